@@ -1,0 +1,37 @@
+#pragma once
+// PlatformBackend: the window (or offscreen target), events, clock and desktop services.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/InputEvent.h"
+
+namespace engine {
+
+class RenderBackend;
+
+class PlatformBackend {
+ public:
+  virtual ~PlatformBackend() = default;
+
+  // PollEvents: every event that arrived since the last call, in order.
+  virtual std::vector<InputEvent> PollEvents() = 0;
+
+  // NowSeconds: a monotonic clock. The null backend advances it only when told to.
+  virtual double NowSeconds() const = 0;
+
+  virtual RenderBackend& Renderer() = 0;
+
+  // Text input (IME composition included) is on only while a text field is being edited.
+  virtual void StartTextInput() = 0;
+  virtual void StopTextInput() = 0;
+
+  virtual void SetFullscreen(bool fullscreen) = 0;
+  virtual bool IsFullscreen() const = 0;
+
+  // SetClipboardText: false when there is no clipboard (headless).
+  virtual bool SetClipboardText(const std::string& text) = 0;
+};
+
+}  // namespace engine
