@@ -1,0 +1,41 @@
+#pragma once
+// Texture: pixels that may still be decoding on a worker thread, uploaded to the
+// renderer on first draw. Width and height are known before the pixels are.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "engine/backend/RenderBackend.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  // From ready pixels.
+  explicit Texture(PixelImage image);
+  // From a decoder that runs on a worker thread (or at first use, whichever comes first).
+  Texture(int width, int height, std::function<PixelImage()> decode);
+  ~Texture();
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Acquire: the backend texture, uploading (and, when needed, waiting for the decode) on
+  // first use. Null when the pixels could not be decoded or uploaded.
+  const BackendTexture* Acquire(RenderBackend& renderer);
+
+  // Pixels: the decoded pixels (waits for the decode). Empty on failure.
+  const PixelImage& Pixels();
+
+  // StartDecode: begins decoding on a worker thread now, if it has not begun.
+  void StartDecode();
+
+ private:
+  struct State;
+  int width_ = 0;
+  int height_ = 0;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
