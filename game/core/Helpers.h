@@ -1,0 +1,51 @@
+#pragma once
+// Helpers: the small non-UI operations every screen and model shares.
+//
+//   ToCommaFormat             money amounts with the culture's digit grouping
+//   AddOrUpdate               set a map entry, adding the key when absent
+//   AddUnique                 append unless already present
+//   IsKeyExistValueNotNullEmpty
+//   CleanedSpriteName         a sprite name without "(Clone)" and outer white space
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+
+namespace game {
+
+// ToCommaFormat: the amount as "#,##0": at least one digit, a leading "-" when negative,
+// digits grouped with the current culture's group separator (from LC_ALL, LC_NUMERIC or
+// LANG, the first one set); "," when the culture is unknown.
+std::string ToCommaFormat(int amount);
+// ToCommaFormat: the same for a named culture ("de-DE", "fr_FR.UTF-8", "C", ...).
+std::string ToCommaFormat(int amount, std::string_view cultureName);
+
+// CurrentCultureName: the locale name that ToCommaFormat(int) uses ("" when none is set).
+std::string CurrentCultureName();
+
+// AddOrUpdate: d[key] := value; a new key goes at the end of the map's order.
+template <class T>
+void AddOrUpdate(engine::OrderedMap<std::string, T>& d, const std::string& key, T value) {
+  d.Set(key, std::move(value));
+}
+
+// AddUnique: appends item unless an equal element is already in the list.
+template <class T>
+void AddUnique(std::vector<T>& list, const T& item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+// IsKeyExistValueNotNullEmpty: true exactly when d has the key with a non-empty value.
+inline bool IsKeyExistValueNotNullEmpty(const engine::OrderedMap<std::string, std::string>& d,
+                                        const std::string& key) {
+  const std::string* value = d.Find(key);
+  return value != nullptr && !value->empty();
+}
+
+// CleanedSpriteName: removes every "(Clone)" from name, then trims white space at both ends.
+std::string CleanedSpriteName(std::string_view name);
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+// Util: reads of the game's read-only data (catalogues, term tables) and a number parser.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/JsonRecord.h"
+
+namespace game {
+
+class Util {
+ public:
+  Util() = delete;
+
+  // LoadJson: the record in StreamingAssets/fileName, or nothing. A missing file logs
+  // "Cannot load json = " + fileName; a file that is not JSON or of the wrong shape logs
+  // the reason. Callers quit the application on nothing.
+  template <engine::JsonRecordType T>
+  static std::optional<T> LoadJson(const std::string& fileName) {
+    auto text = ReadStreamingFile(fileName);
+    if (!text) {
+      engine::LogError("Cannot load json = " + fileName);
+      return std::nullopt;
+    }
+    std::string error;
+    auto record = engine::FromJsonText<T>(*text, &error);
+    if (!record) engine::LogError(fileName + ": " + error);
+    return record;
+  }
+
+  // GetStreamText: the whole text of StreamingAssets/(fileName + ext), a leading BOM
+  // removed; "" when the file is missing or unreadable.
+  static std::string GetStreamText(const std::string& fileName, const std::string& ext);
+
+  // GetNumberFromText: the first run of decimal digits in s as an int ("slot12x34" -> 12).
+  // Throws std::invalid_argument when s has no digit, std::out_of_range when the run does
+  // not fit an int.
+  static int GetNumberFromText(const std::string& s);
+
+  // ReadStreamingFile: the raw bytes of a read-only data file, or nothing when missing,
+  // unreadable, not a plain name, or larger than 64 MiB.
+  static std::optional<std::string> ReadStreamingFile(const std::string& fileName);
+};
+
+}  // namespace game
