@@ -1,0 +1,39 @@
+#pragma once
+// GameServices: what the models need from the rest of the game but must not own — the
+// ads helper, the review prompt, the term table and atlas loading. The application fills
+// these in at start-up; tests fill them with recorders and in-memory atlases, so the
+// models stay plain classes that run without screens, ads or a renderer.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class SpriteAtlas;
+}
+
+namespace game {
+
+struct GameServices {
+  // Shows the gacha interstitial if the ads helper has one. Empty: nothing is shown.
+  std::function<void()> showGachaInterstitial;
+  // Offers the review prompt (which applies its own limits). Empty: nothing is offered.
+  std::function<void()> promptReview;
+  // The text of a term (such as "MoneyNotEnough") in the current language. Empty: the
+  // term's own name is the text, so a message is never blank.
+  std::function<std::string(const std::string& term)> localize;
+  // Loads a sprite atlas by resource path; null when there is none. Empty: the engine's
+  // resource loader is used.
+  std::function<std::shared_ptr<engine::SpriteAtlas>(const std::string& resourcePath)> loadAtlas;
+
+  // Current: the services every model uses. Main thread only.
+  static GameServices& Current();
+
+  // Helpers that apply the fallbacks above.
+  static void ShowGachaInterstitial();
+  static void PromptReview();
+  static std::string Localize(const std::string& term);
+  static std::shared_ptr<engine::SpriteAtlas> LoadAtlas(const std::string& resourcePath);
+};
+
+}  // namespace game

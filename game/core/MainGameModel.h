@@ -1,0 +1,202 @@
+#pragma once
+// MainGameModel: the one long-lived model of the game. It builds and owns every other
+// model (two dress-up models, the room, three gacha managers, the shop) and the player's
+// pocket, holds the game's vocabulary of genders, item types and currencies, and applies
+// the money rules. Screens never keep sub-models: they call this class, which forwards by
+// gender ("female" selects the female model, anything else the male one) or by item type.
+//
+// Sections: access and set-up | forwarding | sprite lookups | money | shop | gacha | misc.
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/core/BaseSpriteModel.h"
+#include "game/core/PackType.h"
+#include "game/core/Pocket.h"
+#include "game/core/PurchaseStatus.h"
+#include "game/dressup/AvatarSlot.h"
+#include "game/dressup/PaletteInfo.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopItemPack.h"
+#include "game/shop/ShopSprite.h"
+
+namespace game {
+
+class DressupModel;
+class RoomModel;
+class ShopModel;
+class GachaManager;
+struct Gacha;
+
+class MainGameModel {
+ public:
+  static inline const std::string Female = "female";
+  static inline const std::string Male = "male";
+  static inline const std::string Room = "room";
+  static inline const std::string Coin = "coin";
+  static inline const std::string Diamond = "diamond";
+  static inline const std::string PocketSavedFileName = "pocketSavedFileName.json";
+
+  static constexpr int GachaPriceInCoin = 500;
+  static constexpr int RateCoinPerDia = 3000;
+  static constexpr int RateDiaPerCoin = 10;
+  static constexpr int BonusDiamond = 50000;
+  static constexpr const char* bonusDiamondOnReviewKey = "kBonusDiamondOnReviewKey";
+  static constexpr int finishedReceiveBonusReviewCode = 999;
+
+  // --- Access and set-up --------------------------------------------------------------
+  // Instance: the game model, built on first use. When a catalogue is missing the set-up
+  // stops at once, logs the file, asks the application to quit and throws
+  // CatalogueMissing — now and on every later call; a half-built model is never returned.
+  static MainGameModel& Instance();
+  // TryInstance: the same, but null instead of the exception (for start-up checks).
+  static MainGameModel* TryInstance();
+  // DestroyInstance: drops the model (application shutdown; tests that restart the game).
+  static void DestroyInstance();
+
+  // A model not yet set up. Instance() is the way in; tests may build their own.
+  MainGameModel();
+  ~MainGameModel();
+  MainGameModel(const MainGameModel&) = delete;
+  MainGameModel& operator=(const MainGameModel&) = delete;
+
+  // Setup: builds the sub-models in the game's fixed order and loads the pocket. Throws
+  // CatalogueMissing (after the quit request) and leaves no sub-model behind; errors
+  // writing a player file (std::system_error) propagate the same way.
+  void Setup();
+  bool IsReady() const { return ready; }
+
+  engine::Color CategoryIdleColor() const { return _categoryIdleColor; }
+  engine::Color CategorySelectedColor() const { return _categorySelectColor; }
+  engine::Color CoinColor() const { return _coinColor; }
+  engine::Color DiamondColor() const { return _diamondColor; }
+  const Outfit& InitialOutfit() const { return initialOutfit; }
+
+  // --- Forwarding by gender ----------------------------------------------------------
+  void UpdateEquipStatus(const std::string& gender, const std::string& category, const std::string& spriteName);
+  void EmptyCurrentEquippedItems(const std::string& gender);
+  std::string GetCurrentEquippedItems(const std::string& gender, const std::string& category);
+  SpriteList GetItemsByCategoryWithColorFilter(const std::string& gender, const std::string& category);
+  const std::vector<std::string>& PairedCategories(const std::string& gender);
+  void SetPairedCategories(const std::vector<std::string>& list);
+  int GetCurrentPairMode(const std::string& gender, const std::string& category);
+  void UpdateCurrentPairMode(const std::string& gender, const std::string& category, int mode);
+  SpriteList GetSpritesByIdList(const std::string& gender, const std::vector<std::string>& list);
+  void AddNewCloset(const std::string& gender, const std::string& item);
+  const std::vector<PaletteInfo>* GetPallete(const std::string& gender, const std::string& spriteName);
+  const std::vector<AvatarSlot>& GetAvatarSlots(const std::string& gender);
+  std::vector<AvatarSlot> GetAvailableSlots(const std::string& gender);
+  // SaveAvatar: equipment null means what the avatar of that gender wears now.
+  bool SaveAvatar(const std::string& gender, int slotId, const Outfit* equipment = nullptr);
+  const Outfit& GetAvatar(const std::string& gender, int slotId);
+  std::string ChangeSkin(const std::string& gender);
+  const Outfit& CurrentEquipItems(const std::string& gender);
+
+  // --- Room ----------------------------------------------------------------------------
+  SpriteList GetRoomItemByCategory(const std::string& category);
+  std::string GetLastTimeBackgroundName();
+  std::string ChangBackground();
+
+  // --- Sprite lookups ------------------------------------------------------------------
+  // GetSpriteBy: the sprite in the catalogue of "female", "male" or "room"; null otherwise.
+  SpritePtr GetSpriteBy(const std::string& type, const std::string& spriteName);
+  SpritePtr GetShopItemSprite(const ShopItem& item);
+  std::vector<ShopSprite> GetShopPackSpriteListBy(const std::string& identifier);
+
+  // --- Money ---------------------------------------------------------------------------
+  // Every balance change saturates at the 32-bit limits instead of wrapping around.
+  std::string CurrentCoins() const;
+  std::string CurrentDiamonds() const;
+  void AddMoney(const std::string& type, int amount);
+  std::string ExchangeMoney(const std::string& desiredType);
+  std::string CheckGachaMoney() const;
+  bool IsFinishedBonusReview() const;
+  void BonusOnReview();
+  // GetRandomMoney: a money-game amount; adds nothing (the caller calls AddMoney).
+  std::pair<std::string, int> GetRandomMoney();
+  std::string GetPurchaseMessage(PurchaseStatus status) const;
+  const Pocket& GetPocket() const { return pocket; }
+
+  // --- Shop ----------------------------------------------------------------------------
+  std::vector<ShopItem> AvailableShopItems(const std::string& type, const std::string& category);
+  std::vector<std::string> GetShopItemCategory(const std::string& type);
+  std::vector<ShopItemPack> AvailablePacks(PackType type);
+  std::string BuyPack(const ShopItemPack& pack);
+  // BuyShopItemsStatus: buys a whole cart of one kind (the first item's ItemType decides)
+  // or nothing. Totals are summed in 64 bits, so no crafted price can wrap them.
+  PurchaseStatus BuyShopItemsStatus(const std::vector<ShopItem>& list);
+  std::string BuyShopItems(const std::vector<ShopItem>& items);
+
+  // --- Gacha ---------------------------------------------------------------------------
+  // DoGacha: one paid draw: 500 coins are taken and saved first; a new item is granted to
+  // the closet or room and saved before it is recorded as won. Null for a miss.
+  SpritePtr DoGacha();
+  // GetGacha: the manager's draw (recorded as won, but not granted); null for a type
+  // that is not "female", "male" or "room". DoGacha is the paid, granting draw.
+  const Gacha* GetGacha(const std::string& type);
+  SpriteList GetGachaSprites(const std::string& type);
+  std::vector<std::string> AlreadyGotGachaIds(const std::string& type);
+  SpriteList GetAllGachaSample();
+
+  // --- Misc ----------------------------------------------------------------------------
+  static bool IsRoomObj(const std::string& item);
+  std::string GetRandomDoremeSoundPath();
+
+  // Sub-models, for the few callers that need a whole one (tests, tools, benchmarks).
+  DressupModel& Dressup(const std::string& gender);
+  RoomModel& RoomItems() { return *roomModel; }
+  ShopModel& Shop() { return *shopModel; }
+  GachaManager* GachaOf(const std::string& type);
+  const std::vector<int>& CoinPool() const { return coinRandomAmountList; }
+  const std::vector<int>& DiamondPool() const { return diamondRandomAmountList; }
+
+ private:
+  void SavePocket();
+  void InitTakeMoneyAvailable();
+  static void SetMoneyAmountList(std::vector<int>& list, int start, int end, int maxLoop);
+  void ReleaseModels();
+  std::vector<ShopItem> AvailableFemaleItems(const std::string& category);
+  std::vector<ShopItem> AvailableMaleItems(const std::string& category);
+  std::vector<ShopItem> AvailablerRoomItems(const std::string& category);
+  PurchaseStatus BuyFemaleShopItems(const std::vector<ShopItem>& list);
+  PurchaseStatus BuyMaleShopItems(const std::vector<ShopItem>& list);
+  PurchaseStatus BuyRoomShopItems(const std::vector<ShopItem>& list);
+  PurchaseStatus BuyKind(const std::vector<ShopItem>& list, std::vector<std::string>& purchased,
+                         const std::function<void(const std::vector<std::string>&)>& grant);
+  std::pair<PurchaseStatus, std::optional<std::vector<std::string>>> CalCoinDiamondFromPurchases(
+      const std::vector<ShopItem>& list, const std::vector<std::string>& purchased);
+
+  static std::recursive_mutex lockObject;
+  static std::unique_ptr<MainGameModel> instance;
+
+  std::vector<std::string> gachaTypePotentialDraw;
+  Outfit initialOutfit;
+  std::vector<int> coinRandomAmountList;
+  std::vector<int> diamondRandomAmountList;
+  std::vector<std::string> randomMoneyTypeList;
+  std::vector<std::string> melody;
+  std::unique_ptr<DressupModel> femaleModel;
+  std::unique_ptr<DressupModel> maleModel;
+  std::unique_ptr<RoomModel> roomModel;
+  std::unique_ptr<ShopModel> shopModel;
+  std::unique_ptr<GachaManager> femaleGacha;
+  std::unique_ptr<GachaManager> maleGacha;
+  std::unique_ptr<GachaManager> roomGacha;
+  engine::Color _categoryIdleColor;
+  engine::Color _categorySelectColor;
+  engine::Color _coinColor;
+  engine::Color _diamondColor;
+  Pocket pocket;
+  bool ready = false;
+  bool settingUp = false;
+  bool failed = false;
+  std::string missingCatalogue;
+};
+
+}  // namespace game

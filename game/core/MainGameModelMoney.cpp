@@ -1,0 +1,239 @@
+// MainGameModel: the money rules — pocket, exchange, review bonus, money-game pools,
+// shop purchases and the paid gacha draw.
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+
+#include "game/core/GameServices.h"
+#include "game/core/Helpers.h"
+#include "game/core/MainGameModel.h"
+#include "game/core/MoneyMath.h"
+#include "game/core/SaveManager.h"
+#include "game/core/Shuffle.h"
+#include "game/dressup/DressupModel.h"
+#include "game/gacha/GachaManager.h"
+#include "game/photo_booth/RoomModel.h"
+#include "game/shop/ShopModel.h"
+
+namespace game {
+
+void MainGameModel::SavePocket() { SaveManager::SaveJsonToDisk(pocket, PocketSavedFileName); }
+
+std::string MainGameModel::GetPurchaseMessage(PurchaseStatus status) const {
+  switch (status) {
+    case PurchaseStatus::OK: return GameServices::Localize("TransactionComplete");
+    case PurchaseStatus::OK_WITHOUT_MESSAGE: return "";
+    case PurchaseStatus::NOT_ENOUGH_MONEY: return GameServices::Localize("MoneyNotEnough");
+    case PurchaseStatus::ALREADY_PURCHASED: return GameServices::Localize("AlreadyPurchased");
+    case PurchaseStatus::ITEM_NOT_FOUND: return GameServices::Localize("ItemNotFound");
+    case PurchaseStatus::UNKNOWN_ERROR: return GameServices::Localize("UnknownError");
+  }
+  return "";
+}
+
+std::string MainGameModel::CurrentCoins() const { return ToCommaFormat(pocket.Coin); }
+std::string MainGameModel::CurrentDiamonds() const { return ToCommaFormat(pocket.Diamond); }
+
+void MainGameModel::AddMoney(const std::string& type, int amount) {
+  int& balance = type == Coin ? pocket.Coin : pocket.Diamond;
+  balance = SaturatingAdd(balance, amount);
+  SavePocket();
+}
+
+std::string MainGameModel::ExchangeMoney(const std::string& desiredType) {
+  if (desiredType == Diamond) {
+    if (pocket.Coin < RateCoinPerDia) return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
+    pocket.Coin = SaturatingAdd(pocket.Coin, -RateCoinPerDia);
+    pocket.Diamond = SaturatingAdd(pocket.Diamond, RateDiaPerCoin);
+  } else {
+    if (pocket.Diamond < RateDiaPerCoin) return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
+    pocket.Coin = SaturatingAdd(pocket.Coin, RateCoinPerDia);
+    pocket.Diamond = SaturatingAdd(pocket.Diamond, -RateDiaPerCoin);
+  }
+  SavePocket();
+  return GetPurchaseMessage(PurchaseStatus::OK);
+}
+
+std::string MainGameModel::CheckGachaMoney() const {
+  return pocket.Coin >= GachaPriceInCoin ? "" : GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
+}
+
+bool MainGameModel::IsFinishedBonusReview() const {
+  return SaveManager::LoadIdInt(bonusDiamondOnReviewKey, 0) == finishedReceiveBonusReviewCode;
+}
+
+void MainGameModel::BonusOnReview() {
+  if (IsFinishedBonusReview()) return;
+  SaveManager::SaveIdInt(bonusDiamondOnReviewKey, finishedReceiveBonusReviewCode);
+  AddMoney(Diamond, BonusDiamond);
+}
+
+// --- Money-game pools -------------------------------------------------------------------
+
+void MainGameModel::InitTakeMoneyAvailable() {
+  SetMoneyAmountList(coinRandomAmountList, 10, 100, 60);
+  SetMoneyAmountList(diamondRandomAmountList, 1, 30, 28);
+}
+
+void MainGameModel::SetMoneyAmountList(std::vector<int>& list, int start, int end, int maxLoop) {
+  // Smaller amounts get more entries, so they come up more often.
+  std::vector<int> pool;
+  for (int value = start; value <= end; ++value) {
+    const int times = std::min(maxLoop, end - value + 2);
+    pool.insert(pool.end(), static_cast<std::size_t>(std::max(times, 0)), value);
+  }
+  Shuffle::ShuffleList(pool);
+  list = std::move(pool);
+}
+
+std::pair<std::string, int> MainGameModel::GetRandomMoney() {
+  for (int i = 0; i < 5; ++i) Shuffle::ShuffleList(randomMoneyTypeList);
+  const std::string currency = randomMoneyTypeList.front();
+  std::vector<int>& amounts = currency == Diamond ? diamondRandomAmountList : coinRandomAmountList;
+  for (int i = 0; i < 5; ++i) Shuffle::ShuffleList(amounts);
+  return {currency, amounts.empty() ? 0 : amounts.front()};
+}
+
+// --- Shop -------------------------------------------------------------------------------
+
+std::vector<ShopItem> MainGameModel::AvailableFemaleItems(const std::string& category) {
+  return shopModel->AvailableFemaleItems(pocket.FemaleShopPurchasedItems, category);
+}
+std::vector<ShopItem> MainGameModel::AvailableMaleItems(const std::string& category) {
+  return shopModel->AvailableMaleItems(pocket.MaleShopPurchasedItems, category);
+}
+std::vector<ShopItem> MainGameModel::AvailablerRoomItems(const std::string& category) {
+  return shopModel->AvailableRoomItems(pocket.RoomShopPurchasedItems, category);
+}
+
+std::vector<ShopItem> MainGameModel::AvailableShopItems(const std::string& type, const std::string& category) {
+  if (type == Female) return AvailableFemaleItems(category);
+  if (type == Male) return AvailableMaleItems(category);
+  if (type == Room) return AvailablerRoomItems(category);
+  return {};
+}
+
+std::vector<std::string> MainGameModel::GetShopItemCategory(const std::string& type) {
+  if (type == Female) return shopModel->FemaleItemsCategories();
+  if (type == Male) return shopModel->MaleItemsCategories();
+  if (type == Room) return shopModel->RoomItemsCategories();
+  return {};
+}
+
+std::vector<ShopItemPack> MainGameModel::AvailablePacks(PackType type) {
+  std::vector<ShopItemPack> packs = shopModel->AvailablePacks(pocket.PurchasedPackedIdentifiers);
+  if (type != PackType::COIN && type != PackType::DIAMOND) return packs;
+  const std::string& wanted = type == PackType::COIN ? Coin : Diamond;
+  std::vector<ShopItemPack> filtered;
+  for (auto& pack : packs) {
+    if (pack.PaymentType == wanted) filtered.push_back(std::move(pack));
+  }
+  return filtered;
+}
+
+std::string MainGameModel::BuyPack(const ShopItemPack& pack) {
+  const auto& bought = pocket.PurchasedPackedIdentifiers;
+  if (std::find(bought.begin(), bought.end(), pack.Identifier) != bought.end()) {
+    return GetPurchaseMessage(PurchaseStatus::ALREADY_PURCHASED);
+  }
+  int& funds = pack.PaymentType == Diamond ? pocket.Diamond : pocket.Coin;
+  if (funds < pack.Price) return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
+  pocket.PurchasedPackedIdentifiers.push_back(pack.Identifier);
+  femaleModel->AddClosetItems(pack.FemaleClosetItems);
+  maleModel->AddClosetItems(pack.MaleClosetItems);
+  roomModel->SaveData(pack.RoomItems);
+  funds = SaturatingAdd(funds, -static_cast<std::int64_t>(pack.Price));
+  SavePocket();
+  return GetPurchaseMessage(PurchaseStatus::OK);
+}
+
+PurchaseStatus MainGameModel::BuyShopItemsStatus(const std::vector<ShopItem>& list) {
+  if (list.empty()) return PurchaseStatus::ITEM_NOT_FOUND;
+  const std::string& kind = list.front().ItemType;
+  if (kind == Female) return BuyFemaleShopItems(list);
+  if (kind == Male) return BuyMaleShopItems(list);
+  if (kind == Room) return BuyRoomShopItems(list);
+  return PurchaseStatus::ITEM_NOT_FOUND;
+}
+
+std::string MainGameModel::BuyShopItems(const std::vector<ShopItem>& items) {
+  PurchaseStatus status = BuyShopItemsStatus(items);
+  if (status == PurchaseStatus::OK) status = PurchaseStatus::OK_WITHOUT_MESSAGE;
+  return GetPurchaseMessage(status);
+}
+
+PurchaseStatus MainGameModel::BuyFemaleShopItems(const std::vector<ShopItem>& list) {
+  return BuyKind(list, pocket.FemaleShopPurchasedItems,
+                 [this](const std::vector<std::string>& names) { femaleModel->AddClosetItems(names); });
+}
+PurchaseStatus MainGameModel::BuyMaleShopItems(const std::vector<ShopItem>& list) {
+  return BuyKind(list, pocket.MaleShopPurchasedItems,
+                 [this](const std::vector<std::string>& names) { maleModel->AddClosetItems(names); });
+}
+PurchaseStatus MainGameModel::BuyRoomShopItems(const std::vector<ShopItem>& list) {
+  return BuyKind(list, pocket.RoomShopPurchasedItems,
+                 [this](const std::vector<std::string>& names) { roomModel->SaveData(names); });
+}
+
+PurchaseStatus MainGameModel::BuyKind(const std::vector<ShopItem>& list, std::vector<std::string>& purchased,
+                                      const std::function<void(const std::vector<std::string>&)>& grant) {
+  auto [status, names] = CalCoinDiamondFromPurchases(list, purchased);
+  if (!names) return status;
+  // Readers treat the bought list as a set; keep the old names first and add each new one once.
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> merged;
+  for (const auto* source : {&purchased, &*names}) {
+    for (const auto& name : *source) {
+      if (seen.insert(name).second) merged.push_back(name);
+    }
+  }
+  purchased = std::move(merged);
+  grant(*names);
+  SavePocket();
+  return status;
+}
+
+std::pair<PurchaseStatus, std::optional<std::vector<std::string>>> MainGameModel::CalCoinDiamondFromPurchases(
+    const std::vector<ShopItem>& list, const std::vector<std::string>& purchased) {
+  // 64-bit totals: a cart of crafted prices must not wrap around into something affordable.
+  std::int64_t coinTotal = 0;
+  std::int64_t diamondTotal = 0;
+  std::vector<std::string> names;
+  for (const auto& item : list) {
+    if (std::find(purchased.begin(), purchased.end(), item.ImageName) != purchased.end()) {
+      return {PurchaseStatus::ALREADY_PURCHASED, std::nullopt};
+    }
+    (item.PaymentType == Coin ? coinTotal : diamondTotal) += item.Price;
+    names.push_back(item.ImageName);
+  }
+  if (pocket.Coin < coinTotal || pocket.Diamond < diamondTotal) return {PurchaseStatus::NOT_ENOUGH_MONEY, std::nullopt};
+  pocket.Diamond = SaturatingAdd(pocket.Diamond, -diamondTotal);
+  pocket.Coin = SaturatingAdd(pocket.Coin, -coinTotal);
+  return {PurchaseStatus::OK, std::move(names)};
+}
+
+// --- Paid gacha draw --------------------------------------------------------------------
+
+SpritePtr MainGameModel::DoGacha() {
+  pocket.Coin = SaturatingAdd(pocket.Coin, -GachaPriceInCoin);
+  SavePocket();
+  Shuffle::ShuffleList(gachaTypePotentialDraw);
+  const std::string type = gachaTypePotentialDraw.front();
+  GachaManager* manager = GachaOf(type);
+  const Gacha* entry = manager ? manager->DrawNew() : nullptr;
+  if (!entry) return nullptr;
+  // Grant (and save) first, record as won second: a crash in between leaves the item
+  // owned and still drawable, never recorded as won but missing from the closet.
+  if (type == Female) {
+    femaleModel->AddNewCloset(entry->ImageName);
+  } else if (type == Male) {
+    maleModel->AddNewCloset(entry->ImageName);
+  } else {
+    roomModel->AddNewItem(entry->ImageName);
+  }
+  manager->RecordWon(entry);
+  return GetSpriteBy(type, entry->ImageName);
+}
+
+}  // namespace game
