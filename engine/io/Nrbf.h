@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 
@@ -31,6 +32,9 @@ struct NrbfDictionary {
   int version = 0;   // the dictionary's change counter
   int hashSize = 0;  // its bucket count; 0 means it never held an entry (no pair array)
   NrbfComparer comparer = NrbfComparer::Default;
+  // Keys whose value was null in the file (their entry holds ""); written back as null
+  // while the value is still "".
+  std::vector<std::string> nullValueKeys;
 };
 
 // ReadNrbfDictionary: parses one serialized dictionary. Returns nothing for anything that

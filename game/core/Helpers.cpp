@@ -1,0 +1,74 @@
+#include "game/core/Helpers.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace game {
+namespace {
+
+struct DigitGrouping {
+  std::string_view separator;
+  int firstGroup;  // digits in the rightmost group
+  int laterGroup;  // digits in every group to its left
+};
+
+// What the .NET base library gives for "#,##0" per language (checked against its output
+// for en, ja, th, ar, hi, de, fr and ru); every other culture groups with commas.
+DigitGrouping GroupingFor(std::string_view cultureName) {
+  std::string language;
+  for (char c : cultureName) {
+    if (c == '_' || c == '-' || c == '.' || c == '@') break;
+    language += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  if (language == "de") return {".", 3, 3};
+  if (language == "fr" || language == "ru") return {"\u00A0", 3, 3};
+  if (language == "hi") return {",", 3, 2};
+  return {",", 3, 3};
+}
+
+}  // namespace
+
+std::string CurrentCultureName() {
+  // The POSIX order: LC_ALL overrides LC_NUMERIC, which overrides LANG.
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+std::string ToCommaFormat(int amount) { return ToCommaFormat(amount, CurrentCultureName()); }
+
+std::string ToCommaFormat(int amount, std::string_view cultureName) {
+  const DigitGrouping grouping = GroupingFor(cultureName);
+  const std::int64_t wide = amount;
+  const std::string digits = std::to_string(wide < 0 ? -wide : wide);
+
+  std::string grouped;
+  int inGroup = 0;
+  int groupSize = grouping.firstGroup;
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (inGroup == groupSize) {
+      grouped.insert(0, grouping.separator);
+      inGroup = 0;
+      groupSize = grouping.laterGroup;
+    }
+    grouped.insert(grouped.begin(), digits[i]);
+    ++inGroup;
+  }
+  return wide < 0 ? "-" + grouped : grouped;
+}
+
+std::string CleanedSpriteName(std::string_view name) {
+  std::string cleaned(name);
+  static constexpr std::string_view kClone = "(Clone)";
+  for (std::size_t at; (at = cleaned.find(kClone)) != std::string::npos;) cleaned.erase(at, kClone.size());
+  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  std::size_t begin = 0;
+  std::size_t end = cleaned.size();
+  while (begin < end && isSpace(cleaned[begin])) ++begin;
+  while (end > begin && isSpace(cleaned[end - 1])) --end;
+  return cleaned.substr(begin, end - begin);
+}
+
+}  // namespace game

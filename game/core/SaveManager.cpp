@@ -1,0 +1,103 @@
+#include "game/core/SaveManager.h"
+
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/io/Nrbf.h"
+#include "engine/io/PlayerPrefs.h"
+
+namespace game {
+namespace {
+
+std::filesystem::path DataFileOrThrow(const std::string& fileName) {
+  auto path = engine::DataPaths::DataFile(fileName);
+  if (!path) {
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                            "refusing a data file name that leaves the data folder: \"" + fileName + "\"");
+  }
+  return *path;
+}
+
+}  // namespace
+
+void SaveManager::WriteDataFile(const std::string& fileName, const std::string& bytes) {
+  engine::WriteFileAtomically(DataFileOrThrow(fileName), bytes);
+}
+
+std::optional<std::string> SaveManager::ReadDataFileText(const std::string& fileName) {
+  auto path = engine::DataPaths::DataFile(fileName);
+  if (!path) {
+    engine::LogError("refusing a data file name that leaves the data folder: \"" + fileName + "\"");
+    return std::nullopt;
+  }
+  std::error_code ec;
+  if (!std::filesystem::exists(*path, ec)) return std::nullopt;  // a new player: not an error
+  auto bytes = engine::ReadWholeFileBounded(*path, kMaxFileBytes);
+  if (!bytes) engine::LogError("cannot read " + path->string());
+  return bytes;
+}
+
+void SaveManager::SaveDictionary(const engine::OrderedMap<std::string, std::string>& data,
+                                 const std::string& fileName) {
+  WriteDataFile(fileName, engine::WriteNrbfStringMap(data));
+}
+
+std::optional<engine::OrderedMap<std::string, std::string>> SaveManager::LoadDictionary(
+    const std::string& fileName) {
+  auto path = engine::DataPaths::DataFile(fileName);
+  if (!path) return std::nullopt;
+  auto bytes = engine::ReadWholeFileBounded(*path, kMaxFileBytes);
+  if (!bytes) return std::nullopt;
+  return engine::ReadNrbfStringMap(*bytes);
+}
+
+void SaveManager::DeleteFileFromDisk(const std::string& fileName) {
+  auto path = engine::DataPaths::DataFile(fileName);
+  if (!path) return;
+  std::error_code ec;
+  std::filesystem::remove(*path, ec);
+}
+
+void SaveManager::SaveIds(const std::string& keyName, const std::vector<std::string>& items) {
+  std::string joined;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) joined += ',';
+    joined += items[i];
+  }
+  engine::PlayerPrefs::SetString(keyName, joined);
+  engine::PlayerPrefs::Save();
+}
+
+std::unordered_set<std::string> SaveManager::LoadIds(const std::string& keyName) {
+  const std::string stored = engine::PlayerPrefs::GetString(keyName, "");
+  std::unordered_set<std::string> ids;
+  if (stored.empty()) return ids;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t comma = stored.find(',', start);
+    ids.insert(stored.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return ids;
+}
+
+void SaveManager::SaveIdInt(const std::string& key, int id) {
+  engine::PlayerPrefs::SetInt(key, id);
+  engine::PlayerPrefs::Save();
+}
+
+int SaveManager::LoadIdInt(const std::string& key, int defaultId) {
+  return engine::PlayerPrefs::GetInt(key, defaultId);
+}
+
+void SaveManager::SaveIdString(const std::string& key, const std::string& id) {
+  engine::PlayerPrefs::SetString(key, id);
+  engine::PlayerPrefs::Save();
+}
+
+std::string SaveManager::LoadIdString(const std::string& key, const std::string& defaultId) {
+  return engine::PlayerPrefs::GetString(key, defaultId);
+}
+
+}  // namespace game
