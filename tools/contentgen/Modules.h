@@ -19,6 +19,7 @@ struct DressupItemInfo {
   std::string colorFamily;   // silhouette family the colour variants share ("" when none)
   std::string colorName;     // "rose", "sky", ... ("" when none)
   bool isDefault = false;    // "in_00", "bo_00", "sk_00"
+  std::string hexColor;      // the colour button's colour, "#RRGGBB" ("" when none)
 };
 
 // Avatar wardrobe (dressup/): both genders' atlases and what they hold.

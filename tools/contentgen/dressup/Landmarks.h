@@ -1,0 +1,90 @@
+#pragma once
+// The avatar's fixed landmarks on the shared 600 x 1200 canvas (units, origin top-left,
+// y down). Every wardrobe item of both genders is drawn around these, so all 43 layers
+// stack without offsets. Female and male bodies share every vertical position; only some
+// widths differ, so a saved pose never drifts when the gender changes.
+//
+// x values given for one side are for the viewer's LEFT side; the right side is the mirror
+// about kCenterX. Pair items draw only that left piece.
+
+namespace contentgen::dressup {
+
+inline constexpr double kCanvasW = 600;
+inline constexpr double kCanvasH = 1200;
+inline constexpr double kCenterX = 300;
+
+struct Landmarks {
+  // Head: a soft egg, about a third of the figure's height.
+  double headTop = 112;
+  double headCenterY = 292;
+  double headHalfW = 142;   // widest half-width of the face, at the cheekbones
+  double chinY = 458;
+  double hairlineY = 190;   // where front hair starts on the forehead
+
+  // Face.
+  double browY = 268;
+  double eyeY = 322;        // eye line: centre of the eyes
+  double eyeX = 236;        // left eye centre (right: mirrored)
+  double eyeHalfW = 40;     // eye item extents around its centre
+  double eyeHalfH = 44;
+  double noseY = 368;
+  double mouthY = 400;      // mouth line: centre of the mouth
+  double cheekY = 372;      // blush centre
+  double cheekX = 206;
+  double earY = 330;        // ear centre
+  double earX = 160;        // left ear centre
+
+  // Neck and torso.
+  double neckHalfW = 28;
+  double shoulderY = 512;
+  double shoulderX = 212;   // left shoulder point (where the arm joins)
+  double chestY = 572;
+  double chestHalfW = 78;
+  double waistY = 664;
+  double waistHalfW = 58;
+  double hipY = 740;
+  double hipHalfW = 80;
+  double crotchY = 800;
+
+  // Arms (hanging, slightly away from the body).
+  double elbowY = 650;
+  double elbowX = 186;
+  double wristY = 772;
+  double wristX = 170;
+  double handY = 808;       // centre of the hand
+
+  // Legs.
+  double kneeY = 940;
+  double kneeX = 262;       // left knee centre
+  double ankleY = 1108;
+  double ankleX = 268;      // left ankle centre
+  double soleY = 1160;      // bottom of the feet: the floor line
+  double footX = 262;       // left foot centre
+};
+
+inline constexpr Landmarks kFemale{};
+
+inline constexpr Landmarks kMale = [] {
+  Landmarks m;
+  m.headHalfW = 144;
+  m.chinY = 456;
+  m.neckHalfW = 32;
+  m.shoulderX = 204;
+  m.chestHalfW = 86;
+  m.waistHalfW = 70;
+  m.hipHalfW = 74;
+  m.elbowX = 178;
+  m.wristX = 164;
+  m.kneeX = 264;
+  m.ankleX = 270;
+  m.footX = 264;
+  return m;
+}();
+
+inline const Landmarks& LandmarksFor(bool male) { return male ? kMale : kFemale; }
+
+// The area a hat covers: front hair stays inside it, so any hat hides its top.
+inline constexpr double kHatBrimY = 228;   // hats sit down to about here on the forehead
+inline constexpr double kHatHalfW = 176;
+
+}  // namespace contentgen::dressup
