@@ -1,0 +1,105 @@
+#include "engine/io/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <system_error>
+
+#include "engine/io/ScopedTempDir.h"
+
+namespace {
+
+using engine::ReadWholeFile;
+using engine::ReadWholeFileBounded;
+using engine::WriteFileAtomically;
+namespace fs = std::filesystem;
+
+std::size_t CountEntries(const fs::path& folder) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++n;
+  return n;
+}
+
+// Limits how large a file this process may write, as a full disk would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
+
+TEST(AtomicFile, WritesAndReplacesWholeFileLeavingNoTemporaries) {
+  testing_support::ScopedTempDir dir;
+  const fs::path file = dir.path() / "save.json";
+  WriteFileAtomically(file, "first, and longer than the second");
+  WriteFileAtomically(file, "second");
+  EXPECT_EQ(ReadWholeFile(file), "second");
+  EXPECT_EQ(CountEntries(dir.path()), 1u);
+}
+
+TEST(AtomicFile, CreatesMissingFoldersAndWritesEmptyFiles) {
+  testing_support::ScopedTempDir dir;
+  const fs::path file = dir.path() / "a" / "b" / "empty.bin";
+  WriteFileAtomically(file, "");
+  EXPECT_EQ(ReadWholeFile(file), "");
+}
+
+TEST(AtomicFile, FullDiskLeavesOldFileIntactAndReportsError) {
+  testing_support::ScopedTempDir dir;
+  const fs::path file = dir.path() / "pocket.json";
+  WriteFileAtomically(file, "old content");
+  {
+    FileSizeLimit limit(1024);
+    EXPECT_THROW(WriteFileAtomically(file, std::string(64 * 1024, 'x')), std::system_error);
+  }
+  EXPECT_EQ(ReadWholeFile(file), "old content");
+  EXPECT_EQ(CountEntries(dir.path()), 1u) << "the temporary file must be removed";
+}
+
+TEST(AtomicFile, UnreplaceableTargetThrowsAndCleansUp) {
+  testing_support::ScopedTempDir dir;
+  const fs::path folderInTheWay = dir.path() / "taken";
+  fs::create_directories(folderInTheWay / "child");
+  EXPECT_THROW(WriteFileAtomically(folderInTheWay, "data"), std::system_error);
+  EXPECT_TRUE(fs::is_directory(folderInTheWay / "child"));
+  EXPECT_EQ(CountEntries(dir.path()), 1u);
+
+  const fs::path fileAsFolder = dir.path() / "plain";
+  WriteFileAtomically(fileAsFolder, "x");
+  EXPECT_THROW(WriteFileAtomically(fileAsFolder / "below.json", "data"), std::system_error);
+  EXPECT_EQ(ReadWholeFile(fileAsFolder), "x");
+}
+
+TEST(AtomicFile, ReadsGiveNothingForMissingFoldersAndOversizedFiles) {
+  testing_support::ScopedTempDir dir;
+  EXPECT_FALSE(ReadWholeFile(dir.path() / "missing"));
+  EXPECT_FALSE(ReadWholeFile(dir.path())) << "a folder is not a file";
+  const fs::path file = dir.path() / "big";
+  WriteFileAtomically(file, std::string(100, 'a'));
+  EXPECT_FALSE(ReadWholeFileBounded(file, 99));
+  EXPECT_EQ(ReadWholeFileBounded(file, 100)->size(), 100u);
+}
+
+TEST(AtomicFile, KeepsBinaryBytesExactly) {
+  testing_support::ScopedTempDir dir;
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+  WriteFileAtomically(dir.path() / "b", bytes);
+  EXPECT_EQ(ReadWholeFile(dir.path() / "b"), bytes);
+}
+
+}  // namespace
