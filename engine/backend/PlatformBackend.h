@@ -32,6 +32,8 @@ class PlatformBackend {
 
   // SetClipboardText: false when there is no clipboard (headless).
   virtual bool SetClipboardText(const std::string& text) = 0;
+  // GetClipboardText: empty when there is no clipboard or it holds no text.
+  virtual std::string GetClipboardText() { return {}; }
 };
 
 }  // namespace engine

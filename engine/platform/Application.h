@@ -2,8 +2,11 @@
 // Application: services of the running application that the game asks for by name.
 
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+class PlatformBackend;
 
 enum class NetworkReachability { NotReachable, ReachableViaLocalAreaNetwork };
 
@@ -13,20 +16,32 @@ class Application {
   static void Quit(int exitCode = 0);
   static bool IsQuitRequested();
   static int ExitCode();
+  // ResetQuitRequest: clears a request (tests that run several loops in one process).
+  static void ResetQuitRequest();
 
   // OpenURL: opens the address with the desktop's default handler (xdg-open), without a
-  // shell. Returns false when nothing could be started.
+  // shell. Only http(s)://, mailto: and file:/// addresses without control characters are
+  // opened. Returns false for any other address or when nothing could be started.
   static bool OpenURL(const std::string& url);
 
   static std::string Version();         // the build's version, "0.1.0"
   static std::string Identifier();      // reverse-domain application id
   static std::string ProductName();     // "Frillora"
   static std::string SystemLanguage();  // "English", "Japanese", "Thai", ... from the locale
+  // LanguageFromLocale: the language name for a locale string ("ja_JP.UTF-8" ->
+  // "Japanese"); "English" for C/POSIX or none, "Unknown" for a language we do not name.
+  static std::string LanguageFromLocale(std::string_view locale);
   static bool IsEditor() { return false; }
 
   // InternetReachability: reachable when a non-loopback interface is up with an address.
   // FRILLORA_REACHABILITY=online|offline forces the answer (tests, scripts).
   static NetworkReachability InternetReachability();
+
+  // SetPlatform: the backend that serves the clipboard; null when none (not owned).
+  static void SetPlatform(PlatformBackend* backend);
+  // Clipboard: false / empty without a platform or a clipboard (headless).
+  static bool SetClipboardText(const std::string& text);
+  static std::string GetClipboardText();
 };
 
 }  // namespace engine

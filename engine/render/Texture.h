@@ -31,6 +31,13 @@ class Texture {
   // StartDecode: begins decoding on a worker thread now, if it has not begun.
   void StartDecode();
 
+  // IsDecoded: true once the pixels are ready (or failed). Never waits.
+  bool IsDecoded() const;
+
+  // ReleaseBackendTexture: drops the uploaded copy (before its renderer goes away, or to
+  // free video memory); the next Acquire uploads again.
+  void ReleaseBackendTexture();
+
  private:
   struct State;
   int width_ = 0;

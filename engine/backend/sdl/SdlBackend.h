@@ -1,0 +1,87 @@
+#pragma once
+// SdlBackend: the game's real backend on SDL2: a resizable window, or an offscreen target
+// with --headless (SDL's "offscreen" video driver), with a selectable renderer, SDL_ttf
+// text and SDL_mixer sound. This header includes no SDL header, so main() can use it.
+//
+// Sections: options and their parsing; the no-display message; SdlPlatform.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/backend/AudioBackend.h"
+#include "engine/backend/FontBackend.h"
+#include "engine/backend/PlatformBackend.h"
+#include "engine/backend/RenderBackend.h"
+
+namespace engine {
+
+// ---- Options ------------------------------------------------------------------------
+
+// RendererKind: SDL's accelerated renderer (OpenGL: what a phone or desktop GPU runs),
+// SDL's software renderer, or the faster of the two for this machine.
+enum class RendererKind { Default, Software, Accelerated };
+
+struct SdlOptions {
+  bool headless = false;  // offscreen video driver: no window, nothing shown
+  RendererKind renderer = RendererKind::Default;
+  int width = 540;        // window (or offscreen target) size in pixels
+  int height = 960;
+  std::string title = "Frillora";
+  bool vsync = false;     // headless runs never wait for a display
+  bool audio = true;      // false: never open an audio device
+};
+
+// ParseRendererKind: "software", "accelerated" or "default" (also "auto"); nothing else.
+std::optional<RendererKind> ParseRendererKind(std::string_view name);
+const char* RendererKindName(RendererKind kind);
+
+// ApplyEnvironment: FRILLORA_RENDERER=software|accelerated sets the renderer (an unknown
+// value is logged and ignored). Flags applied afterwards win over it.
+void ApplyEnvironment(SdlOptions* options);
+
+// ConsumeSdlArgument: reads the backend's flags at argv[*index]: --headless,
+// --renderer NAME (also --renderer=NAME), --window-size WxH. Advances *index past a value
+// it used. Returns false when argv[*index] is not one of them; on a bad value returns
+// true and sets *error.
+bool ConsumeSdlArgument(int argc, const char* const* argv, int* index, SdlOptions* options, std::string* error);
+
+// The lines main() adds to its --help text for these flags.
+extern const char* const kSdlUsage;
+
+// ---- No display -----------------------------------------------------------------------
+
+// NoDisplayMessage: what to tell the player when no window can be opened: the reason
+// and the advice to run with --headless.
+std::string NoDisplayMessage(std::string_view reason);
+
+// ---- SdlPlatform -----------------------------------------------------------------------
+
+class SdlPlatform : public PlatformBackend {
+ public:
+  // Create: initialises SDL, opens the window (or offscreen target) and the renderer,
+  // fonts and (when a device exists) audio. Null with *error set when no window can be
+  // opened (no display: the message comes from NoDisplayMessage) or no renderer works.
+  static std::unique_ptr<SdlPlatform> Create(const SdlOptions& options, std::string* error);
+  // Closes everything it opened; textures still alive afterwards become inert.
+  ~SdlPlatform() override;
+
+  // Fonts: the text backend (always present).
+  virtual FontBackend& Fonts() = 0;
+  // Audio: the sound backend, or null when there is no audio device or audio is off.
+  virtual AudioBackend* Audio() = 0;
+  // ActiveRenderer: the renderer actually in use (Default resolved).
+  virtual RendererKind ActiveRenderer() const = 0;
+  // RendererDescription: the SDL driver name, and the GL renderer string when there is one.
+  virtual std::string RendererDescription() const = 0;
+  // IsHeadless: running on the offscreen driver.
+  virtual bool IsHeadless() const = 0;
+  // SetTextInputRect: where the edited text is, so the IME places its candidate list.
+  virtual void SetTextInputRect(const RectInt& outputRect) = 0;
+
+ protected:
+  SdlPlatform() = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// SdlFontBackend: FontBackend on SDL_ttf (HarfBuzz shaping) with fonts found through
+// fontconfig. SDL_ttf has no font fallback, so a line is split into runs by script
+// (Latin, Japanese, Thai), each run gets the font of its script, and a character that
+// font lacks goes to another font that has it. Runs are shaped with their script set,
+// without which HarfBuzz does not shape Thai. Main thread only.
+
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/FontBackend.h"
+
+namespace engine {
+
+enum class TextScript { Common, Latin, Japanese, Thai };
+
+// ScriptOf: the script a code point belongs to for font choice; spaces, digits and
+// punctuation are Common and join the run around them.
+TextScript ScriptOf(char32_t codePoint);
+
+class SdlFontBackend final : public FontBackend {
+ public:
+  // Create: finds the fonts and initialises SDL_ttf. Null with *error when not even a
+  // Latin font is found or SDL_ttf cannot start.
+  static std::unique_ptr<SdlFontBackend> Create(std::string* error);
+  ~SdlFontBackend() override;
+  SdlFontBackend(const SdlFontBackend&) = delete;
+  SdlFontBackend& operator=(const SdlFontBackend&) = delete;
+
+  Vector2Int MeasureText(std::string_view utf8, const FontStyle& style) override;
+  PixelImage RenderText(std::string_view utf8, const FontStyle& style) override;
+  int MissingGlyphs(std::string_view utf8) override;
+
+  // FontFileFor: the file the script's font comes from ("" when none), for diagnostics.
+  std::string FontFileFor(TextScript script) const;
+
+ private:
+  struct FontFace {
+    std::string file;
+    int index = 0;
+    bool syntheticBold = false;  // no bold face installed: SDL_ttf emboldens
+  };
+  struct Segment {
+    std::string utf8;
+    int face = -1;
+    TextScript script = TextScript::Latin;
+  };
+
+  SdlFontBackend() = default;
+  std::vector<Segment> Split(std::string_view utf8, bool bold);
+  int FaceFor(char32_t codePoint, TextScript script, bool bold);
+  int FallbackFace(char32_t codePoint, bool bold);
+  TTF_Font* Open(int face, int pixelSize);
+  bool Covers(int face, char32_t codePoint);
+  int AddFace(FontFace face);
+
+  std::vector<FontFace> faces_;
+  std::map<std::pair<TextScript, bool>, int> scriptFaces_;          // primary face per script and weight
+  std::unordered_map<char32_t, int> fallbackFaces_[2];              // -1: nothing covers it
+  std::map<std::pair<int, int>, TTF_Font*> openFonts_;              // (face, pixel size)
+  std::map<std::pair<int, char32_t>, bool> coverage_;
+
+  struct CachedLine {
+    std::string key;
+    PixelImage image;
+  };
+  std::list<CachedLine> lines_;  // most recently used first
+  std::unordered_map<std::string, std::list<CachedLine>::iterator> lineIndex_;
+};
+
+}  // namespace engine

@@ -1,0 +1,317 @@
+// SdlPlatform: SDL initialisation, the window or offscreen target, the choice of renderer,
+// event translation, the clock and desktop services.
+
+#include <SDL.h>
+
+#include <cstring>
+#include <map>
+#include <thread>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlFontBackend.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/platform/Application.h"
+
+namespace engine {
+namespace {
+
+// Below this many cores a CPU-rasterised OpenGL (llvmpipe) is slower than SDL's software
+// renderer with art baked for the output (see bench/render_bench.cpp).
+constexpr int kCoresForSoftwareGl = 8;
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_AC_BACK: return KeyCode::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_F11: return KeyCode::F11;
+    default: return KeyCode::Unknown;
+  }
+}
+
+// The GL_RENDERER string of the current context, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
+std::string GlRendererName() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return {};
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString(kGlRenderer);
+  return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+bool IsCpuRasteriser(const std::string& glRenderer) {
+  return glRenderer.find("llvmpipe") != std::string::npos || glRenderer.find("softpipe") != std::string::npos ||
+         glRenderer.find("swrast") != std::string::npos || glRenderer.find("Software") != std::string::npos;
+}
+
+class SdlPlatformImpl final : public SdlPlatform {
+ public:
+  ~SdlPlatformImpl() override {
+    Application::SetPlatform(nullptr);
+    if (AudioSystem::Backend() == audio_.get()) AudioSystem::SetBackend(nullptr);
+    // Cached art uploaded to this renderer must let go of it before the renderer goes.
+    Resources::UnloadAll();
+    audio_.reset();
+    fonts_.reset();
+    renderer_.reset();
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+  }
+
+  bool Open(const SdlOptions& options, std::string* error) {
+    options_ = options;
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Touch and mouse arrive separately: no synthetic mouse events for fingers or back.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      *error = NoDisplayMessage(SDL_GetError());
+      return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.headless) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (window_ == nullptr) {
+      *error = NoDisplayMessage(SDL_GetError());
+      return false;
+    }
+    if (!CreateRenderer(options.renderer, error)) return false;
+    SDL_StopTextInput();  // SDL starts with text input on; it belongs to focused text fields only
+
+    std::string fontError;
+    fonts_ = SdlFontBackend::Create(&fontError);
+    if (!fonts_) {
+      *error = "frillora: no usable font: " + fontError + " (install fonts-noto-core and fonts-noto-cjk)";
+      return false;
+    }
+    if (options.audio) audio_ = SdlAudioBackend::Create();
+    AudioSystem::SetBackend(audio_.get());
+    Application::SetPlatform(this);
+    Resources::SetOutputSize(renderer_->OutputSize());
+    start_ = SDL_GetPerformanceCounter();
+    return true;
+  }
+
+  std::vector<InputEvent> PollEvents() override {
+    std::vector<InputEvent> events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Translate(event, &events);
+    return events;
+  }
+
+  double NowSeconds() const override {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  }
+
+  RenderBackend& Renderer() override { return *renderer_; }
+  FontBackend& Fonts() override { return *fonts_; }
+  AudioBackend* Audio() override { return audio_.get(); }
+  RendererKind ActiveRenderer() const override { return active_; }
+  std::string RendererDescription() const override { return description_; }
+  bool IsHeadless() const override { return options_.headless; }
+
+  void StartTextInput() override { SDL_StartTextInput(); }
+  void StopTextInput() override { SDL_StopTextInput(); }
+
+  void SetTextInputRect(const RectInt& rect) override {
+    const Vector2 scale = WindowPerOutputPixel();
+    SDL_Rect r{static_cast<int>(static_cast<float>(rect.x) * scale.x), static_cast<int>(static_cast<float>(rect.y) * scale.y),
+               static_cast<int>(static_cast<float>(rect.width) * scale.x), static_cast<int>(static_cast<float>(rect.height) * scale.y)};
+    SDL_SetTextInputRect(&r);
+  }
+
+  void SetFullscreen(bool fullscreen) override {
+    if (fullscreen == fullscreen_) return;
+    if (!options_.headless && SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      LogWarning(std::string("cannot change full screen: ") + SDL_GetError());
+      return;
+    }
+    fullscreen_ = fullscreen;
+  }
+  bool IsFullscreen() const override { return fullscreen_; }
+
+  bool SetClipboardText(const std::string& text) override {
+    if (options_.headless) return false;
+    return SDL_SetClipboardText(text.c_str()) == 0;
+  }
+  std::string GetClipboardText() override {
+    if (options_.headless || SDL_HasClipboardText() != SDL_TRUE) return {};
+    char* text = SDL_GetClipboardText();
+    std::string copy = text != nullptr ? text : "";
+    SDL_free(text);
+    return copy;
+  }
+
+ private:
+  bool CreateRenderer(RendererKind wanted, std::string* error) {
+    if (wanted != RendererKind::Software) {
+      Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync && !options_.headless ? SDL_RENDERER_PRESENTVSYNC : 0);
+      SDL_Renderer* accelerated = SDL_CreateRenderer(window_, -1, flags);
+      if (accelerated != nullptr) {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(accelerated, &info);
+        const std::string gl = GlRendererName();
+        const bool slowHere = IsCpuRasteriser(gl) && SDL_GetCPUCount() < kCoresForSoftwareGl;
+        if (wanted == RendererKind::Accelerated || !slowHere) {
+          renderer_ = std::make_unique<SdlRenderer>(accelerated);
+          active_ = RendererKind::Accelerated;
+          description_ = std::string(info.name) + (gl.empty() ? "" : " (" + gl + ")");
+          return true;
+        }
+        SDL_DestroyRenderer(accelerated);
+      } else if (wanted == RendererKind::Accelerated) {
+        LogWarning(std::string("no accelerated renderer (") + SDL_GetError() + "); using the software renderer");
+      }
+    }
+    // Without this, SDL presents the software frame through a GL texture: 30 ms a frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* software = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (software == nullptr) {
+      *error = std::string("frillora: no renderer works: ") + SDL_GetError();
+      return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(software);
+    active_ = RendererKind::Software;
+    description_ = "software";
+    return true;
+  }
+
+  Vector2 WindowPerOutputPixel() const {
+    int windowW = 0;
+    int windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    const Vector2Int output = renderer_->OutputSize();
+    if (output.x <= 0 || output.y <= 0) return {1, 1};
+    return {static_cast<float>(windowW) / static_cast<float>(output.x),
+            static_cast<float>(windowH) / static_cast<float>(output.y)};
+  }
+
+  Vector2 MouseToOutput(int x, int y) const {
+    const Vector2 scale = WindowPerOutputPixel();
+    return {static_cast<float>(x) / scale.x, static_cast<float>(y) / scale.y};
+  }
+
+  // Fingers get pointer ids from 1 up, reused once lifted; the mouse is always pointer 0.
+  int PointerForFinger(SDL_FingerID finger, bool allocate) {
+    auto found = fingers_.find(finger);
+    if (found != fingers_.end()) return found->second;
+    if (!allocate) return -1;
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+      taken = false;
+      for (const auto& [key, value] : fingers_) taken = taken || value == id;
+      if (!taken) break;
+    }
+    fingers_[finger] = id;
+    return id;
+  }
+
+  void Translate(const SDL_Event& event, std::vector<InputEvent>* out) {
+    InputEvent input;
+    switch (event.type) {
+      case SDL_QUIT:
+        input.type = InputEventType::Quit;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+        input.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp;
+        input.pointerId = 0;
+        input.position = MouseToOutput(event.button.x, event.button.y);
+        break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+        input.type = InputEventType::PointerMove;
+        input.pointerId = 0;
+        input.position = MouseToOutput(event.motion.x, event.motion.y);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const int id = PointerForFinger(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+        if (id < 0) return;
+        const Vector2Int output = renderer_->OutputSize();
+        input.type = event.type == SDL_FINGERDOWN   ? InputEventType::PointerDown
+                     : event.type == SDL_FINGERUP ? InputEventType::PointerUp
+                                                  : InputEventType::PointerMove;
+        input.pointerId = id;
+        input.position = {event.tfinger.x * static_cast<float>(output.x), event.tfinger.y * static_cast<float>(output.y)};
+        if (event.type == SDL_FINGERUP) fingers_.erase(event.tfinger.fingerId);
+        break;
+      }
+      case SDL_KEYDOWN:
+        input.type = InputEventType::Key;
+        input.key = ToKeyCode(event.key.keysym.sym);
+        if (input.key == KeyCode::Unknown) return;
+        break;
+      case SDL_TEXTINPUT:
+        input.type = InputEventType::TextInput;
+        input.text = event.text.text;
+        break;
+      case SDL_TEXTEDITING:
+        input.type = InputEventType::TextEditing;
+        input.text = event.edit.text;
+        input.editCursor = event.edit.start;
+        break;
+      case SDL_TEXTEDITING_EXT:
+        // Long compositions (a Japanese sentence) come whole here instead of cut at 32 bytes.
+        input.type = InputEventType::TextEditing;
+        input.text = event.editExt.text != nullptr ? event.editExt.text : "";
+        input.editCursor = event.editExt.start;
+        SDL_free(event.editExt.text);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
+        {
+          input.type = InputEventType::WindowResized;
+          const Vector2Int output = renderer_->OutputSize();
+          input.position = {static_cast<float>(output.x), static_cast<float>(output.y)};
+          Resources::SetOutputSize(output);
+        }
+        break;
+      default:
+        return;
+    }
+    out->push_back(std::move(input));
+  }
+
+  SdlOptions options_;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<SdlFontBackend> fonts_;
+  std::unique_ptr<SdlAudioBackend> audio_;
+  RendererKind active_ = RendererKind::Software;
+  std::string description_;
+  bool fullscreen_ = false;
+  Uint64 start_ = 0;
+  std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace
+
+SdlPlatform::~SdlPlatform() = default;
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlOptions& options, std::string* error) {
+  auto platform = std::make_unique<SdlPlatformImpl>();
+  if (!platform->Open(options, error)) return nullptr;
+  return platform;
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/io/Resources.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/io/DataPaths.h"
+#include "engine/render/AtlasLoader.h"
+#include "engine/render/PngCodec.h"
+
+namespace engine {
+namespace {
+
+struct Cache {
+  std::mutex mutex;
+  float preferredScale = 1.0f;
+  // Keyed by density and path: switching density must not hand back art of the other one.
+  std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
+  std::map<std::string, std::shared_ptr<Texture>> textures;
+  std::map<std::string, std::shared_ptr<AudioClip>> clips;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+const char* DensityFolder(float scale) { return scale >= 1.0f ? "1x" : "0.5x"; }
+
+std::string CacheKey(float scale, const std::string& path) { return std::string(DensityFolder(scale)) + ":" + path; }
+
+std::shared_ptr<SpriteAtlas> LoadAtlasUncached(const std::string& resourcePath) {
+  std::optional<std::filesystem::path> index = Resources::FindFile(resourcePath, ".atlas.json", true);
+  if (!index) {
+    LogWarning("atlas not found: " + resourcePath);
+    return nullptr;
+  }
+  std::string error;
+  std::shared_ptr<SpriteAtlas> atlas = LoadAtlasFromIndex(*index, &error);
+  if (!atlas) LogWarning("atlas " + resourcePath + " cannot be loaded: " + error);
+  return atlas;
+}
+
+}  // namespace
+
+bool Resources::IsSafeResourcePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+  if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(std::string_view resourcePath, std::string_view suffix,
+                                                         bool densityFolders) {
+  if (!IsSafeResourcePath(resourcePath)) {
+    LogWarning("resource path refused: " + std::string(resourcePath));
+    return std::nullopt;
+  }
+  const std::filesystem::path root = DataPaths::ResourcesPath();
+  const std::string relative = std::string(resourcePath) + std::string(suffix);
+  std::vector<std::filesystem::path> candidates;
+  if (densityFolders) {
+    const float preferred = PreferredScale();
+    candidates.push_back(root / DensityFolder(preferred) / relative);
+    candidates.push_back(root / DensityFolder(preferred >= 1.0f ? 0.5f : 1.0f) / relative);
+  } else {
+    candidates.push_back(root / relative);
+  }
+  for (const std::filesystem::path& candidate : candidates) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(candidate, ignored)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(const std::string& resourcePath) {
+  Cache& cache = TheCache();
+  const std::string key = CacheKey(PreferredScale(), resourcePath);
+  {
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (auto found = cache.atlases.find(key); found != cache.atlases.end()) return found->second;
+  }
+  // Parse outside the lock: a prefetch on another thread must not stall the frame.
+  std::shared_ptr<SpriteAtlas> atlas = LoadAtlasUncached(resourcePath);
+  if (!atlas) return nullptr;
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  // Two threads may have loaded it at once; keep the first so sprites stay shared.
+  return cache.atlases.emplace(key, atlas).first->second;
+}
+
+void Resources::PrefetchAtlas(const std::string& resourcePath) {
+  if (std::shared_ptr<SpriteAtlas> atlas = LoadAtlas(resourcePath)) StartDecodingPages(*atlas);
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(const std::string& resourcePath) {
+  Cache& cache = TheCache();
+  const std::string key = CacheKey(PreferredScale(), resourcePath);
+  {
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (auto found = cache.textures.find(key); found != cache.textures.end()) return found->second;
+  }
+  std::optional<std::filesystem::path> file = FindFile(resourcePath, ".png", true);
+  std::optional<PngHeader> header;
+  if (file) header = ReadPngHeader(*file);
+  if (!header) {
+    LogWarning("texture not found or not a PNG: " + resourcePath);
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>(header->width, header->height,
+                                           [path = *file] { return DecodePngFile(path); });
+  texture->StartDecode();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  return cache.textures.emplace(key, texture).first->second;
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& resourcePath) {
+  Cache& cache = TheCache();
+  {
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (auto found = cache.clips.find(resourcePath); found != cache.clips.end()) return found->second;
+  }
+  std::optional<std::filesystem::path> file = FindFile(resourcePath, ".wav", false);
+  if (!file) file = FindFile(resourcePath, ".ogg", false);
+  if (!file) {
+    LogWarning("audio clip not found: " + resourcePath);
+    return nullptr;
+  }
+  std::shared_ptr<BackendSound> sound;
+  if (AudioBackend* backend = AudioSystem::Backend()) {
+    sound = backend->LoadSound(file->string());
+    if (!sound) LogWarning("audio clip cannot be decoded: " + resourcePath);
+  }
+  std::string name = resourcePath.substr(resourcePath.rfind('/') + 1);
+  auto clip = std::make_shared<AudioClip>(std::move(name), std::move(sound));
+  // A clip loaded without a backend stays silent; cache only clips that have sound, so a
+  // backend set later still gets to decode them.
+  if (!clip->Sound()) return clip;
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  return cache.clips.emplace(resourcePath, clip).first->second;
+}
+
+void Resources::SetOutputSize(Vector2Int output) {
+  if (output.x <= 0 || output.y <= 0) return;
+  const float canvasScale = std::min(static_cast<float>(output.x) / 1080.0f, static_cast<float>(output.y) / 1920.0f);
+  std::lock_guard<std::mutex> lock(TheCache().mutex);
+  TheCache().preferredScale = canvasScale >= 0.75f ? 1.0f : 0.5f;
+}
+
+float Resources::PreferredScale() {
+  std::lock_guard<std::mutex> lock(TheCache().mutex);
+  return TheCache().preferredScale;
+}
+
+void Resources::UnloadAll() {
+  Cache& cache = TheCache();
+  std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
+  std::map<std::string, std::shared_ptr<Texture>> textures;
+  {
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    atlases.swap(cache.atlases);
+    textures.swap(cache.textures);
+    cache.clips.clear();
+  }
+  for (auto& [key, atlas] : atlases)
+    for (const std::shared_ptr<Sprite>& sprite : atlas->GetSprites())
+      if (sprite->texture) sprite->texture->ReleaseBackendTexture();
+  for (auto& [key, texture] : textures) texture->ReleaseBackendTexture();
+}
+
+}  // namespace engine

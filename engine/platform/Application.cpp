@@ -1,0 +1,139 @@
+#include "engine/platform/Application.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string_view>
+
+#include "engine/backend/PlatformBackend.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Process.h"
+
+namespace engine {
+namespace {
+
+std::atomic<bool> quitRequested{false};
+std::atomic<int> exitCode{0};
+std::mutex platformMutex;
+PlatformBackend* platform = nullptr;
+
+std::string_view FirstLocaleVariable() {
+  // The order glibc uses for messages: LC_ALL overrides LC_MESSAGES, which overrides LANG.
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && value[0] != '\0') return value;
+  }
+  return {};
+}
+
+// The schemes the game opens: web pages, mail and local pictures. Anything else (a
+// "-flag", "javascript:", an unknown handler) is refused before it reaches xdg-open.
+bool IsOpenableAddress(std::string_view url) {
+  for (char c : url)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  for (std::string_view scheme : {"https://", "http://", "mailto:", "file:///"})
+    if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) return true;
+  return false;
+}
+
+}  // namespace
+
+void Application::Quit(int code) {
+  exitCode.store(code);
+  quitRequested.store(true);
+}
+
+bool Application::IsQuitRequested() { return quitRequested.load(); }
+int Application::ExitCode() { return exitCode.load(); }
+
+void Application::ResetQuitRequest() {
+  quitRequested.store(false);
+  exitCode.store(0);
+}
+
+bool Application::OpenURL(const std::string& url) {
+  if (!IsOpenableAddress(url)) {
+    LogWarning("refusing to open the address: " + url);
+    return false;
+  }
+  if (!StartDetached({"xdg-open", url})) {
+    LogWarning("xdg-open could not be started for " + url);
+    return false;
+  }
+  return true;
+}
+
+std::string Application::Version() { return FRILLORA_VERSION; }
+std::string Application::Identifier() { return "org.frillora.Frillora"; }
+std::string Application::ProductName() { return "Frillora"; }
+
+std::string Application::LanguageFromLocale(std::string_view locale) {
+  // "ja_JP.UTF-8", "th_TH", "en_GB:en", "pt_BR@latin": the language is the part before
+  // the first '_', '.', '@' or ':'.
+  const std::size_t end = locale.find_first_of("_.@:");
+  std::string code(locale.substr(0, end));
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  struct Name {
+    std::string_view code, name;
+  };
+  static constexpr Name kNames[] = {
+      {"en", "English"},    {"ja", "Japanese"},  {"th", "Thai"},      {"zh", "Chinese"},   {"ko", "Korean"},
+      {"fr", "French"},     {"de", "German"},    {"es", "Spanish"},   {"it", "Italian"},   {"pt", "Portuguese"},
+      {"ru", "Russian"},    {"nl", "Dutch"},     {"sv", "Swedish"},   {"da", "Danish"},    {"fi", "Finnish"},
+      {"nb", "Norwegian"},  {"no", "Norwegian"}, {"pl", "Polish"},    {"tr", "Turkish"},   {"ar", "Arabic"},
+      {"he", "Hebrew"},     {"el", "Greek"},     {"cs", "Czech"},     {"hu", "Hungarian"}, {"id", "Indonesian"},
+      {"vi", "Vietnamese"}, {"uk", "Ukrainian"}, {"ro", "Romanian"},  {"sk", "Slovak"},    {"bg", "Bulgarian"},
+      {"ca", "Catalan"},    {"eu", "Basque"},    {"is", "Icelandic"}, {"lt", "Lithuanian"}, {"lv", "Latvian"},
+      {"et", "Estonian"},   {"sl", "Slovenian"}, {"hr", "Serbo-Croatian"}, {"sr", "Serbo-Croatian"},
+      {"af", "Afrikaans"},  {"be", "Belarusian"}, {"fo", "Faroese"},
+  };
+  // The C and POSIX locales carry no language; the desktop default is English.
+  if (code.empty() || code == "c" || code == "posix") return "English";
+  for (const Name& entry : kNames)
+    if (entry.code == code) return std::string(entry.name);
+  return "Unknown";
+}
+
+std::string Application::SystemLanguage() { return LanguageFromLocale(FirstLocaleVariable()); }
+
+NetworkReachability Application::InternetReachability() {
+  if (const char* forced = std::getenv("FRILLORA_REACHABILITY"); forced != nullptr) {
+    if (std::strcmp(forced, "online") == 0) return NetworkReachability::ReachableViaLocalAreaNetwork;
+    if (std::strcmp(forced, "offline") == 0) return NetworkReachability::NotReachable;
+  }
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
+  bool reachable = false;
+  for (ifaddrs* entry = list; entry != nullptr && !reachable; entry = entry->ifa_next) {
+    if (entry->ifa_addr == nullptr) continue;
+    const unsigned flags = entry->ifa_flags;
+    if ((flags & IFF_UP) == 0 || (flags & IFF_RUNNING) == 0 || (flags & IFF_LOOPBACK) != 0) continue;
+    const int family = entry->ifa_addr->sa_family;
+    reachable = family == AF_INET || family == AF_INET6;
+  }
+  freeifaddrs(list);
+  return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+void Application::SetPlatform(PlatformBackend* backend) {
+  std::lock_guard<std::mutex> lock(platformMutex);
+  platform = backend;
+}
+
+bool Application::SetClipboardText(const std::string& text) {
+  std::lock_guard<std::mutex> lock(platformMutex);
+  return platform != nullptr && platform->SetClipboardText(text);
+}
+
+std::string Application::GetClipboardText() {
+  std::lock_guard<std::mutex> lock(platformMutex);
+  return platform != nullptr ? platform->GetClipboardText() : std::string();
+}
+
+}  // namespace engine

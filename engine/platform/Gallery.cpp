@@ -1,0 +1,63 @@
+#include "engine/platform/Gallery.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/platform/Process.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  return home != nullptr && home[0] == '/' ? std::filesystem::path(home) : std::filesystem::path("/tmp");
+}
+
+// Titles come from the game but end up in a file name: keep letters, digits, '-' and '_'.
+std::string FileNameStem(const std::string& title) {
+  std::string stem;
+  for (char c : title) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    stem += plain ? c : '_';
+  }
+  return stem.empty() ? "Picture" : stem;
+}
+
+}  // namespace
+
+std::filesystem::path Gallery::Folder() {
+  if (const char* forced = std::getenv("FRILLORA_PICTURES_DIR"); forced != nullptr && forced[0] == '/')
+    return forced;
+  std::filesystem::path pictures;
+  if (std::optional<std::string> answer = RunAndCapture({"xdg-user-dir", "PICTURES"})) {
+    while (!answer->empty() && (answer->back() == '\n' || answer->back() == '\r')) answer->pop_back();
+    // xdg-user-dir answers $HOME itself when no pictures folder is configured; a gallery
+    // in the home folder's root would litter it.
+    if (!answer->empty() && answer->front() == '/' && std::filesystem::path(*answer) != HomeFolder())
+      pictures = *answer;
+  }
+  if (pictures.empty()) pictures = HomeFolder() / "Pictures";
+  return pictures / "Frillora";
+}
+
+std::filesystem::path Gallery::NewPictureFile(const std::string& title) {
+  const std::filesystem::path folder = Folder();
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof(stamp), "%Y%m%d_%H%M%S", &local);
+  const std::string base = FileNameStem(title) + "_" + stamp;
+  std::filesystem::path file = folder / (base + ".png");
+  std::error_code ignored;
+  for (int n = 2; std::filesystem::exists(file, ignored); ++n) file = folder / (base + "-" + std::to_string(n) + ".png");
+  return file;
+}
+
+std::future<bool> Gallery::SavePicture(PixelImage pixels, const std::string& title, const std::string& description,
+                                       ScreenCapture::Done done) {
+  return ScreenCapture::SavePngAsync(std::move(pixels), NewPictureFile(title), PngText{title, description},
+                                     std::move(done));
+}
+
+}  // namespace engine

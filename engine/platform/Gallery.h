@@ -1,0 +1,30 @@
+#pragma once
+// Gallery: the desktop's stand-in for a phone's photo gallery, the user's pictures folder
+// ("xdg-user-dir PICTURES"/Frillora). FRILLORA_PICTURES_DIR replaces the whole path
+// (tests, portable installs).
+
+#include <filesystem>
+#include <future>
+
+#include "engine/render/ScreenCapture.h"
+
+namespace engine {
+
+class Gallery {
+ public:
+  // Folder: where pictures go. Not created here; SavePicture creates it. Falls back to
+  // $HOME/Pictures/Frillora when xdg-user-dir is missing or answers nothing useful.
+  static std::filesystem::path Folder();
+
+  // NewPictureFile: a file name in Folder() that does not exist yet, named after the
+  // title and the local time ("Frillora_20260101_120000.png", "-2" etc. on collisions).
+  static std::filesystem::path NewPictureFile(const std::string& title);
+
+  // SavePicture: stores the pixels as a PNG with title and description text chunks in a
+  // new file of Folder(), encoding on a worker thread. `done` gets the file on the main
+  // thread (ScreenCapture::RunCompletedCallbacks); saved is false on any failure.
+  static std::future<bool> SavePicture(PixelImage pixels, const std::string& title, const std::string& description,
+                                       ScreenCapture::Done done = nullptr);
+};
+
+}  // namespace engine

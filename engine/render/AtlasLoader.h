@@ -1,0 +1,24 @@
+#pragma once
+// AtlasLoader: reads a sprite atlas from its JSON index and PNG pages (the atlas format in
+// docs/ARCHITECTURE.md). Sprites know their sizes at once; page pixels decode later, on a
+// worker thread, when StartDecode is called or at first draw.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/SpriteAtlas.h"
+
+namespace engine {
+
+// LoadAtlasFromIndex: the atlas described by `indexFile`, its pages looked up beside it.
+// Only page headers are read here. Returns null, with the reason in *error when given,
+// for a missing or malformed index, a page that is missing or not a PNG, or a frame that
+// lies outside its page. Never throws for bad input.
+std::shared_ptr<SpriteAtlas> LoadAtlasFromIndex(const std::filesystem::path& indexFile,
+                                                std::string* error = nullptr);
+
+// StartDecodingPages: queues every page of the atlas for decoding on worker threads.
+void StartDecodingPages(const SpriteAtlas& atlas);
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/render/PngCodec.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <fstream>
+
+#include "engine/io/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+// PNG files above this size are not atlas pages or photos; refuse before allocating.
+constexpr std::size_t kMaxPngFileBytes = 256u * 1024u * 1024u;
+
+struct MemoryReader {
+  std::span<const std::uint8_t> bytes;
+  std::size_t offset = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+  auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  if (reader->bytes.size() - reader->offset < length) png_error(png, "truncated PNG");
+  std::memcpy(out, reader->bytes.data() + reader->offset, length);
+  reader->offset += length;
+}
+
+void WriteToVector(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void FlushNothing(png_structp) {}
+
+// libpng reports errors through longjmp; warnings about odd but readable files are ignored.
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+bool HasPngSignature(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
+}
+
+// Decode runs in its own function with only plain locals alive across setjmp, so that
+// longjmp from libpng skips no destructor.
+bool DecodeInto(std::span<const std::uint8_t> bytes, PixelImage* image, PngText* text,
+                bool pixels) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  MemoryReader reader{bytes, 0};
+  // Heap buffers made before setjmp, so a longjmp from libpng can still free them.
+  std::vector<png_bytep>* rows = new std::vector<png_bytep>();
+  std::vector<png_byte>* scratch = new std::vector<png_byte>();
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    delete rows;
+    delete scratch;
+    return false;
+  }
+  png_set_read_fn(png, &reader, ReadFromMemory);
+  png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (pixels) {
+    png_set_expand(png);  // palette, grey below 8 bits and tRNS become RGB(A)
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t{width} * 4) png_error(png, "unexpected row size");
+    image->width = static_cast<int>(width);
+    image->height = static_cast<int>(height);
+    image->rgba.assign(std::size_t{width} * height * 4, 0);
+    rows->resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) (*rows)[y] = image->rgba.data() + std::size_t{y} * width * 4;
+    png_read_image(png, rows->data());
+    png_read_end(png, info);
+  } else {
+    // Text chunks may follow the pixels; skip rows without keeping them.
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    scratch->resize(png_get_rowbytes(png, info));
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass)
+      for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, scratch->data(), nullptr);
+    png_read_end(png, info);
+  }
+  if (text != nullptr) {
+    png_textp chunks = nullptr;
+    int count = 0;
+    png_get_text(png, info, &chunks, &count);
+    for (int i = 0; i < count; ++i) {
+      std::string key = chunks[i].key;
+      std::string value(chunks[i].text, chunks[i].text_length > 0 ? chunks[i].text_length
+                                                                  : chunks[i].itxt_length);
+      if (key == "Title") text->title = value;
+      if (key == "Description") text->description = value;
+    }
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  delete rows;
+  delete scratch;
+  return true;
+}
+
+bool EncodeInto(const PixelImage& image, const PngText& text, int level,
+                std::vector<std::uint8_t>* out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<png_bytep>* rows = new std::vector<png_bytep>(static_cast<std::size_t>(image.height));
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    delete rows;
+    return false;
+  }
+  png_set_write_fn(png, out, WriteToVector, FlushNothing);
+  png_set_compression_level(png, level);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // iTXt keeps UTF-8 titles (Japanese, Thai) intact; tEXt would be Latin-1 only.
+  png_text chunks[2];
+  int count = 0;
+  char titleKey[] = "Title";
+  char descriptionKey[] = "Description";
+  std::memset(chunks, 0, sizeof(chunks));
+  if (!text.title.empty()) {
+    chunks[count].compression = PNG_ITXT_COMPRESSION_NONE;
+    chunks[count].key = titleKey;
+    chunks[count].text = const_cast<char*>(text.title.c_str());
+    chunks[count].itxt_length = text.title.size();
+    ++count;
+  }
+  if (!text.description.empty()) {
+    chunks[count].compression = PNG_ITXT_COMPRESSION_NONE;
+    chunks[count].key = descriptionKey;
+    chunks[count].text = const_cast<char*>(text.description.c_str());
+    chunks[count].itxt_length = text.description.size();
+    ++count;
+  }
+  if (count > 0) png_set_text(png, info, chunks, count);
+  png_write_info(png, info);
+  const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+  for (int y = 0; y < image.height; ++y)
+    (*rows)[static_cast<std::size_t>(y)] = const_cast<png_bytep>(image.rgba.data() + stride * static_cast<std::size_t>(y));
+  png_write_image(png, rows->data());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  delete rows;
+  return true;
+}
+
+}  // namespace
+
+std::optional<PngHeader> ReadPngHeader(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::uint8_t head[24] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof(head));
+  if (in.gcount() != sizeof(head) || !HasPngSignature(head)) return std::nullopt;
+  // The first chunk must be IHDR: length 13, type "IHDR", then width and height big-endian.
+  if (std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
+  auto be32 = [&](int at) {
+    return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+           (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
+  };
+  const std::uint32_t width = be32(16);
+  const std::uint32_t height = be32(20);
+  if (width == 0 || height == 0 || width > kMaxPngSide || height > kMaxPngSide) return std::nullopt;
+  return PngHeader{static_cast<int>(width), static_cast<int>(height)};
+}
+
+PixelImage DecodePng(std::span<const std::uint8_t> bytes) {
+  PixelImage image;
+  if (!HasPngSignature(bytes) || !DecodeInto(bytes, &image, nullptr, true)) return {};
+  return image;
+}
+
+PixelImage DecodePngFile(const std::filesystem::path& path) {
+  std::optional<std::string> bytes = ReadWholeFileBounded(path, kMaxPngFileBytes);
+  if (!bytes) return {};
+  return DecodePng({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
+}
+
+std::vector<std::uint8_t> EncodePng(const PixelImage& image, const PngText& text, int compressionLevel) {
+  if (image.Empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+    return {};
+  std::vector<std::uint8_t> out;
+  const int level = compressionLevel < 0 ? 0 : (compressionLevel > 9 ? 9 : compressionLevel);
+  if (!EncodeInto(image, text, level, &out)) return {};
+  return out;
+}
+
+PngText ReadPngText(std::span<const std::uint8_t> bytes) {
+  PngText text;
+  if (!HasPngSignature(bytes)) return text;
+  if (!DecodeInto(bytes, nullptr, &text, false)) return {};
+  return text;
+}
+
+}  // namespace engine

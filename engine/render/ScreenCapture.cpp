@@ -1,0 +1,79 @@
+#include "engine/render/ScreenCapture.h"
+
+#include <deque>
+#include <mutex>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/render/WorkerPool.h"
+
+namespace engine {
+namespace {
+
+struct Completed {
+  std::mutex mutex;
+  std::deque<std::function<void()>> callbacks;
+};
+
+Completed& TheCompleted() {
+  static Completed completed;
+  return completed;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> ScreenCapture::CaptureFrame(RenderBackend& renderer) {
+  PixelImage pixels = renderer.ReadPixels();
+  if (pixels.Empty()) return nullptr;
+  return std::make_shared<Texture>(std::move(pixels));
+}
+
+std::future<std::vector<std::uint8_t>> ScreenCapture::EncodePngAsync(PixelImage pixels, PngText text,
+                                                                     int compressionLevel) {
+  auto promise = std::make_shared<std::promise<std::vector<std::uint8_t>>>();
+  std::future<std::vector<std::uint8_t>> result = promise->get_future();
+  WorkerPool::Shared().Post([promise, pixels = std::move(pixels), text = std::move(text), compressionLevel] {
+    promise->set_value(EncodePng(pixels, text, compressionLevel));
+  });
+  return result;
+}
+
+std::future<bool> ScreenCapture::SavePngAsync(PixelImage pixels, std::filesystem::path file, PngText text, Done done,
+                                              int compressionLevel) {
+  auto promise = std::make_shared<std::promise<bool>>();
+  std::future<bool> result = promise->get_future();
+  WorkerPool::Shared().Post([promise, pixels = std::move(pixels), file = std::move(file), text = std::move(text),
+                             done = std::move(done), compressionLevel] {
+    bool saved = false;
+    std::vector<std::uint8_t> bytes = EncodePng(pixels, text, compressionLevel);
+    if (bytes.empty()) {
+      LogError("screenshot could not be encoded");
+    } else {
+      try {
+        WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        saved = true;
+      } catch (const std::exception& error) {
+        LogError("screenshot could not be saved to " + file.string() + ": " + error.what());
+      }
+    }
+    if (done) {
+      std::lock_guard<std::mutex> lock(TheCompleted().mutex);
+      TheCompleted().callbacks.push_back([done, saved, file] { done(saved, file); });
+    }
+    promise->set_value(saved);
+  });
+  return result;
+}
+
+int ScreenCapture::RunCompletedCallbacks() {
+  std::deque<std::function<void()>> ready;
+  {
+    std::lock_guard<std::mutex> lock(TheCompleted().mutex);
+    ready.swap(TheCompleted().callbacks);
+  }
+  for (auto& callback : ready) callback();
+  return static_cast<int>(ready.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/render/Texture.h"
+
+#include <condition_variable>
+
+#include "engine/core/Log.h"
+#include "engine/render/WorkerPool.h"
+
+namespace engine {
+
+// The decode job outlives the Texture when the texture is dropped while its page is still
+// decoding on a worker, so the shared part sits behind a shared_ptr the job holds too.
+struct DecodeJob {
+  std::mutex mutex;
+  std::condition_variable done;
+  std::function<PixelImage()> decode;  // kept so dropped pixels can be decoded again
+  bool started = false;
+  bool finished = false;
+  PixelImage pixels;
+
+  void RunLocked(std::unique_lock<std::mutex>& lock) {
+    started = true;
+    std::function<PixelImage()> work = decode;
+    lock.unlock();
+    PixelImage result;
+    try {
+      result = work ? work() : PixelImage{};
+    } catch (const std::exception& error) {
+      LogError(std::string("texture decode failed: ") + error.what());
+    }
+    lock.lock();
+    pixels = std::move(result);
+    finished = true;
+    done.notify_all();
+  }
+};
+
+struct Texture::State {
+  std::shared_ptr<DecodeJob> job = std::make_shared<DecodeJob>();
+  RenderBackend* uploadedTo = nullptr;
+  std::unique_ptr<BackendTexture> uploaded;
+  bool uploadFailed = false;
+};
+
+Texture::Texture(PixelImage image)
+    : width_(image.width), height_(image.height), state_(std::make_unique<State>()) {
+  state_->job->pixels = std::move(image);
+  state_->job->started = true;
+  state_->job->finished = true;
+}
+
+Texture::Texture(int width, int height, std::function<PixelImage()> decode)
+    : width_(width), height_(height), state_(std::make_unique<State>()) {
+  state_->job->decode = std::move(decode);
+}
+
+Texture::~Texture() = default;
+
+void Texture::StartDecode() {
+  std::shared_ptr<DecodeJob> job = state_->job;
+  {
+    std::lock_guard<std::mutex> lock(job->mutex);
+    if (job->started) return;
+    job->started = true;
+  }
+  WorkerPool::Shared().Post([job] {
+    std::unique_lock<std::mutex> lock(job->mutex);
+    job->RunLocked(lock);
+  });
+}
+
+const PixelImage& Texture::Pixels() {
+  DecodeJob& job = *state_->job;
+  std::unique_lock<std::mutex> lock(job.mutex);
+  if (!job.started) {
+    // Nobody asked for it early: decoding here is quicker than queuing and waiting.
+    job.RunLocked(lock);
+  } else if (!job.finished) {
+    job.done.wait(lock, [&] { return job.finished; });
+  } else if (job.pixels.Empty() && job.decode && state_->uploaded != nullptr) {
+    // The pixels were dropped after upload; decode them again for the caller.
+    job.RunLocked(lock);
+  }
+  return job.pixels;
+}
+
+const BackendTexture* Texture::Acquire(RenderBackend& renderer) {
+  State& state = *state_;
+  if (state.uploadedTo == &renderer && state.uploaded != nullptr) return state.uploaded.get();
+  if (state.uploadedTo == &renderer && state.uploadFailed) return nullptr;
+  const PixelImage& image = Pixels();
+  state.uploadedTo = &renderer;
+  state.uploaded = image.Empty() ? nullptr : renderer.CreateTexture(image);
+  state.uploadFailed = state.uploaded == nullptr;
+  if (state.uploadFailed) {
+    LogWarning("texture could not be decoded or uploaded (" + std::to_string(width_) + "x" +
+               std::to_string(height_) + ")");
+    return nullptr;
+  }
+  // A page that can be decoded again need not keep 16 MB of pixels once it is on the renderer.
+  std::lock_guard<std::mutex> lock(state.job->mutex);
+  if (state.job->decode) state.job->pixels = PixelImage{};
+  return state.uploaded.get();
+}
+
+void Texture::ReleaseBackendTexture() {
+  state_->uploaded.reset();
+  state_->uploadedTo = nullptr;
+  state_->uploadFailed = false;
+}
+
+bool Texture::IsDecoded() const {
+  std::lock_guard<std::mutex> lock(state_->job->mutex);
+  return state_->job->finished;
+}
+
+}  // namespace engine
