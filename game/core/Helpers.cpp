@@ -60,9 +60,16 @@ std::string ToCommaFormat(int amount, std::string_view cultureName) {
 }
 
 std::string CleanedSpriteName(std::string_view name) {
-  std::string cleaned(name);
+  // One left-to-right pass, as a string replace does: "(Clo(Clone)ne)" keeps one "(Clone)".
   static constexpr std::string_view kClone = "(Clone)";
-  for (std::size_t at; (at = cleaned.find(kClone)) != std::string::npos;) cleaned.erase(at, kClone.size());
+  std::string cleaned;
+  for (std::size_t at = 0; at < name.size();) {
+    if (name.substr(at, kClone.size()) == kClone) {
+      at += kClone.size();
+    } else {
+      cleaned += name[at++];
+    }
+  }
   auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
   std::size_t begin = 0;
   std::size_t end = cleaned.size();
