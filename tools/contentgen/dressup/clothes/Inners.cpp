@@ -1,0 +1,200 @@
+// Inners: the layer worn under everything, from the plain default to shirts and blouses.
+
+#include <cmath>
+
+#include "tools/contentgen/dressup/clothes/Garments.h"
+#include "tools/contentgen/dressup/clothes/Swatches.h"
+
+namespace contentgen::dressup::clothes {
+
+namespace {
+
+using namespace swatch;
+
+void Sleeves(cairo_t* cr, const Landmarks& l, double t1, const Color& c, double puff = 0,
+             double flare = 0) {
+  BothSides(cr, [&](cairo_t* ctx) { Cloth(ctx, Sleeve(l, 0, t1, 5, flare, puff), c); });
+}
+
+void Cuffs(cairo_t* cr, const Landmarks& l, double t, const Color& c, double ease) {
+  BothSides(cr, [&](cairo_t* ctx) {
+    const ArmFrame f = ArmAt(l, t);
+    const double w = f.half + ease, tx = -f.ny, ty = f.nx;  // along the arm
+    Cloth(ctx,
+          {Pt{f.x + f.nx * w, f.y + f.ny * w, true}, Pt{f.x - f.nx * w, f.y - f.ny * w, true},
+           Pt{f.x - f.nx * w - tx * 14, f.y - f.ny * w - ty * 14, true},
+           Pt{f.x + f.nx * w - tx * 14, f.y + f.ny * w - ty * 14, true}},
+          c, 3);
+  });
+}
+
+void Camisole(cairo_t* cr, const Landmarks& l, const Color& c) {
+  BodiceSpec s;
+  s.strapHalf = 5;
+  s.neckDepth = 58;
+  s.hemY = l.waistY + 42;
+  s.hemEase = 8;
+  Cloth(cr, Bodice(l, s), c);
+  Fold(cr, {Pt{kCenterX - 30, l.waistY + 10}, Pt{kCenterX - 34, l.waistY + 36}}, c);
+  Bow(cr, kCenterX, l.shoulderY + 50, 34, draw::Hex("#F39AB1"));
+}
+
+void TankTop(cairo_t* cr, const Landmarks& l, const Color& c) {
+  BodiceSpec s;
+  s.strapHalf = 12;
+  s.neckDepth = 44;
+  s.hemY = l.hipY - 10;
+  Cloth(cr, Bodice(l, s), c);
+  draw::FillPath(cr, [&](cairo_t* ctx) { draw::StarPath(ctx, kCenterX + 42, l.chestY + 14, 12, 5.5); },
+                 draw::Hex("#F4CF6B"));
+  draw::StrokePath(cr, [&](cairo_t* ctx) { draw::StarPath(ctx, kCenterX + 42, l.chestY + 14, 12, 5.5); },
+                   draw::OutlineOf(draw::Hex("#F4CF6B")), 2);
+}
+
+void Tee(cairo_t* cr, const Landmarks& l, const Color& c, bool male) {
+  Sleeves(cr, l, 0.3, c, 0, 6);
+  BodiceSpec s;
+  s.neckHalf = l.neckHalfW + 6;
+  s.neckDepth = 20;
+  s.hemY = male ? l.hipY : l.waistY + 46;
+  s.hemEase = male ? 6 : 4;
+  const auto body = Bodice(l, s);
+  Cloth(cr, body, c);
+  // Ribbed neckband.
+  Fold(cr,
+       {Pt{kCenterX - s.neckHalf + 2, l.shoulderY - 12}, Pt{kCenterX - 18, l.shoulderY + 2},
+        Pt{kCenterX, l.shoulderY + 6}, Pt{kCenterX + 18, l.shoulderY + 2},
+        Pt{kCenterX + s.neckHalf - 2, l.shoulderY - 12}},
+       c, 2.5, 0.7);
+  if (male) {
+    // A simple chest print keeps the plain tee from looking unfinished.
+    const Color print = Tone(c, 0.55);
+    draw::Flat(cr, [&](cairo_t* ctx) { draw::StarPath(ctx, kCenterX, l.chestY + 30, 26, 11); },
+               print, 2.5);
+  } else {
+    draw::Flat(cr, [&](cairo_t* ctx) { draw::HeartPath(ctx, kCenterX + 34, l.chestY + 6, 26); },
+               Tone(c, 0.6), 2.2);
+  }
+  Fold(cr, {Pt{kCenterX - 40, s.hemY - 40}, Pt{kCenterX - 46, s.hemY - 8}}, c);
+}
+
+void PuffBlouse(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Sleeves(cr, l, 0.26, c, 12, 2);
+  Cuffs(cr, l, 0.3, draw::Hex("#FFFDF8"), 5);
+  BodiceSpec s;
+  s.neckHalf = l.neckHalfW + 2;
+  s.neckDepth = 16;
+  s.hemY = l.waistY + 48;
+  s.hemEase = 12;
+  Cloth(cr, Bodice(l, s), c);
+  // Peter Pan collar: two rounded flaps meeting under the chin.
+  const Color white = draw::Hex("#FFFDF8");
+  BothSides(cr, [&](cairo_t* ctx) {
+    Cloth(ctx,
+          {Pt{kCenterX, l.shoulderY - 2, true}, Pt{kCenterX - l.neckHalfW - 4, l.shoulderY - 20},
+           Pt{kCenterX - l.neckHalfW - 20, l.shoulderY - 4}, Pt{kCenterX - 30, l.shoulderY + 24},
+           Pt{kCenterX - 4, l.shoulderY + 12}},
+          white, 3);
+  });
+  for (int i = 0; i < 3; ++i) Button(cr, kCenterX, l.shoulderY + 44 + i * 40, 6, white);
+}
+
+void Sailor(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const Color white = draw::Hex("#FBF8F5");
+  Sleeves(cr, l, 0.32, white, 2, 4);
+  Cuffs(cr, l, 0.34, c, 6);
+  BodiceSpec s;
+  s.neckHalf = l.neckHalfW + 4;
+  s.neckDepth = 70;
+  s.vNeck = true;
+  s.hemY = l.waistY + 50;
+  s.hemEase = 10;
+  Cloth(cr, Bodice(l, s), white);
+  // The big square collar with a stripe, and the scarf knot at the V.
+  BothSides(cr, [&](cairo_t* ctx) {
+    const std::vector<Pt> collar = {Pt{kCenterX - 2, l.shoulderY + 52, true},
+                                    Pt{kCenterX - l.neckHalfW - 4, l.shoulderY - 18, true},
+                                    Pt{kCenterX - l.neckHalfW - 40, l.shoulderY - 6},
+                                    Pt{Lx(TorsoHalf(l, l.shoulderY, 0)) + 14, l.shoulderY + 30, true},
+                                    Pt{kCenterX - 40, l.shoulderY + 46}};
+    Cloth(ctx, collar, c, 3);
+    Fold(ctx,
+         {Pt{kCenterX - l.neckHalfW - 34, l.shoulderY + 2}, Pt{Lx(TorsoHalf(l, l.shoulderY, 0)) + 28, l.shoulderY + 28}},
+         white, 3, 0.9);
+  });
+  Bow(cr, kCenterX, l.shoulderY + 66, 46, draw::Hex("#EE7F8A"));
+}
+
+void CollarShirt(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Sleeves(cr, l, 0.96, c, 0, 2);
+  Cuffs(cr, l, 0.98, c, 6);
+  BodiceSpec s;
+  s.neckHalf = l.neckHalfW + 4;
+  s.neckDepth = 36;
+  s.vNeck = true;
+  s.hemY = l.hipY + 6;
+  s.hemEase = 6;
+  Cloth(cr, Bodice(l, s), c);
+  Fold(cr, {Pt{kCenterX, l.shoulderY + 18}, Pt{kCenterX, l.hipY + 4}}, c, 2.5, 0.6);
+  for (int i = 0; i < 4; ++i) Button(cr, kCenterX + 9, l.shoulderY + 40 + i * 52, 5, Tone(c, 0.6));
+  // Pointed collar points.
+  BothSides(cr, [&](cairo_t* ctx) {
+    Cloth(ctx,
+          {Pt{kCenterX - 2, l.shoulderY + 20, true}, Pt{kCenterX - l.neckHalfW - 4, l.shoulderY - 20, true},
+           Pt{kCenterX - l.neckHalfW - 16, l.shoulderY - 8}, Pt{kCenterX - 28, l.shoulderY + 34, true}},
+          Tone(c, 0.25), 3);
+  });
+  // A breast pocket.
+  Cloth(cr,
+        {Pt{kCenterX - 66, l.chestY, true}, Pt{kCenterX - 30, l.chestY, true},
+         Pt{kCenterX - 32, l.chestY + 36, true}, Pt{kCenterX - 48, l.chestY + 42, true},
+         Pt{kCenterX - 64, l.chestY + 36, true}},
+        c, 2.5);
+}
+
+void StripedTee(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const Color white = draw::Hex("#FBF8F5");
+  auto stripes = [&](cairo_t* ctx, const draw::PathFn& shape) {
+    ClothPath(ctx, shape, c);
+    draw::Clipped(ctx, shape, [&](cairo_t* in) {
+      for (double y = l.shoulderY - 40; y < l.hipY + 40; y += 34) {
+        cairo_rectangle(in, 0, y, 600, 13);
+      }
+      draw::SetColor(in, draw::WithAlpha(white, 0.85));
+      cairo_fill(in);
+    });
+    draw::StrokePath(ctx, shape, draw::OutlineOf(c), 3.5);
+  };
+  BothSides(cr, [&](cairo_t* ctx) { stripes(ctx, Outline(Sleeve(l, 0, 0.94, 5, 2))); });
+  Cuffs(cr, l, 0.97, c, 6);
+  BodiceSpec s;
+  s.neckHalf = l.neckHalfW + 8;
+  s.neckDepth = 14;
+  s.hemY = l.hipY + 4;
+  s.hemEase = 4;
+  stripes(cr, Outline(Bodice(l, s)));
+}
+
+}  // namespace
+
+void Inners(CategoryBuilder& b) {
+  if (b.Male()) {
+    b.Default(kPlain, [](cairo_t* cr, const Landmarks& l, const Color&) {
+      TankTop(cr, l, draw::Hex("#F4F8FF"));
+    });
+    b.Family("tee", {kSky, kMint, kCharcoal, kRed},
+             [](cairo_t* cr, const Landmarks& l, const Color& c) { Tee(cr, l, c, true); });
+    b.Family("shirt", {kWhite, kSky, kRose}, CollarShirt);
+    b.Family("stripes", {kNavy, kRed, kForest}, StripedTee);
+    return;
+  }
+  b.Default(kPlain, [](cairo_t* cr, const Landmarks& l, const Color&) {
+    Camisole(cr, l, draw::Hex("#FFF7F3"));
+  });
+  b.Family("tee", {kRose, kSky, kMint, kLemon},
+           [](cairo_t* cr, const Landmarks& l, const Color& c) { Tee(cr, l, c, false); });
+  b.Family("blouse", {kCream, kLilac, kPeach}, PuffBlouse);
+  b.Family("sailor", {kNavy, kRed, kSky}, Sailor);
+}
+
+}  // namespace contentgen::dressup::clothes
