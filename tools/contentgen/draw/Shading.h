@@ -25,16 +25,16 @@ struct HighlightSpot {
 };
 
 struct Shade {
-  Color fill;
-  std::optional<Gradient> gradient;  // base painted with this instead of the flat fill
-  std::optional<Color> shadow;       // default ShadowOf(fill)
-  std::optional<Color> outline;      // default OutlineOf(fill)
+  Color fill{};
+  std::optional<Gradient> gradient{};  // base painted with this instead of the flat fill
+  std::optional<Color> shadow{};      // default ShadowOf(fill)
+  std::optional<Color> outline{};     // default OutlineOf(fill)
   double shiftX = -10, shiftY = -10;  // base offset over the shadow (up-left)
   double lineWidth = 3.5;             // 0: no outline
   // Default: an ellipse in the upper left of the shape's extents; nullopt-like "none" with
   // highlight = false.
   bool highlight = true;
-  std::optional<HighlightSpot> spot;
+  std::optional<HighlightSpot> spot{};
   double highlightAlpha = 0.5;
 };
 

@@ -1,0 +1,103 @@
+// frillora-contentgen: generates every asset the game loads.
+//
+//   frillora-contentgen --out DIR [--content DIR]   write Resources/ and StreamingAssets/ into DIR
+//   frillora-contentgen --contact-sheets DIR        write wardrobe preview sheets (PNG) into DIR
+//
+// Both may be given together. Exit status 0 on success, 1 on any failure, 2 on bad usage.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/contentgen/Modules.h"
+#include "tools/contentgen/bake/Baker.h"
+#include "tools/contentgen/bake/Parallel.h"
+#include "tools/contentgen/dressup/ContactSheets.h"
+#include "tools/contentgen/dressup/ItemDef.h"
+
+namespace fs = std::filesystem;
+using namespace contentgen;
+
+namespace {
+
+// The wardrobe groups whose sources are in the tree.
+// TODO: add dressup::ClothingItems once dressup/clothes/ defines it.
+void RegisterWardrobe() { dressup::SetItemGroups({&dressup::BodyItems}); }
+
+// Every atlas and texture of the modules whose sources are in the tree.
+// TODO: add UiAtlas() and ApplicationIcon() once ui/ defines them.
+std::vector<AtlasDef> CollectAtlases() {
+  std::vector<AtlasDef> atlases = DressupAtlases();
+  atlases.push_back(RoomAtlas());
+  return atlases;
+}
+
+std::vector<TextureDef> CollectTextures() { return RoomBackgrounds(); }
+
+// TODO: call WriteSounds(resourcesDir) once sound/ defines it, and
+// WriteCatalogues(streamingDir) once catalog/ defines it.
+void WriteDataFiles(const fs::path& resourcesDir, const fs::path& streamingDir) {
+  (void)resourcesDir;
+  (void)streamingDir;
+}
+
+void Generate(const fs::path& out) {
+  const fs::path resources = out / "Resources";
+  const fs::path streaming = out / "StreamingAssets";
+  // Baked art is ours alone: clear it so a removed sprite or page leaves no stale file.
+  for (const bake::Density& density : bake::Densities()) fs::remove_all(resources / density.folder);
+  fs::create_directories(resources);
+  fs::create_directories(streaming);
+
+  const std::vector<AtlasDef> atlases = CollectAtlases();
+  for (const AtlasDef& atlas : atlases) bake::WriteAtlas(atlas, resources);
+  const std::vector<TextureDef> textures = CollectTextures();
+  bake::ParallelFor(textures.size(), [&](size_t i) { bake::WriteTexture(textures[i], resources); });
+  WriteDataFiles(resources, streaming);
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: frillora-contentgen --out DIR [--content DIR]\n"
+               "       frillora-contentgen --contact-sheets DIR\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path out, sheets;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--out" && hasValue) {
+      out = argv[++i];
+    } else if (arg == "--contact-sheets" && hasValue) {
+      sheets = argv[++i];
+    } else if (arg == "--content" && hasValue) {
+      // The authored data folder; the catalogue module reads it through this variable.
+      setenv("FRILLORA_CONTENT_DIR", argv[++i], 1);
+    } else {
+      return Usage();
+    }
+  }
+  if (out.empty() && sheets.empty()) return Usage();
+
+  try {
+    RegisterWardrobe();
+    const auto start = std::chrono::steady_clock::now();
+    if (!out.empty()) Generate(out);
+    if (!sheets.empty()) dressup::WriteContactSheets(sheets);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("frillora-contentgen: done in %.1f s\n", seconds);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "frillora-contentgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
