@@ -137,6 +137,9 @@ class MainGameModel {
   // DoGacha: one paid draw: 500 coins are taken and saved first; a new item is granted to
   // the closet or room and saved before it is recorded as won. Null for a miss.
   SpritePtr DoGacha();
+  // NextGachaType: the kind of item the next paid draw yields: shuffles the weighted list
+  // ("female" x2, "male" x2, "room") in place and takes its first entry.
+  std::string NextGachaType();
   // GetGacha: the manager's draw (recorded as won, but not granted); null for a type
   // that is not "female", "male" or "room". DoGacha is the paid, granting draw.
   const Gacha* GetGacha(const std::string& type);

@@ -215,11 +215,15 @@ std::pair<PurchaseStatus, std::optional<std::vector<std::string>>> MainGameModel
 
 // --- Paid gacha draw --------------------------------------------------------------------
 
+std::string MainGameModel::NextGachaType() {
+  Shuffle::ShuffleList(gachaTypePotentialDraw);
+  return gachaTypePotentialDraw.front();
+}
+
 SpritePtr MainGameModel::DoGacha() {
   pocket.Coin = SaturatingAdd(pocket.Coin, -GachaPriceInCoin);
   SavePocket();
-  Shuffle::ShuffleList(gachaTypePotentialDraw);
-  const std::string type = gachaTypePotentialDraw.front();
+  const std::string type = NextGachaType();
   GachaManager* manager = GachaOf(type);
   const Gacha* entry = manager ? manager->DrawNew() : nullptr;
   if (!entry) return nullptr;

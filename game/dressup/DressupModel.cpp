@@ -124,7 +124,8 @@ std::string DressupModel::ChangeSkin() {
     // Nothing to cycle through: keep the skin the avatar wears.
     currentSkinIndex = 0;
     if (const std::string* worn = _currentEquippedItems.Find("sk"); worn && !worn->empty()) return *worn;
-    return *initialOutfit.Find("sk");
+    const std::string* initial = initialOutfit.Find("sk");
+    return initial ? *initial : std::string();
   }
   ++currentSkinIndex;
   if (currentSkinIndex > static_cast<int>(skins.size()) - 1) currentSkinIndex = 0;

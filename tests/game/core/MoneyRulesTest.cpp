@@ -1,0 +1,252 @@
+// Money rules of the game model: balances, exchange, review bonus, the money-game pools,
+// shop carts and packs, and the 32-bit limits.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <numeric>
+
+#include "game/core/MainGameModel.h"
+#include "game/core/ModelTestWorld.h"
+#include "game/core/MoneyMath.h"
+#include "game/core/SaveManager.h"
+#include "game/dressup/DressupModel.h"
+#include "game/photo_booth/RoomModel.h"
+
+namespace game::testing {
+namespace {
+
+class MoneyTest : public ModelTest {
+ protected:
+  // SetBalances: writes a pocket file and starts the game on it.
+  std::unique_ptr<MainGameModel> StartWith(int coins, int diamonds) {
+    world.WritePlayerFile("pocketSavedFileName.json",
+                          "{\"Coin\":" + std::to_string(coins) + ",\"Diamond\":" + std::to_string(diamonds) + "}");
+    return world.Start();
+  }
+  std::string PocketFile() { return world.ReadPlayerFile("pocketSavedFileName.json"); }
+};
+
+TEST_F(MoneyTest, ExchangeTakesExactlyOneStep) {
+  struct Case {
+    int coins, diamonds;
+    const char* desired;
+    std::string message;
+    int coinsAfter, diamondsAfter;
+  };
+  const std::vector<Case> cases = {
+      {3000, 0, "diamond", "<TransactionComplete>", 0, 10},
+      {2999, 5, "diamond", "<MoneyNotEnough>", 2999, 5},
+      {0, 10, "coin", "<TransactionComplete>", 3000, 0},
+      {0, 9, "coin", "<MoneyNotEnough>", 0, 9},
+      {0, 10, "anything else", "<TransactionComplete>", 3000, 0},  // buys coins
+      {INT_MAX - 10, 10, "coin", "<TransactionComplete>", INT_MAX, 0},  // saturates, never wraps
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.coins) + "/" + std::to_string(c.diamonds) + " " + c.desired);
+    ModelTestWorld fresh;
+    fresh.WritePlayerFile("pocketSavedFileName.json",
+                          "{\"Coin\":" + std::to_string(c.coins) + ",\"Diamond\":" + std::to_string(c.diamonds) + "}");
+    auto model = fresh.Start();
+    const std::string before = fresh.ReadPlayerFile("pocketSavedFileName.json");
+    EXPECT_EQ(model->ExchangeMoney(c.desired), c.message);
+    EXPECT_EQ(model->GetPocket().Coin, c.coinsAfter);
+    EXPECT_EQ(model->GetPocket().Diamond, c.diamondsAfter);
+    const bool changed = fresh.ReadPlayerFile("pocketSavedFileName.json") != before;
+    EXPECT_EQ(changed, c.message == "<TransactionComplete>");  // a refusal saves nothing
+    auto again = fresh.Restart();
+    EXPECT_EQ(again->GetPocket().Coin, c.coinsAfter);
+  }
+}
+
+TEST_F(MoneyTest, AddMoneySaturatesAtThe32BitLimits) {
+  auto model = StartWith(INT_MAX - 5, INT_MIN + 5);
+  model->AddMoney("coin", 100);
+  EXPECT_EQ(model->GetPocket().Coin, INT_MAX);
+  model->AddMoney("diamond", -100);
+  EXPECT_EQ(model->GetPocket().Diamond, INT_MIN);
+  model->AddMoney("ruby", 7);  // anything but "coin" is diamonds
+  EXPECT_EQ(model->GetPocket().Diamond, INT_MIN + 7);
+  model->AddMoney("coin", -10);
+  EXPECT_EQ(model->GetPocket().Coin, INT_MAX - 10);
+  EXPECT_NE(PocketFile().find("\"Coin\":" + std::to_string(INT_MAX - 10)), std::string::npos);
+  EXPECT_EQ(SaturatingAdd(INT_MAX, INT_MAX), INT_MAX);
+  EXPECT_EQ(SaturatingAdd(5, -3), 2);
+}
+
+TEST_F(MoneyTest, GachaPriceAndPaidDraw) {
+  auto model = StartWith(500, 0);
+  EXPECT_EQ(model->CheckGachaMoney(), "");
+  model->DoGacha();
+  EXPECT_EQ(model->GetPocket().Coin, 0);  // won or missed, the price is taken
+  EXPECT_EQ(model->CheckGachaMoney(), "<MoneyNotEnough>");
+  EXPECT_NE(PocketFile().find("\"Coin\":0,"), std::string::npos);
+}
+
+TEST_F(MoneyTest, ReviewBonusIsPaidOnce) {
+  auto model = world.Start();
+  EXPECT_FALSE(model->IsFinishedBonusReview());
+  model->BonusOnReview();
+  model->BonusOnReview();
+  EXPECT_EQ(model->GetPocket().Diamond, 70000);
+  EXPECT_TRUE(model->IsFinishedBonusReview());
+  auto again = world.Restart();
+  again->BonusOnReview();
+  EXPECT_EQ(again->GetPocket().Diamond, 70000);
+  EXPECT_EQ(SaveManager::LoadIdInt("kBonusDiamondOnReviewKey", 0), 999);
+}
+
+TEST_F(MoneyTest, MoneyGamePoolsHoldTheWeightedAmounts) {
+  auto model = world.Start();
+  auto tally = [](const std::vector<int>& pool) {
+    std::map<int, int> counts;
+    for (int v : pool) ++counts[v];
+    return counts;
+  };
+  const auto coins = tally(model->CoinPool());
+  EXPECT_EQ(model->CoinPool().size(), 3749u);
+  EXPECT_EQ(coins.begin()->first, 10);
+  EXPECT_EQ(coins.rbegin()->first, 100);
+  for (const auto& [value, count] : std::map<int, int>{{10, 60}, {42, 60}, {43, 59}, {99, 3}, {100, 2}}) {
+    EXPECT_EQ(coins.at(value), count) << value;
+  }
+  const double coinMean = std::accumulate(model->CoinPool().begin(), model->CoinPool().end(), 0.0) / 3749;
+  EXPECT_NEAR(coinMean, 43.1, 0.05);
+
+  const auto diamonds = tally(model->DiamondPool());
+  EXPECT_EQ(model->DiamondPool().size(), 489u);
+  for (const auto& [value, count] : std::map<int, int>{{1, 28}, {4, 28}, {5, 27}, {30, 2}}) {
+    EXPECT_EQ(diamonds.at(value), count) << value;
+  }
+  const double diamondMean = std::accumulate(model->DiamondPool().begin(), model->DiamondPool().end(), 0.0) / 489;
+  EXPECT_NEAR(diamondMean, 11.1, 0.05);
+  // The pools are shuffled, not left in ascending order.
+  EXPECT_FALSE(std::is_sorted(model->CoinPool().begin(), model->CoinPool().end()));
+}
+
+TEST_F(MoneyTest, RandomMoneyGivesDiamondsTwoTimesInNine) {
+  auto model = world.Start();
+  const int draws = 9000;  // each draw shuffles a pool of 3,749 five times
+  int diamonds = 0;
+  double coinSum = 0;
+  for (int i = 0; i < draws; ++i) {
+    auto [currency, amount] = model->GetRandomMoney();
+    if (currency == "diamond") {
+      ++diamonds;
+      ASSERT_GE(amount, 1);
+      ASSERT_LE(amount, 30);
+    } else {
+      ASSERT_EQ(currency, "coin");
+      ASSERT_GE(amount, 10);
+      ASSERT_LE(amount, 100);
+      coinSum += amount;
+    }
+  }
+  // 2/9 with a standard deviation of 0.0044 over these draws (the bound is over five of
+  // them); the seed makes the run repeatable.
+  EXPECT_NEAR(static_cast<double>(diamonds) / draws, 2.0 / 9, 0.025);
+  EXPECT_NEAR(coinSum / (draws - diamonds), 43.1, 1.5);
+  EXPECT_EQ(model->GetPocket().Coin, 100000);  // nothing is added by the draw itself
+}
+
+TEST_F(MoneyTest, CartNeedsBothTotalsCovered) {
+  struct Case {
+    int coins, diamonds;
+    PurchaseStatus status;
+    int coinsAfter, diamondsAfter;
+  };
+  const ShopItem hat{"ha_01", "ha", 300, "coin", "female"};
+  const ShopItem skin{"sk_02", "sk", 5, "diamond", "female"};
+  const std::vector<Case> cases = {
+      {300, 4, PurchaseStatus::NOT_ENOUGH_MONEY, 300, 4},
+      {299, 5, PurchaseStatus::NOT_ENOUGH_MONEY, 299, 5},
+      {300, 5, PurchaseStatus::OK, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.coins) + "/" + std::to_string(c.diamonds));
+    ModelTestWorld fresh;
+    fresh.WritePlayerFile("pocketSavedFileName.json",
+                          "{\"Coin\":" + std::to_string(c.coins) + ",\"Diamond\":" + std::to_string(c.diamonds) + "}");
+    auto model = fresh.Start();
+    const std::string closetBefore = fresh.ReadPlayerFile("female_UserClosetJsonFileName.json");
+    EXPECT_EQ(model->BuyShopItemsStatus({hat, skin}), c.status);
+    EXPECT_EQ(model->GetPocket().Coin, c.coinsAfter);
+    EXPECT_EQ(model->GetPocket().Diamond, c.diamondsAfter);
+    const bool bought = c.status == PurchaseStatus::OK;
+    EXPECT_EQ(model->Dressup("female").IsOwned("ha_01"), bought);
+    EXPECT_EQ(model->Dressup("female").IsOwned("sk_02"), bought);
+    EXPECT_EQ(fresh.ReadPlayerFile("female_UserClosetJsonFileName.json") != closetBefore, bought);
+    EXPECT_EQ(model->AvailableShopItems("female", "ha").empty(), bought);
+  }
+}
+
+TEST_F(MoneyTest, CartKindIsDecidedByTheFirstItem) {
+  auto model = world.Start();
+  const ShopItem hat{"ha_01", "ha", 300, "coin", "female"};
+  const ShopItem background{"bg_03", "bg", 500, "coin", "room"};
+  EXPECT_EQ(model->BuyShopItems({hat, background}), "");  // success says nothing
+  EXPECT_EQ(model->GetPocket().FemaleShopPurchasedItems, (std::vector<std::string>{"ha_01", "bg_03"}));
+  EXPECT_TRUE(model->GetPocket().RoomShopPurchasedItems.empty());
+  EXPECT_TRUE(model->Dressup("female").IsOwned("bg_03"));
+  EXPECT_FALSE(model->RoomItems().IsOwned("bg_03"));
+  EXPECT_EQ(model->GetPocket().Coin, 100000 - 800);
+  // Buying again: nothing changes, and the message says why.
+  EXPECT_EQ(model->BuyShopItems({hat}), "<AlreadyPurchased>");
+  EXPECT_EQ(model->GetPocket().Coin, 100000 - 800);
+  EXPECT_EQ(model->BuyShopItems({}), "<ItemNotFound>");
+}
+
+TEST_F(MoneyTest, CraftedPricesCannotWrapTheTotals) {
+  auto model = StartWith(INT_MAX, INT_MAX);
+  const ShopItem a{"ha_01", "ha", INT_MAX, "coin", "female"};
+  const ShopItem b{"in_01", "in", INT_MAX, "coin", "female"};
+  const ShopItem c{"sk_02", "sk", 2, "coin", "female"};
+  // In 32 bits these three would sum to 0 and look affordable.
+  EXPECT_EQ(model->BuyShopItemsStatus({a, b, c}), PurchaseStatus::NOT_ENOUGH_MONEY);
+  EXPECT_EQ(model->GetPocket().Coin, INT_MAX);
+  // A negative price pays the player, but never past the limit.
+  const ShopItem gift{"bo_01", "bo", -5, "diamond", "female"};
+  EXPECT_EQ(model->BuyShopItemsStatus({gift}), PurchaseStatus::OK);
+  EXPECT_EQ(model->GetPocket().Diamond, INT_MAX);
+}
+
+TEST_F(MoneyTest, PacksAreBoughtOnceAndGrantEverything) {
+  auto model = world.Start();
+  const ShopItemPack coinPack = model->AvailablePacks(PackType::COIN).at(0);
+  EXPECT_EQ(coinPack.Identifier, "pack_coin");
+  EXPECT_EQ(model->AvailablePacks(PackType::DIAMOND).at(0).Identifier, "pack_dia");
+  EXPECT_EQ(model->AvailablePacks(PackType::ALL).size(), 2u);
+  EXPECT_EQ(model->AvailablePacks(static_cast<PackType>(7)).size(), 2u);
+
+  EXPECT_EQ(model->BuyPack(coinPack), "<TransactionComplete>");
+  EXPECT_EQ(model->GetPocket().Coin, 99000);
+  EXPECT_TRUE(model->Dressup("female").IsOwned("sk_02"));
+  EXPECT_TRUE(model->Dressup("female").IsOwned("dr_03"));
+  EXPECT_TRUE(model->RoomItems().IsOwned("bg_02"));
+  EXPECT_TRUE(model->AvailablePacks(PackType::COIN).empty());
+  EXPECT_EQ(model->BuyPack(coinPack), "<AlreadyPurchased>");
+  EXPECT_EQ(model->GetPocket().Coin, 99000);
+  // The pack's items stay for sale as single items: the shop only hides what it sold alone.
+  EXPECT_EQ(model->AvailableShopItems("female", "sk").size(), 1u);
+  // Not enough diamonds: nothing is granted.
+  ModelTestWorld poor;
+  poor.WritePlayerFile("pocketSavedFileName.json", R"({"Coin":0,"Diamond":49})");
+  auto other = poor.Start();
+  EXPECT_EQ(other->BuyPack(other->AvailablePacks(PackType::DIAMOND).at(0)), "<MoneyNotEnough>");
+  EXPECT_FALSE(other->RoomItems().IsOwned("pet_01"));
+  EXPECT_TRUE(other->GetPocket().PurchasedPackedIdentifiers.empty());
+}
+
+TEST_F(MoneyTest, MessagesComeFromTheTermTable) {
+  auto model = world.Start();
+  const std::vector<std::pair<PurchaseStatus, std::string>> cases = {
+      {PurchaseStatus::OK, "<TransactionComplete>"},   {PurchaseStatus::OK_WITHOUT_MESSAGE, ""},
+      {PurchaseStatus::NOT_ENOUGH_MONEY, "<MoneyNotEnough>"}, {PurchaseStatus::ALREADY_PURCHASED, "<AlreadyPurchased>"},
+      {PurchaseStatus::ITEM_NOT_FOUND, "<ItemNotFound>"}, {PurchaseStatus::UNKNOWN_ERROR, "<UnknownError>"},
+      {static_cast<PurchaseStatus>(42), ""}};
+  for (const auto& [status, text] : cases) EXPECT_EQ(model->GetPurchaseMessage(status), text);
+}
+
+}  // namespace
+}  // namespace game::testing

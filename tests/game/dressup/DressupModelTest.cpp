@@ -1,0 +1,221 @@
+// The dress-up model: closet, equip status and pair modes, skin cycle, colour families,
+// avatar slots and the sprite lookups.
+
+#include <gtest/gtest.h>
+
+#include "game/core/MainGameModel.h"
+#include "game/core/ModelTestWorld.h"
+#include "game/core/NameOrder.h"
+#include "game/dressup/DressupModel.h"
+
+namespace game::testing {
+namespace {
+
+using DressupTest = ModelTest;
+
+std::vector<std::string> PaletteNames(const std::vector<PaletteInfo>* palettes) {
+  std::vector<std::string> names;
+  if (palettes) {
+    for (const auto& p : *palettes) names.push_back(p.SpriteName);
+  }
+  return names;
+}
+
+TEST_F(DressupTest, ClosetGrowsWithoutDuplicates) {
+  auto model = world.Start();
+  DressupModel& female = model->Dressup("female");
+  female.AddClosetItems({"dr_01", "dr_02", "in_00", "dr_02", "dr_03"});
+  EXPECT_EQ(world.ReadPlayerFile("female_UserClosetJsonFileName.json"),
+            R"({"AvailableIds":["in_00","bo_00","sk_00","sk_01","ey_00","dr_01","ha_02","ha_03","dr_02","dr_03"]})");
+  const std::string before = world.ReadPlayerFile("female_UserClosetJsonFileName.json");
+  model->AddNewCloset("female", "dr_01");
+  EXPECT_EQ(world.ReadPlayerFile("female_UserClosetJsonFileName.json"), before);
+  // An older file with repeated names is cleaned by the next merge.
+  world.WritePlayerFile("male_UserClosetJsonFileName.json", R"({"AvailableIds":["to_01","to_01","sk_00"]})");
+  auto again = world.Restart();
+  again->Dressup("male").AddClosetItems({"sk_00", "dr_01"});
+  EXPECT_EQ(world.ReadPlayerFile("male_UserClosetJsonFileName.json"), R"({"AvailableIds":["to_01","sk_00","dr_01"]})");
+}
+
+TEST_F(DressupTest, OwnedItemsOfACategoryLeaveOutTheDefaults) {
+  auto model = world.Start();
+  DressupModel& female = model->Dressup("female");
+  female.AddClosetItems({"in_01", "bo_01"});
+  EXPECT_EQ(Names(female.GetItemsByCategory("in")), (std::vector<std::string>{"in_01"}));
+  EXPECT_EQ(Names(female.GetItemsByCategory("bo")), (std::vector<std::string>{"bo_01"}));
+  EXPECT_EQ(Names(female.GetItemsByCategory("sk")), (std::vector<std::string>{"sk_00", "sk_01"}));
+  EXPECT_EQ(Names(female.GetItemsByCategory("dr")), (std::vector<std::string>{"dr_01"}));
+  EXPECT_TRUE(female.GetItemsByCategory("zz").empty());
+  // An owned name without a sprite is never listed.
+  female.AddNewCloset("dr_99");
+  EXPECT_EQ(Names(female.GetItemsByCategory("dr")), (std::vector<std::string>{"dr_01"}));
+}
+
+TEST_F(DressupTest, EquipStatusKeysFollowThePairMode) {
+  struct Case {
+    bool registered;
+    int mode;
+    std::vector<std::string> keys;
+  };
+  const std::vector<Case> cases = {
+      {false, 0, {"ey"}}, {true, 0, {"ey_0"}}, {true, 1, {"ey_1"}}, {true, 2, {"ey_2"}},
+      {true, 3, {}},      {true, -1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.registered) + " mode " + std::to_string(c.mode));
+    ModelTestWorld fresh;
+    auto model = fresh.Start();
+    if (c.registered) {
+      model->SetPairedCategories({"ey", "sh"});
+      model->UpdateCurrentPairMode("female", "ey", c.mode);
+    }
+    model->UpdateEquipStatus("female", "ey", "ey_01");
+    EXPECT_EQ(model->CurrentEquipItems("female").Keys(), c.keys);
+    EXPECT_EQ(model->GetCurrentEquippedItems("female", "ey"), c.registered ? "" : "ey_01");
+  }
+}
+
+TEST_F(DressupTest, EquipStatusKeepsInsertionOrder) {
+  auto model = world.Start();
+  model->SetPairedCategories({"ey"});
+  EXPECT_EQ(model->GetCurrentPairMode("male", "ey"), 2);  // both models get the list
+  EXPECT_EQ(model->GetCurrentPairMode("female", "dr"), -1);
+  EXPECT_EQ(model->PairedCategories("male"), (std::vector<std::string>{"ey"}));
+  model->UpdateEquipStatus("female", "dr", "dr_01");
+  model->UpdateEquipStatus("female", "ey", "ey_00");
+  model->UpdateCurrentPairMode("female", "ey", 0);
+  model->UpdateEquipStatus("female", "ey", "ey_01");
+  model->UpdateEquipStatus("female", "dr", "dr_02");  // overwritten in place
+  EXPECT_EQ(model->CurrentEquipItems("female").Keys(), (std::vector<std::string>{"dr", "ey_2", "ey_0"}));
+  EXPECT_EQ(model->GetCurrentEquippedItems("female", "dr"), "dr_02");
+  model->EmptyCurrentEquippedItems("female");
+  EXPECT_TRUE(model->CurrentEquipItems("female").Empty());
+  // Registering again (a new avatar view) puts every mode back to both sides.
+  model->SetPairedCategories({"ey"});
+  EXPECT_EQ(model->GetCurrentPairMode("female", "ey"), 2);
+}
+
+TEST_F(DressupTest, SkinCycleGoesRoundTheOwnedSkins) {
+  auto model = world.Start();
+  model->Dressup("female").AddNewCloset("sk_02");
+  std::vector<std::string> cycle;
+  for (int i = 0; i < 5; ++i) cycle.push_back(model->ChangeSkin("female"));
+  EXPECT_EQ(cycle, (std::vector<std::string>{"sk_01", "sk_02", "sk_00", "sk_01", "sk_02"}));
+  EXPECT_EQ(model->GetCurrentEquippedItems("female", "sk"), "sk_02");
+  // One skin: always that one.
+  EXPECT_EQ(model->ChangeSkin("male"), "sk_00");
+  EXPECT_EQ(model->ChangeSkin("male"), "sk_00");
+}
+
+TEST_F(DressupTest, SkinCycleWithoutOwnedSkinKeepsTheWornOne) {
+  world.WritePlayerFile("female_UserClosetJsonFileName.json", R"({"AvailableIds":["in_00"]})");
+  auto model = world.Start();
+  EXPECT_EQ(model->ChangeSkin("female"), "sk_00");  // the default skin
+  EXPECT_TRUE(model->CurrentEquipItems("female").Empty());
+  model->UpdateEquipStatus("female", "sk", "sk_01");
+  EXPECT_EQ(model->ChangeSkin("female"), "sk_01");
+}
+
+TEST_F(DressupTest, ColourFamiliesShowTheirFirstOwnedMember) {
+  auto model = world.Start();  // owns ha_02 and ha_03 of the family ha_01, ha_02, ha_03
+  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter("female", "ha")), (std::vector<std::string>{"ha_02"}));
+  EXPECT_EQ(PaletteNames(model->GetPallete("female", "ha_02")), (std::vector<std::string>{"ha_02", "ha_03"}));
+  EXPECT_EQ(PaletteNames(model->GetPallete("female", "ha_03")), (std::vector<std::string>{"ha_02", "ha_03"}));
+  // Items without entries are listed each on their own and open no palette.
+  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter("female", "sk")), (std::vector<std::string>{"sk_00", "sk_01"}));
+  EXPECT_EQ(model->GetPallete("female", "sk_00"), nullptr);
+  // That listing replaced the families: the hat family has no palette now.
+  EXPECT_EQ(model->GetPallete("female", "ha_02"), nullptr);
+  // A category with nothing owned leaves the previous families in place.
+  model->GetItemsByCategoryWithColorFilter("female", "ha");
+  EXPECT_TRUE(model->GetItemsByCategoryWithColorFilter("female", "wi").empty());
+  EXPECT_EQ(PaletteNames(model->GetPallete("female", "ha_02")), (std::vector<std::string>{"ha_02", "ha_03"}));
+}
+
+TEST_F(DressupTest, SingleOwnedColourStillHasAPalette) {
+  world.WritePlayerFile("female_UserClosetJsonFileName.json", R"({"AvailableIds":["ha_03"]})");
+  auto model = world.Start();
+  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter("female", "ha")), (std::vector<std::string>{"ha_03"}));
+  EXPECT_EQ(PaletteNames(model->GetPallete("female", "ha_03")), (std::vector<std::string>{"ha_03"}));
+}
+
+TEST_F(DressupTest, DuplicatePaletteEntries) {
+  // ha_02 is listed twice: first in family A, later in family B.
+  world.WriteCatalogue("female_ClosetColorset.json",
+                       R"({"Palettes":[{"SpriteName":"ha_02","HexColor":"#111111","Key":"A","Category":"ha"},)"
+                       R"({"SpriteName":"ha_03","HexColor":"#222222","Key":"B","Category":"ha"},)"
+                       R"({"SpriteName":"ha_02","HexColor":"#333333","Key":"B","Category":"ha"}],"TargetCatogories":[]})");
+  auto model = world.Start();
+  // The later entry decides the listing: ha_02 and ha_03 are one family B.
+  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter("female", "ha")), (std::vector<std::string>{"ha_02"}));
+  EXPECT_EQ(model->Dressup("female").CurrentPalleteSet().size(), 1u);
+  // The earlier entry decides the lookup: family A was never grouped, so no palette.
+  EXPECT_EQ(model->GetPallete("female", "ha_02"), nullptr);
+  EXPECT_EQ(PaletteNames(model->GetPallete("female", "ha_03")), (std::vector<std::string>{"ha_02", "ha_03"}));
+}
+
+TEST_F(DressupTest, SlotsAreSavedCopiedAndReadBack) {
+  auto model = world.Start();
+  model->SetPairedCategories({"ey", "sh"});
+  model->UpdateEquipStatus("female", "sk", "sk_01");
+  model->UpdateEquipStatus("female", "ey", "ey_00");
+  model->UpdateEquipStatus("female", "dr", "dr_01");
+  model->UpdateEquipStatus("female", "sh", "");
+  ASSERT_TRUE(model->SaveAvatar("female", 3));
+  EXPECT_TRUE(world.HasPlayerFile("female_avatar_slot_id_03.bin"));
+  // Changing the avatar afterwards does not touch the slot.
+  model->UpdateEquipStatus("female", "dr", "dr_02");
+  EXPECT_EQ(ValueOf(model->GetAvatar("female", 3), "dr"), "dr_01");
+  // An outfit of empty values still occupies its slot.
+  Outfit nothing{{"ha", ""}};
+  ASSERT_TRUE(model->SaveAvatar("male", 9, &nothing));
+  EXPECT_TRUE(world.HasPlayerFile("male_avatar_slot_id_09.bin"));
+  EXPECT_EQ(model->GetAvailableSlots("male").size(), 1u);
+  // Out of range: refused, nothing written.
+  EXPECT_FALSE(model->SaveAvatar("female", 10));
+  EXPECT_FALSE(model->SaveAvatar("female", -1));
+  EXPECT_TRUE(model->GetAvatar("female", 42).Empty());
+
+  auto again = world.Restart();
+  const Outfit& slot = again->GetAvatar("female", 3);
+  EXPECT_EQ(slot.Keys(), (std::vector<std::string>{"sk", "ey_2", "dr", "sh_2"}));
+  EXPECT_EQ(ValueOf(slot, "sk"), "sk_01");
+  EXPECT_EQ(ValueOf(slot, "sh_2"), "");
+  const auto available = again->GetAvailableSlots("female");
+  ASSERT_EQ(available.size(), 1u);
+  EXPECT_EQ(available[0].SlotId, 3);
+  EXPECT_EQ(available[0].gender, "female");
+}
+
+TEST_F(DressupTest, DamagedSlotFileGivesAnEmptySlotAndIsKept) {
+  world.WritePlayerFile("female_avatar_slot_id_05.bin", "this is not a dictionary");
+  auto model = world.Start();
+  EXPECT_TRUE(model->GetAvatar("female", 5).Empty());
+  EXPECT_EQ(world.ReadPlayerFile("female_avatar_slot_id_05.bin.damaged"), "this is not a dictionary");
+  EXPECT_EQ(DressupModel::GetSlotName("male", 0), "male_avatar_slot_id_00.bin");
+  EXPECT_EQ(DressupModel::GetSlotName("female", 9), "female_avatar_slot_id_09.bin");
+}
+
+TEST_F(DressupTest, SpritesByIdListComeInNameOrder) {
+  auto model = world.Start();
+  EXPECT_EQ(Names(model->GetSpritesByIdList("female", {"to_01", "ha_03", "dr_01", "nope", "dr_01"})),
+            (std::vector<std::string>{"dr_01", "ha_03", "to_01"}));
+  EXPECT_TRUE(model->GetSpritesByIdList("male", {}).empty());
+  // allSprites is the whole atlas in name order, whatever order the atlas had.
+  EXPECT_EQ(Names(model->Dressup("male").AllSprites()),
+            (std::vector<std::string>{"bo_00", "dr_01", "in_00", "sk_00", "to_01", "to_02"}));
+}
+
+TEST(NameOrder, SortsAsPeopleReadNames) {
+  const std::vector<std::pair<std::string, std::string>> before = {
+      {"ha_01", "ha_02"}, {"ha_01", "ha_010"}, {"obj_01_trim", "obj_010"}, {"Bg_01", "bg_02"},
+      {"bg_01", "Bg_01"},  {"dr_9", "dra"},     {"", "a"},                 {"txtB_01", "txtb_02"}};
+  for (const auto& [a, b] : before) {
+    EXPECT_TRUE(NameLess(a, b)) << a << " < " << b;
+    EXPECT_FALSE(NameLess(b, a)) << b << " !< " << a;
+  }
+  EXPECT_FALSE(NameLess("ha_01", "ha_01"));
+}
+
+}  // namespace
+}  // namespace game::testing
