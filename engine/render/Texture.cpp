@@ -15,10 +15,13 @@ struct DecodeJob {
   std::function<PixelImage()> decode;  // kept so dropped pixels can be decoded again
   bool started = false;
   bool finished = false;
+  bool dropped = false;  // pixels let go after an upload; decode again when asked
   PixelImage pixels;
 
   void RunLocked(std::unique_lock<std::mutex>& lock) {
     started = true;
+    finished = false;  // a second caller waits for this run instead of starting another
+    dropped = false;
     std::function<PixelImage()> work = decode;
     lock.unlock();
     PixelImage result;
@@ -76,8 +79,9 @@ const PixelImage& Texture::Pixels() {
     job.RunLocked(lock);
   } else if (!job.finished) {
     job.done.wait(lock, [&] { return job.finished; });
-  } else if (job.pixels.Empty() && job.decode && state_->uploaded != nullptr) {
-    // The pixels were dropped after upload; decode them again for the caller.
+  } else if (job.dropped) {
+    // The pixels were dropped after an upload (which may itself be gone since); decode
+    // them again for the caller.
     job.RunLocked(lock);
   }
   return job.pixels;
@@ -98,7 +102,10 @@ const BackendTexture* Texture::Acquire(RenderBackend& renderer) {
   }
   // A page that can be decoded again need not keep 16 MB of pixels once it is on the renderer.
   std::lock_guard<std::mutex> lock(state.job->mutex);
-  if (state.job->decode) state.job->pixels = PixelImage{};
+  if (state.job->decode) {
+    state.job->pixels = PixelImage{};
+    state.job->dropped = true;
+  }
   return state.uploaded.get();
 }
 

@@ -1,0 +1,196 @@
+#include "engine/platform/Application.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "../render/TestImages.h"
+#include "engine/platform/Gallery.h"
+#include "engine/platform/Process.h"
+
+namespace engine {
+namespace {
+
+using testing::TempFolder;
+
+// ScopedEnv: sets (or unsets, for null) a variable for one test and restores it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A fake desktop helper on PATH that records its arguments, one a line.
+void WriteRecorder(const std::filesystem::path& folder, const std::string& name, const std::filesystem::path& log,
+                   const std::string& answer = "") {
+  const std::filesystem::path script = folder / name;
+  std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << log.string() << "'; done\n"
+                        << (answer.empty() ? "" : "printf '%s\\n' '" + answer + "'\n");
+  chmod(script.c_str(), 0755);
+}
+
+std::string WaitForFile(const std::filesystem::path& file) {
+  for (int i = 0; i < 400; ++i) {
+    if (std::filesystem::exists(file)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::ifstream in(file);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return {};
+}
+
+TEST(ApplicationTest, NamesAndVersion) {
+  EXPECT_EQ(Application::ProductName(), "Frillora");
+  EXPECT_EQ(Application::Version(), FRILLORA_VERSION);
+  EXPECT_NE(Application::Identifier().find('.'), std::string::npos);
+  EXPECT_FALSE(Application::IsEditor());
+}
+
+TEST(ApplicationTest, QuitIsARequestTheLoopReads) {
+  Application::ResetQuitRequest();
+  EXPECT_FALSE(Application::IsQuitRequested());
+  Application::Quit(3);
+  EXPECT_TRUE(Application::IsQuitRequested());
+  EXPECT_EQ(Application::ExitCode(), 3);
+  Application::ResetQuitRequest();
+}
+
+TEST(ApplicationTest, LanguageComesFromTheLocaleString) {
+  struct Case {
+    const char* locale;
+    const char* language;
+  };
+  const Case cases[] = {
+      {"ja_JP.UTF-8", "Japanese"}, {"th_TH.UTF-8", "Thai"}, {"en_GB.UTF-8", "English"}, {"fr_FR@euro", "French"},
+      {"pt_BR", "Portuguese"},     {"de", "German"},        {"C", "English"},           {"POSIX", "English"},
+      {"C.UTF-8", "English"},      {"", "English"},         {"xx_YY", "Unknown"},       {"JA_jp", "Japanese"},
+      {"zh_TW:zh", "Chinese"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Application::LanguageFromLocale(c.locale), c.language) << c.locale;
+}
+
+TEST(ApplicationTest, LocaleVariablesAreReadInGlibcOrder) {
+  ScopedEnv all("LC_ALL", nullptr);
+  ScopedEnv messages("LC_MESSAGES", "th_TH.UTF-8");
+  ScopedEnv lang("LANG", "ja_JP.UTF-8");
+  EXPECT_EQ(Application::SystemLanguage(), "Thai");
+  {
+    ScopedEnv overrideAll("LC_ALL", "ja_JP.UTF-8");
+    ScopedEnv english("LC_MESSAGES", "en_US.UTF-8");
+    EXPECT_EQ(Application::SystemLanguage(), "Japanese");
+  }
+  ScopedEnv noMessages("LC_MESSAGES", "");
+  EXPECT_EQ(Application::SystemLanguage(), "Japanese");
+}
+
+TEST(ApplicationTest, ReachabilityCanBeForced) {
+  {
+    ScopedEnv online("FRILLORA_REACHABILITY", "online");
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+  {
+    ScopedEnv offline("FRILLORA_REACHABILITY", "offline");
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::NotReachable);
+  }
+  ScopedEnv unset("FRILLORA_REACHABILITY", nullptr);
+  const NetworkReachability real = Application::InternetReachability();
+  EXPECT_TRUE(real == NetworkReachability::NotReachable || real == NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST(ApplicationTest, OpenUrlPassesTheAddressAsOneArgumentWithoutAShell) {
+  TempFolder folder;
+  const std::filesystem::path log = folder.Path() / "opened.txt";
+  WriteRecorder(folder.Path(), "xdg-open", log);
+  ScopedEnv path("PATH", folder.Path().c_str());
+  const std::string tricky = "https://example.com/a b;touch " + (folder.Path() / "pwned").string() + "&x=$(id)";
+  ASSERT_TRUE(Application::OpenURL(tricky));
+  EXPECT_EQ(WaitForFile(log), tricky + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "pwned"));
+}
+
+TEST(ApplicationTest, OpenUrlRefusesWhatIsNotAnAddressOrCannotStart) {
+  TempFolder folder;
+  const std::filesystem::path log = folder.Path() / "opened.txt";
+  WriteRecorder(folder.Path(), "xdg-open", log);
+  {
+    ScopedEnv path("PATH", folder.Path().c_str());
+    for (const char* refused : {"", "--help", "javascript:alert(1)", "ftp://x", "https://", "https://a\nb", "/etc/passwd"})
+      EXPECT_FALSE(Application::OpenURL(refused)) << refused;
+    EXPECT_TRUE(Application::OpenURL("mailto:someone@example.com"));
+    EXPECT_EQ(WaitForFile(log), "mailto:someone@example.com\n");
+  }
+  ScopedEnv empty("PATH", (folder.Path() / "nothing-here").c_str());
+  EXPECT_FALSE(Application::OpenURL("https://example.com"));
+}
+
+TEST(ApplicationTest, ProcessHelpersReportFailures) {
+  EXPECT_FALSE(StartDetached({}));
+  EXPECT_FALSE(StartDetached({"/no/such/program"}));
+  EXPECT_EQ(RunAndCapture({"/no/such/program"}), std::nullopt);
+  EXPECT_EQ(RunAndCapture({"false"}), std::nullopt);
+  EXPECT_EQ(RunAndCapture({"echo", "a;b"}), std::optional<std::string>("a;b\n"));
+}
+
+TEST(ApplicationTest, ClipboardWithoutAPlatformIsEmpty) {
+  Application::SetPlatform(nullptr);
+  EXPECT_FALSE(Application::SetClipboardText("x"));
+  EXPECT_EQ(Application::GetClipboardText(), "");
+}
+
+TEST(GalleryTest, FolderComesFromTheOverrideThenXdgUserDirThenHome) {
+  TempFolder folder;
+  {
+    ScopedEnv forced("FRILLORA_PICTURES_DIR", (folder.Path() / "shots").c_str());
+    EXPECT_EQ(Gallery::Folder(), folder.Path() / "shots");
+  }
+  ScopedEnv unforced("FRILLORA_PICTURES_DIR", nullptr);
+  ScopedEnv home("HOME", (folder.Path() / "home").c_str());
+  const std::filesystem::path log = folder.Path() / "asked.txt";
+  WriteRecorder(folder.Path(), "xdg-user-dir", log, (folder.Path() / "home" / "Bilder").string());
+  ScopedEnv path("PATH", folder.Path().c_str());
+  EXPECT_EQ(Gallery::Folder(), folder.Path() / "home" / "Bilder" / "Frillora");
+  EXPECT_EQ(WaitForFile(log), "PICTURES\n");
+  // No pictures folder configured: xdg-user-dir answers the home folder itself.
+  WriteRecorder(folder.Path(), "xdg-user-dir", log, (folder.Path() / "home").string());
+  EXPECT_EQ(Gallery::Folder(), folder.Path() / "home" / "Pictures" / "Frillora");
+}
+
+TEST(GalleryTest, SavedPicturesGetNewNamesAndTheirTitle) {
+  TempFolder folder;
+  ScopedEnv forced("FRILLORA_PICTURES_DIR", (folder.Path() / "pics").c_str());
+  const PixelImage frame = testing::SolidImage(8, 8, 10, 20, 30);
+  ASSERT_TRUE(Gallery::SavePicture(frame, "Frillora", "Frillora for Android").get());
+  ASSERT_TRUE(Gallery::SavePicture(frame, "Frillora", "Frillora for Android").get());
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "pics")) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 2u);
+  for (const auto& file : files) {
+    EXPECT_EQ(file.extension(), ".png");
+    EXPECT_EQ(file.filename().string().rfind("Frillora_", 0), 0u);
+  }
+  // A title that is not a plain name cannot steer where the file goes.
+  const std::filesystem::path odd = Gallery::NewPictureFile("../../x/ชุด");
+  EXPECT_EQ(odd.parent_path(), folder.Path() / "pics");
+}
+
+}  // namespace
+}  // namespace engine

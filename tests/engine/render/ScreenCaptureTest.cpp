@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/render/ScreenCapture.h"
+#include "FakeRenderer.h"
+#include "TestImages.h"
+
+namespace engine {
+namespace {
+
+using testing::FakeRenderer;
+using testing::SolidImage;
+using testing::TempFolder;
+
+std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
+  std::optional<std::string> text = ReadWholeFile(file);
+  return text ? std::vector<std::uint8_t>(text->begin(), text->end()) : std::vector<std::uint8_t>{};
+}
+
+TEST(ScreenCaptureTest, CaptureGivesTheFrameAndNullWhenNothingCanBeRead) {
+  FakeRenderer renderer;
+  EXPECT_EQ(ScreenCapture::CaptureFrame(renderer), nullptr);
+  renderer.frame = SolidImage(6, 3, 1, 2, 3);
+  std::shared_ptr<Texture> shot = ScreenCapture::CaptureFrame(renderer);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->Width(), 6);
+  EXPECT_EQ(shot->Pixels().rgba, renderer.frame.rgba);
+}
+
+TEST(ScreenCaptureTest, SaveWritesAPngWithItsTextAndReportsOnTheMainThread) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "new" / "shot.png";
+  int reported = 0;
+  bool reportedSaved = false;
+  std::future<bool> saved = ScreenCapture::SavePngAsync(SolidImage(20, 10, 9, 8, 7), file, {"Frillora", "Frillora for Android"},
+                                                        [&](bool ok, const std::filesystem::path& where) {
+                                                          ++reported;
+                                                          reportedSaved = ok && where == file;
+                                                        });
+  ASSERT_TRUE(saved.get());
+  EXPECT_EQ(reported, 0);  // nothing runs on the worker: the frame loop delivers it
+  EXPECT_EQ(ScreenCapture::RunCompletedCallbacks(), 1);
+  EXPECT_EQ(reported, 1);
+  EXPECT_TRUE(reportedSaved);
+  std::vector<std::uint8_t> bytes = Bytes(file);
+  EXPECT_EQ(DecodePng(bytes).rgba, SolidImage(20, 10, 9, 8, 7).rgba);
+  EXPECT_EQ(ReadPngText(bytes).description, "Frillora for Android");
+}
+
+TEST(ScreenCaptureTest, FailuresAreReportedNotThrown) {
+  TempFolder folder;
+  testing::WriteFile(folder.Path() / "file", "x");
+  bool reportedOk = true;
+  // A folder that is a file cannot hold the picture.
+  std::future<bool> blocked = ScreenCapture::SavePngAsync(SolidImage(2, 2, 0, 0, 0), folder.Path() / "file" / "a.png", {},
+                                                          [&](bool ok, const std::filesystem::path&) { reportedOk = ok; });
+  EXPECT_FALSE(blocked.get());
+  ScreenCapture::RunCompletedCallbacks();
+  EXPECT_FALSE(reportedOk);
+  EXPECT_FALSE(ScreenCapture::SavePngAsync(PixelImage{}, folder.Path() / "empty.png", {}).get());
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "empty.png"));
+  EXPECT_TRUE(ScreenCapture::EncodePngAsync(PixelImage{}, {}).get().empty());
+}
+
+}  // namespace
+}  // namespace engine
