@@ -1,0 +1,173 @@
+// Bottoms: shorts, skirts and trousers, from the plain default up.
+
+#include "tools/contentgen/dressup/clothes/Garments.h"
+#include "tools/contentgen/dressup/clothes/Swatches.h"
+
+namespace contentgen::dressup::clothes {
+
+namespace {
+
+using namespace swatch;
+
+const Color kLace = draw::Hex("#FFFDF8");
+
+void Waistband(cairo_t* cr, const Landmarks& l, double y, const Color& c, double ease = 8) {
+  const double h = TorsoHalf(l, y, ease) + 1;
+  Cloth(cr,
+        {Pt{Lx(h), y - 4, true}, Pt{kCenterX + h, y - 4, true}, Pt{kCenterX + h + 1, y + 12, true},
+         Pt{Lx(h + 1), y + 12, true}},
+        c, 3);
+}
+
+void FrillShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
+  TrouserSpec s;
+  s.topY = l.waistY + 14;
+  s.hemY = l.crotchY + 36;
+  s.ease = 10;
+  s.hemFlare = 8;
+  BothSides(cr, [&](cairo_t* ctx) {
+    const double cx = LegCenter(l, s.hemY), h = TrouserHemHalf(l, s);
+    Scallops(ctx, cx - h - 2, cx + h + 2, s.hemY + 2, 7, kLace);
+  });
+  Cloth(cr, Trousers(l, s), c);
+  Fold(cr, {Pt{kCenterX - 40, s.hemY - 30}, Pt{kCenterX - 44, s.hemY - 4}}, c);
+}
+
+void BoyShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
+  TrouserSpec s;
+  s.topY = l.waistY + 10;
+  s.hemY = l.crotchY + 56;
+  s.ease = 10;
+  s.hemFlare = 6;
+  Cloth(cr, Trousers(l, s), c);
+  Waistband(cr, l, s.topY, c, 10);
+  BothSides(cr, [&](cairo_t* ctx) {
+    const double cx = LegCenter(l, s.hemY), h = TrouserHemHalf(l, s);
+    Fold(ctx, {Pt{cx - h + 2, s.hemY - 16}, Pt{cx + h - 4, s.hemY - 14}}, c, 2.5, 0.7);
+  });
+}
+
+void FlaredSkirt(cairo_t* cr, const Landmarks& l, const Color& c) {
+  SkirtSpec s;
+  s.topY = l.waistY - 4;
+  s.hemY = l.crotchY + 56;
+  s.flare = 56;
+  s.wave = 9;
+  Cloth(cr, Skirt(l, s), c);
+  for (int side : {-1, 1}) {
+    for (double k : {0.35, 0.75}) {
+      const double top = TorsoHalf(l, l.hipY) * k, bottom = (TorsoHalf(l, l.hipY) + s.flare) * k;
+      Fold(cr, {Pt{kCenterX + side * top, l.hipY - 10}, Pt{kCenterX + side * bottom, s.hemY - 6}}, c);
+    }
+  }
+  Waistband(cr, l, s.topY, Tone(c, 0.35));
+  Bow(cr, kCenterX - 44, s.topY + 6, 30, Tone(c, 0.35), false);
+}
+
+void PleatedSkirt(cairo_t* cr, const Landmarks& l, const Color& c) {
+  SkirtSpec s;
+  s.topY = l.waistY - 2;
+  s.hemY = l.crotchY + 40;
+  s.flare = 34;
+  s.pleats = 8;
+  Cloth(cr, Skirt(l, s), c);
+  const double hem = TorsoHalf(l, l.hipY, s.ease) + s.flare, top = TorsoHalf(l, s.topY, s.ease);
+  for (int i = 1; i < 16; i += 2) {
+    const double f = -1 + i / 8.0;
+    Fold(cr, {Pt{kCenterX + f * top, s.topY + 14}, Pt{kCenterX + f * hem, s.hemY - 6}}, c, 2.5, 0.7);
+  }
+  Waistband(cr, l, s.topY, c);
+  // Two thin stripes near the hem, the school-uniform look.
+  draw::Clipped(cr, Outline(Skirt(l, s)), [&](cairo_t* in) {
+    draw::SetColor(in, draw::WithAlpha(kLace, 0.8));
+    cairo_rectangle(in, 0, s.hemY - 28, 600, 5);
+    cairo_rectangle(in, 0, s.hemY - 18, 600, 5);
+    cairo_fill(in);
+  });
+}
+
+void LongTrousers(cairo_t* cr, const Landmarks& l, const Color& c, double flare, bool crease) {
+  TrouserSpec s;
+  s.topY = l.waistY + 4;
+  s.hemY = l.ankleY - 4;
+  s.ease = 9;
+  s.hemFlare = flare;
+  Cloth(cr, Trousers(l, s), c);
+  Waistband(cr, l, s.topY, c, 9);
+  BothSides(cr, [&](cairo_t* ctx) {
+    if (crease) {
+      Fold(ctx, {Pt{LegCenter(l, l.hipY + 30), l.hipY + 30}, Pt{LegCenter(l, l.kneeY), l.kneeY},
+                 Pt{LegCenter(l, s.hemY - 8), s.hemY - 8}},
+           c);
+    }
+    // Front pocket curve.
+    const double x = Lx(TorsoHalf(l, s.topY + 14, 9));
+    Fold(ctx, {Pt{x + 20, s.topY + 14}, Pt{x + 10, s.topY + 50}, Pt{x + 2, s.topY + 60}}, c, 2.5, 0.7);
+  });
+  Fold(cr, {Pt{kCenterX, s.topY + 14}, Pt{kCenterX + 2, l.crotchY - 14}}, c, 2.5, 0.6);
+}
+
+void CargoShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
+  TrouserSpec s;
+  s.topY = l.waistY + 8;
+  s.hemY = l.kneeY - 14;
+  s.ease = 12;
+  s.hemFlare = 8;
+  Cloth(cr, Trousers(l, s), c);
+  Waistband(cr, l, s.topY, c, 12);
+  BothSides(cr, [&](cairo_t* ctx) {
+    const double cx = LegCenter(l, s.hemY - 70), h = LegHalf(l, s.hemY - 70, 12);
+    Cloth(ctx,
+          {Pt{cx - h + 4, s.hemY - 100, true}, Pt{cx - h + 36, s.hemY - 100, true},
+           Pt{cx - h + 36, s.hemY - 44, true}, Pt{cx - h + 6, s.hemY - 44, true}},
+          Tone(c, 0.12), 2.5);
+    Fold(ctx, {Pt{cx - h + 4, s.hemY - 86}, Pt{cx - h + 36, s.hemY - 86}}, c, 2.5, 0.7);
+  });
+}
+
+void Joggers(cairo_t* cr, const Landmarks& l, const Color& c) {
+  TrouserSpec s;
+  s.topY = l.waistY + 6;
+  s.hemY = l.ankleY - 18;
+  s.ease = 14;
+  s.hemFlare = -6;
+  Cloth(cr, Trousers(l, s), c);
+  Waistband(cr, l, s.topY, Tone(c, 0.15), 14);
+  const Color stripe = draw::Hex("#FBF8F5");
+  BothSides(cr, [&](cairo_t* ctx) {
+    const double cx = LegCenter(l, s.hemY), h = TrouserHemHalf(l, s);
+    Cloth(ctx,
+          {Pt{cx - h - 1, s.hemY - 26, true}, Pt{cx + h + 1, s.hemY - 26, true},
+           Pt{cx + h + 1, s.hemY + 2, true}, Pt{cx - h - 1, s.hemY + 2, true}},
+          Tone(c, 0.15), 3);
+    Fold(ctx, {Pt{Lx(TorsoHalf(l, l.hipY, 14)) + 6, l.hipY}, Pt{LegCenter(l, l.kneeY) - LegHalf(l, l.kneeY, 14) + 5, l.kneeY},
+               Pt{cx - h + 4, s.hemY - 30}},
+         stripe, 6, 0.9);
+  });
+}
+
+}  // namespace
+
+void Bottoms(CategoryBuilder& b) {
+  if (b.Male()) {
+    b.Default(kPlain, [](cairo_t* cr, const Landmarks& l, const Color&) {
+      BoyShorts(cr, l, draw::Hex("#B9D3F2"));
+    });
+    b.Family("trousers", {kDenim, kKhaki, kCharcoal}, [](cairo_t* cr, const Landmarks& l, const Color& c) {
+      LongTrousers(cr, l, c, 2, true);
+    });
+    b.Family("cargo", {kKhaki, kForest, kNavy}, CargoShorts);
+    b.Family("joggers", {kCharcoal, kSky, kRed}, Joggers);
+    return;
+  }
+  b.Default(kPlain, [](cairo_t* cr, const Landmarks& l, const Color&) {
+    FrillShorts(cr, l, draw::Hex("#FFCFDC"));
+  });
+  b.Family("flared", {kRose, kSky, kLilac, kMint}, FlaredSkirt);
+  b.Family("pleated", {kNavy, kRose, kMint}, PleatedSkirt);
+  b.Family("wide", {kDenim, kCream, kLilac}, [](cairo_t* cr, const Landmarks& l, const Color& c) {
+    LongTrousers(cr, l, c, 16, false);
+  });
+}
+
+}  // namespace contentgen::dressup::clothes

@@ -1,0 +1,272 @@
+// Dresses: one-piece outfits that replace the inner and the bottom. For boys the same slot
+// holds full outfits (overalls, a suit, a robe).
+
+#include <cmath>
+
+#include "tools/contentgen/dressup/clothes/Garments.h"
+#include "tools/contentgen/dressup/clothes/Swatches.h"
+
+namespace contentgen::dressup::clothes {
+
+namespace {
+
+using namespace swatch;
+
+const Color kLace = draw::Hex("#FFFDF8");
+
+void SkirtFolds(cairo_t* cr, const Landmarks& l, const SkirtSpec& s, const Color& c, int n) {
+  const double top = TorsoHalf(l, s.topY + 20, s.ease), hem = TorsoHalf(l, l.hipY, s.ease) + s.flare;
+  for (int i = 1; i < n; ++i) {
+    const double f = -1 + 2.0 * i / n;
+    Fold(cr, {Pt{kCenterX + f * top * 0.9, s.topY + 24}, Pt{kCenterX + f * hem * 0.92, s.hemY - 8}}, c);
+  }
+}
+
+void FairyDress(cairo_t* cr, const Landmarks& l, const Color& c) {
+  BothSides(cr, [&](cairo_t* ctx) {
+    Cloth(ctx, Sleeve(l, 0, 0.24, 6, 2, 16), c);
+    const ArmFrame f = ArmAt(l, 0.27);
+    Scallops(ctx, f.x - f.half - 14, f.x + f.half + 10, f.y - 4, 6, kLace);
+  });
+  SkirtSpec s;
+  s.topY = l.waistY - 6;
+  s.hemY = l.kneeY - 36;
+  s.flare = 78;
+  s.wave = 10;
+  const double hemHalf = TorsoHalf(l, l.hipY, s.ease) + s.flare;
+  Scallops(cr, Lx(hemHalf) - 6, kCenterX + hemHalf + 6, s.hemY + 8, 9, kLace);
+  Cloth(cr, Skirt(l, s), c);
+  SkirtFolds(cr, l, s, c, 6);
+  BodiceSpec b;
+  b.neckHalf = l.neckHalfW + 2;
+  b.neckDepth = 14;
+  b.hemY = l.waistY + 8;
+  b.ease = 5;
+  Cloth(cr, Bodice(l, b), c);
+  BothSides(cr, [&](cairo_t* ctx) {
+    Cloth(ctx,
+          {Pt{kCenterX, l.shoulderY - 2, true}, Pt{kCenterX - l.neckHalfW - 4, l.shoulderY - 20},
+           Pt{kCenterX - l.neckHalfW - 22, l.shoulderY - 2}, Pt{kCenterX - 30, l.shoulderY + 22},
+           Pt{kCenterX - 4, l.shoulderY + 12}},
+          kLace, 3);
+  });
+  for (int i = 0; i < 2; ++i) Button(cr, kCenterX, l.shoulderY + 48 + i * 36, 6, kLace);
+  const Color sash = draw::Hex("#F79BB3");
+  Cloth(cr,
+        {Pt{Lx(TorsoHalf(l, l.waistY, 8)), l.waistY - 12, true}, Pt{kCenterX + TorsoHalf(l, l.waistY, 8), l.waistY - 12, true},
+         Pt{kCenterX + TorsoHalf(l, l.waistY + 12, 8), l.waistY + 12, true}, Pt{Lx(TorsoHalf(l, l.waistY + 12, 8)), l.waistY + 12, true}},
+        sash, 3);
+  Bow(cr, kCenterX, l.waistY, 76, sash);
+}
+
+void Sundress(cairo_t* cr, const Landmarks& l, const Color& c) {
+  SkirtSpec s;
+  s.topY = l.waistY - 10;
+  s.hemY = l.kneeY - 10;
+  s.flare = 52;
+  s.wave = 6;
+  Cloth(cr, Skirt(l, s), c);
+  SkirtFolds(cr, l, s, c, 4);
+  BodiceSpec b;
+  b.strapHalf = 7;
+  b.neckDepth = 54;
+  b.hemY = l.waistY;
+  b.ease = 5;
+  Cloth(cr, Bodice(l, b), c);
+  // Smocked bodice and a scatter of small flowers.
+  for (int i = 0; i < 3; ++i) {
+    const double y = l.chestY + 4 + i * 18;
+    Fold(cr, {Pt{Lx(TorsoHalf(l, y, 3)), y}, Pt{kCenterX, y + 3}, Pt{kCenterX + TorsoHalf(l, y, 3), y}}, c, 2, 0.45);
+  }
+  const Color petal = Tone(c, 0.7), centre = draw::Hex("#F4CF6B");
+  const double spots[][2] = {{-60, 760}, {40, 740}, {-20, 820}, {70, 830}, {-90, 860}, {10, 880}};
+  for (const auto& p : spots) {
+    const double x = kCenterX + p[0], y = p[1] - (1200 - l.soleY) * 0;
+    for (int k = 0; k < 5; ++k) {
+      const double a = k * 2 * draw::kPi / 5;
+      draw::FillPath(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, x + 6 * std::cos(a), y + 6 * std::sin(a), 5, 5); }, petal);
+    }
+    draw::FillPath(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, x, y, 3.5, 3.5); }, centre);
+  }
+  Bow(cr, kCenterX, l.waistY - 6, 44, Tone(c, -0.12), true);
+}
+
+void BallGown(cairo_t* cr, const Landmarks& l, const Color& c) {
+  SkirtSpec s;
+  s.topY = l.waistY - 8;
+  s.hemY = l.ankleY + 8;
+  s.flare = 130;
+  s.wave = 12;
+  const double hemHalf = TorsoHalf(l, l.hipY, s.ease) + s.flare;
+  // An underskirt of tulle peeking below the hem.
+  Cloth(cr, Skirt(l, SkirtSpec{s.topY + 100, s.hemY + 14, s.flare + 8, 0, 8, s.ease}), Tone(c, 0.55));
+  Cloth(cr, Skirt(l, s), c);
+  SkirtFolds(cr, l, s, c, 7);
+  // Sparkles scattered over the skirt.
+  const double sp[][2] = {{-120, 960}, {-40, 880}, {60, 930}, {130, 1020}, {-80, 1050}, {20, 1010}};
+  for (const auto& p : sp) {
+    draw::FillPath(cr, [&](cairo_t* ctx) { draw::SparklePath(ctx, kCenterX + p[0], p[1], 22); },
+                   draw::WithAlpha(draw::kWhite, 0.9));
+  }
+  (void)hemHalf;
+  BodiceSpec b;
+  b.strapHalf = 4;
+  b.neckDepth = 48;
+  b.hemY = l.waistY + 10;
+  b.ease = 4;
+  auto body = Bodice(l, b);
+  body.back().y += 14;  // a pointed basque waist
+  body.back().sharp = true;
+  Cloth(cr, body, c);
+  // Off-shoulder ruffles.
+  BothSides(cr, [&](cairo_t* ctx) {
+    const ArmFrame f = ArmAt(l, 0.12);
+    Cloth(ctx,
+          {Pt{f.x + 34, f.y - 26}, Pt{f.x - f.half - 14, f.y - 10}, Pt{f.x - f.half - 10, f.y + 22, true},
+           Pt{f.x + f.half - 2, f.y + 24, true}, Pt{f.x + 36, f.y + 4}},
+          Tone(c, 0.4), 3);
+  });
+  draw::Flat(cr, [&](cairo_t* ctx) { draw::HeartPath(ctx, kCenterX, l.waistY - 2, 30); }, Tone(c, 0.6), 2.5);
+}
+
+void Overalls(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const Color tee = draw::Hex("#FBF8F5");
+  BothSides(cr, [&](cairo_t* ctx) { Cloth(ctx, Sleeve(l, 0, 0.3, 5, 5), tee); });
+  BodiceSpec t;
+  t.neckHalf = l.neckHalfW + 6;
+  t.neckDepth = 18;
+  t.hemY = l.waistY + 20;
+  Cloth(cr, Bodice(l, t), tee);
+  TrouserSpec s;
+  s.topY = l.waistY - 10;
+  s.hemY = l.ankleY - 30;
+  s.ease = 12;
+  s.hemFlare = 4;
+  Cloth(cr, Trousers(l, s), c);
+  // Bib and straps.
+  const double bibHalf = l.chestHalfW - 24;
+  Cloth(cr,
+        {Pt{kCenterX - bibHalf, l.chestY - 6, true}, Pt{kCenterX + bibHalf, l.chestY - 6, true},
+         Pt{kCenterX + bibHalf + 6, l.waistY, true}, Pt{kCenterX - bibHalf - 6, l.waistY, true}},
+        c);
+  Cloth(cr,
+        {Pt{kCenterX - 28, l.chestY + 14, true}, Pt{kCenterX + 28, l.chestY + 14, true},
+         Pt{kCenterX + 26, l.chestY + 56, true}, Pt{kCenterX - 26, l.chestY + 56, true}},
+        c, 2.5);
+  BothSides(cr, [&](cairo_t* ctx) {
+    Cloth(ctx,
+          {Pt{kCenterX - bibHalf, l.chestY, true}, Pt{kCenterX - bibHalf + 20, l.chestY, true},
+           Pt{kCenterX - l.neckHalfW - 12, l.shoulderY - 10, true}, Pt{kCenterX - l.neckHalfW - 32, l.shoulderY - 6, true}},
+          c, 3);
+    Button(ctx, kCenterX - bibHalf + 8, l.chestY + 4, 7, draw::Hex("#F4CF6B"));
+    const double cx = LegCenter(l, s.hemY), h = TrouserHemHalf(l, s);
+    Cloth(ctx,
+          {Pt{cx - h - 1, s.hemY - 22, true}, Pt{cx + h + 1, s.hemY - 20, true},
+           Pt{cx + h + 1, s.hemY + 2, true}, Pt{cx - h - 1, s.hemY + 2, true}},
+          Tone(c, 0.2), 3);
+  });
+}
+
+void Suit(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const Color shirt = draw::Hex("#FBF8F5"), tie = draw::Hex("#EE7F8A");
+  TrouserSpec s;
+  s.topY = l.waistY + 4;
+  s.hemY = l.ankleY - 4;
+  s.ease = 9;
+  Cloth(cr, Trousers(l, s), c);
+  BothSides(cr, [&](cairo_t* ctx) {
+    Fold(ctx, {Pt{LegCenter(l, l.hipY + 60), l.hipY + 60}, Pt{LegCenter(l, s.hemY - 8), s.hemY - 8}}, c);
+    Cloth(ctx, Sleeve(l, 0, 0.94, 7, 2), c);
+    const ArmFrame f = ArmAt(l, 0.97);
+    Cloth(ctx, {Pt{f.x + f.nx * 17, f.y + f.ny * 17 - 10}, Pt{f.x - f.nx * 17, f.y - f.ny * 17 - 10},
+                Pt{f.x - f.nx * 16, f.y - f.ny * 16 + 6, true}, Pt{f.x + f.nx * 16, f.y + f.ny * 16 + 6, true}},
+          shirt, 2.5);
+  });
+  BodiceSpec j;
+  j.neckHalf = l.neckHalfW + 4;
+  j.neckDepth = 120;
+  j.vNeck = true;
+  j.hemY = l.hipY + 20;
+  j.ease = 9;
+  j.hemEase = 6;
+  // Shirt and tie in the jacket's V.
+  Cloth(cr, {Pt{kCenterX - l.neckHalfW - 2, l.shoulderY - 20, true}, Pt{kCenterX + l.neckHalfW + 2, l.shoulderY - 20, true},
+             Pt{kCenterX + 30, l.chestY + 60}, Pt{kCenterX - 30, l.chestY + 60}},
+        shirt, 3);
+  Cloth(cr, {Pt{kCenterX - 10, l.shoulderY - 6, true}, Pt{kCenterX + 10, l.shoulderY - 6, true},
+             Pt{kCenterX + 14, l.chestY + 40, true}, Pt{kCenterX, l.chestY + 58, true}, Pt{kCenterX - 14, l.chestY + 40, true}},
+        tie, 2.5);
+  auto jacket = Bodice(l, j);
+  draw::Shade shade;
+  shade.fill = c;
+  shade.highlightAlpha = 0.4;
+  draw::Shaded(cr, [&](cairo_t* ctx) { draw::SmoothClosed(ctx, jacket); }, shade);
+  // Lapels and buttons.
+  BothSides(cr, [&](cairo_t* ctx) {
+    Cloth(ctx, {Pt{kCenterX - l.neckHalfW - 4, l.shoulderY - 18, true}, Pt{kCenterX - l.neckHalfW - 26, l.shoulderY + 10},
+                Pt{kCenterX - 40, l.chestY + 10, true}, Pt{kCenterX - 2, l.chestY + 100, true}},
+          Tone(c, -0.1), 3);
+  });
+  Button(cr, kCenterX, l.waistY - 8, 6, Tone(c, -0.25));
+  Button(cr, kCenterX, l.waistY + 30, 6, Tone(c, -0.25));
+  draw::Flat(cr, [&](cairo_t* ctx) { draw::RoundRectPath(ctx, kCenterX + 40, l.chestY + 20, 34, 6, 2); }, shirt, 2);
+}
+
+void Robe(cairo_t* cr, const Landmarks& l, const Color& c) {
+  BothSides(cr, [&](cairo_t* ctx) {
+    // Wide kimono sleeves hanging square from the arm.
+    const ArmFrame a = ArmAt(l, 0.05), e = ArmAt(l, 0.62);
+    Cloth(ctx, {Pt{a.x + 30, a.y - 24}, Pt{a.x - a.half - 10, a.y - 8}, Pt{e.x - e.half - 26, e.y + 20, true},
+                Pt{e.x + e.half + 16, e.y + 30, true}, Pt{a.x + 40, a.y + 60}},
+          c);
+  });
+  BodiceSpec b;
+  b.neckHalf = l.neckHalfW + 2;
+  b.neckDepth = 110;
+  b.vNeck = true;
+  b.hemY = l.ankleY - 50;
+  b.ease = 10;
+  b.hemEase = 22;
+  auto robe = Bodice(l, b);
+  Cloth(cr, robe, c);
+  // Crossed collar band: left over right.
+  const Color band = Tone(c, 0.55);
+  Cloth(cr, {Pt{kCenterX - l.neckHalfW - 2, l.shoulderY - 20, true}, Pt{kCenterX - l.neckHalfW + 16, l.shoulderY - 22, true},
+             Pt{kCenterX + 24, l.chestY + 92, true}, Pt{kCenterX + 6, l.chestY + 100, true}},
+        band, 3);
+  Fold(cr, {Pt{kCenterX + 14, l.waistY + 20}, Pt{kCenterX + 22, b.hemY - 10}}, c, 3, 0.7);
+  // A pattern of little crosses, the traditional look.
+  draw::Clipped(cr, Outline(robe), [&](cairo_t* in) {
+    draw::SetColor(in, draw::WithAlpha(draw::kWhite, 0.45));
+    cairo_set_line_width(in, 3);
+    for (double y = l.shoulderY + 30; y < b.hemY; y += 60) {
+      for (double x = 160 + (static_cast<int>(y) / 60 % 2) * 30; x < 450; x += 60) {
+        cairo_move_to(in, x - 7, y - 7); cairo_line_to(in, x + 7, y + 7);
+        cairo_move_to(in, x + 7, y - 7); cairo_line_to(in, x - 7, y + 7);
+      }
+    }
+    cairo_stroke(in);
+  });
+  const Color obi = draw::Hex("#F4CF6B");
+  const double h = TorsoHalf(l, l.waistY, 14);
+  Cloth(cr, {Pt{Lx(h), l.waistY - 26, true}, Pt{kCenterX + h, l.waistY - 26, true},
+             Pt{kCenterX + h + 2, l.waistY + 20, true}, Pt{Lx(h + 2), l.waistY + 20, true}},
+        obi, 3);
+  Fold(cr, {Pt{Lx(h) + 4, l.waistY - 2}, Pt{kCenterX + h - 4, l.waistY - 2}}, obi, 2.5, 0.7);
+}
+
+}  // namespace
+
+void Dresses(CategoryBuilder& b) {
+  if (b.Male()) {
+    b.Family("overalls", {kDenim, kKhaki, kRed}, Overalls);
+    b.Family("suit", {kNavy, kCharcoal, kCream}, Suit);
+    b.Family("robe", {kNavy, kForest, kLilac}, Robe);
+    return;
+  }
+  b.Family("fairy", {kRose, kSky, kMint}, FairyDress);
+  b.Family("sundress", {kLemon, kPeach, kLilac, kSky}, Sundress);
+  b.Family("gown", {kLilac, kRose, kSky}, BallGown);
+}
+
+}  // namespace contentgen::dressup::clothes
