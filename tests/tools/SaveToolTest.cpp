@@ -1,0 +1,201 @@
+// frillora-save as players and repairers use it: real files in, JSON or a dictionary out,
+// a clear message and exit status 1 for anything it cannot understand.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/Nrbf.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/ScopedTempDir.h"
+#include "tools/ToolProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using testing_support::RunTool;
+using testing_support::ToolResult;
+
+const fs::path kNrbfFixtures = fs::path(FRILLORA_TEST_FIXTURES) / "nrbf";
+
+std::string Fixture(const std::string& name) {
+  auto bytes = engine::ReadWholeFile(kNrbfFixtures / name);
+  if (!bytes) ADD_FAILURE() << "missing fixture " << name;
+  return bytes.value_or("");
+}
+
+std::vector<std::string> FixtureStems() {
+  const nlohmann::json manifest = nlohmann::json::parse(Fixture("manifest.json"));
+  std::vector<std::string> stems;
+  for (const auto& fixture : manifest["fixtures"]) {
+    stems.push_back(fs::path(fixture["file"].get<std::string>()).stem().string());
+  }
+  EXPECT_GE(stems.size(), 9u) << "the manifest lists every fixture";
+  return stems;
+}
+
+class SaveToolTest : public ::testing::Test {
+ protected:
+  fs::path Put(const std::string& name, const std::string& bytes) {
+    const fs::path path = dir_.path() / name;
+    engine::WriteFileAtomically(path, bytes);
+    return path;
+  }
+  ToolResult Save(const std::vector<std::string>& args) { return RunTool("frillora-save", args, dir_.path()); }
+  testing_support::ScopedTempDir dir_;
+};
+
+// The tool prints a dictionary with its entries in stored order; the fixture's JSON lists
+// what .NET enumerates after loading, so the two must agree member by member.
+TEST_F(SaveToolTest, ShowPrintsEveryDotNetDictionaryInStoredOrder) {
+  for (const std::string& stem : FixtureStems()) {
+    const ToolResult r = Save({"show", (kNrbfFixtures / (stem + ".bin")).string()});
+    ASSERT_EQ(r.exitCode, 0) << stem << ": " << r.err;
+    EXPECT_EQ(r.err, "") << stem;
+    EXPECT_EQ(Json::parse(r.out).dump(), Json::parse(Fixture(stem + ".json")).dump()) << stem;
+  }
+}
+
+TEST_F(SaveToolTest, ShowPrintsJsonRecordsAndThePreferenceStoreAsTheyStand) {
+  const std::string pocket =
+      R"({"Coin":100000,"Diamond":20000,"FemaleShopPurchasedItems":["dr_01"],"MaleShopPurchasedItems":[],)"
+      R"("RoomShopPurchasedItems":[],"PurchasedPackedIdentifiers":[]})";
+  const ToolResult plain = Save({"show", Put("pocketSavedFileName.json", pocket).string()});
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_EQ(Json::parse(plain.out).dump(), pocket);
+
+  const ToolResult withBom = Save({"show", Put("bom.json", "\xEF\xBB\xBF" + pocket).string()});
+  ASSERT_EQ(withBom.exitCode, 0) << withBom.err;
+  EXPECT_EQ(Json::parse(withBom.out).dump(), pocket);
+
+  // The store as the engine itself writes it.
+  engine::DataPaths::SetPersistentDataPath(dir_.path() / "data");
+  engine::PlayerPrefs::Reload();
+  engine::PlayerPrefs::DeleteAll();
+  engine::PlayerPrefs::SetInt("soundOffKeyName", 0);
+  engine::PlayerPrefs::SetString("female_kAlreadyGotGachaKey", "dr_01,ha_02");
+  engine::PlayerPrefs::Save();
+  const ToolResult prefs = Save({"show", engine::PlayerPrefs::FilePath().string()});
+  engine::PlayerPrefs::Reload();
+  ASSERT_EQ(prefs.exitCode, 0) << prefs.err;
+  EXPECT_EQ(Json::parse(prefs.out).dump(), R"({"soundOffKeyName":0,"female_kAlreadyGotGachaKey":"dr_01,ha_02"})");
+}
+
+struct BadFile {
+  const char* what;
+  std::string bytes;
+  const char* reason;  // a piece of the message that tells the player what is wrong
+};
+
+TEST_F(SaveToolTest, ShowRejectsDamagedAndUnknownFilesWithAReason) {
+  const std::string three = Fixture("three.bin");
+  std::string flipped = three;
+  flipped[0x2b] ^= 0x5a;  // inside the dictionary's type name
+  const std::vector<BadFile> cases = {
+      {"empty", "", "empty"},
+      {"truncated dictionary", three.substr(0, 100), "damaged binary dictionary"},
+      {"dictionary without its end", three.substr(0, three.size() - 1), "damaged binary dictionary"},
+      {"dictionary with a changed type name", flipped, "damaged binary dictionary"},
+      {"plain text", "Coin = 100000\n", "neither a JSON file nor a binary dictionary"},
+      {"truncated JSON", R"({"Coin":100000,"Diamond":)", "neither a JSON file nor a binary dictionary"},
+      {"not text", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "neither a JSON file nor a binary dictionary"},
+      {"bad UTF-8 in JSON", "{\"Coin\":\"\xC3\x28\"}", "neither a JSON file nor a binary dictionary"},
+      {"JSON array", "[1,2,3]", "not an object"},
+      {"JSON number", "100000", "not an object"},
+  };
+  for (const BadFile& bad : cases) {
+    const fs::path path = Put("bad.bin", bad.bytes);
+    const ToolResult r = Save({"show", path.string()});
+    EXPECT_EQ(r.exitCode, 1) << bad.what;
+    EXPECT_EQ(r.out, "") << bad.what;
+    EXPECT_EQ(r.err.rfind("frillora-save: " + path.string() + ": ", 0), 0u) << bad.what << ": " << r.err;
+    EXPECT_NE(r.err.find(bad.reason), std::string::npos) << bad.what << ": " << r.err;
+  }
+}
+
+TEST_F(SaveToolTest, MissingFilesAndFoldersAreNamedAsSuch) {
+  const ToolResult missing = Save({"show", (dir_.path() / "nope.bin").string()});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("no such file"), std::string::npos) << missing.err;
+  const ToolResult folder = Save({"show", dir_.path().string()});
+  EXPECT_EQ(folder.exitCode, 1);
+  EXPECT_NE(folder.err.find("not a regular file"), std::string::npos) << folder.err;
+  const ToolResult missingInput = Save({"write-dict", (dir_.path() / "nope.json").string(), "out.bin"});
+  EXPECT_EQ(missingInput.exitCode, 1);
+  EXPECT_FALSE(fs::exists(dir_.path() / "out.bin"));
+}
+
+TEST_F(SaveToolTest, BadUsageShowsHowToUseWithStatusTwo) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {}, {"show"}, {"show", "a", "b"}, {"write-dict", "in.json"}, {"print", "a"}}) {
+    const ToolResult r = Save(args);
+    EXPECT_EQ(r.exitCode, 2) << testing::PrintToString(args);
+    EXPECT_NE(r.err.find("Usage: frillora-save show FILE"), std::string::npos);
+  }
+  const ToolResult help = Save({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("write-dict IN.json OUT.bin"), std::string::npos);
+}
+
+// A dictionary filled by adds in member order: what .NET writes for the same adds of literals,
+// byte for byte, so a file repaired with the tool is one the original game would have made.
+TEST_F(SaveToolTest, WriteDictGivesDotNetsBytesForEveryMapBuiltByAdds) {
+  for (const std::string stem : {"empty", "three", "outfit", "unicode", "null-value", "shared-value-same-instance"}) {
+    const fs::path out = dir_.path() / (stem + ".bin");
+    const ToolResult r = Save({"write-dict", (kNrbfFixtures / (stem + ".json")).string(), out.string()});
+    ASSERT_EQ(r.exitCode, 0) << stem << ": " << r.err;
+    EXPECT_EQ(engine::ReadWholeFile(out).value_or(""), Fixture(stem + ".bin")) << stem;
+  }
+}
+
+TEST_F(SaveToolTest, WriteDictThenShowKeepsOrderAndValues) {
+  const std::string map = R"({"zz":"last first","a":"","🎨":"赤","b":null,"in":"in_00"})";
+  const fs::path in = Put("outfit.json", "\xEF\xBB\xBF" + map);
+  const fs::path out = dir_.path() / "female_avatar_slot_id_03.bin";
+  ASSERT_EQ(Save({"write-dict", in.string(), out.string()}).exitCode, 0);
+  const ToolResult shown = Save({"show", out.string()});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  EXPECT_EQ(Json::parse(shown.out).dump(), map);
+  auto read = engine::ReadNrbfStringMap(engine::ReadWholeFile(out).value_or(""));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->Size(), 5u);
+}
+
+TEST_F(SaveToolTest, WriteDictRefusesWhatIsNotAMapOfStringsAndKeepsTheOldFile) {
+  const std::vector<BadFile> cases = {
+      {"not JSON", "in = in_00", "not valid JSON"},
+      {"truncated", R"({"in":"in_00",)", "not valid JSON"},
+      {"array", R"(["in","in_00"])", "expected one JSON object"},
+      {"number value", R"({"in":"in_00","Coin":5})", "\"Coin\" is number"},
+      {"object value", R"({"in":{"id":"in_00"}})", "\"in\" is object"},
+      {"key given twice", R"({"in":"in_00","bo":"bo_00","in":"in_01"})", "\"in\" is given more than once"},
+      {"empty key given twice", R"({"":"a","":"b"})", "\"\" is given more than once"},
+      {"a dictionary file", Fixture("three.bin"), "not valid JSON"},
+  };
+  const fs::path out = Put("slot.bin", Fixture("three.bin"));
+  for (const BadFile& bad : cases) {
+    const fs::path in = Put("in.json", bad.bytes);
+    const ToolResult r = Save({"write-dict", in.string(), out.string()});
+    EXPECT_EQ(r.exitCode, 1) << bad.what;
+    EXPECT_NE(r.err.find(bad.reason), std::string::npos) << bad.what << ": " << r.err;
+    EXPECT_EQ(engine::ReadWholeFile(out).value_or(""), Fixture("three.bin")) << bad.what;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 4)
+      << "only in.json, slot.bin and the two captured outputs: no temporary files left behind";
+}
+
+TEST_F(SaveToolTest, WriteDictIntoAnUnwritablePlaceFailsClearly) {
+  const fs::path in = Put("in.json", R"({"in":"in_00"})");
+  const fs::path blocker = Put("file", "x");  // a file where a folder should be
+  const ToolResult r = Save({"write-dict", in.string(), (blocker / "slot.bin").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// frillora-save: prints the player's save files as JSON and writes binary dictionary files.
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "engine/io/AtomicFile.h"
+#include "tools/save/SaveFileJson.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: frillora-save show FILE\n"
+    "       frillora-save write-dict IN.json OUT.bin\n"
+    "\n"
+    "show        print one of the player's files as JSON: a JSON record file, a saved\n"
+    "            avatar (binary dictionary, entries in stored order) or the preference store\n"
+    "write-dict  write a binary dictionary file from a JSON object of strings, in its order\n"
+    "\n"
+    "The player's files are in $XDG_DATA_HOME/frillora (default ~/.local/share/frillora).\n"
+    "Exit status: 0 done, 1 a file could not be read, understood or written, 2 bad usage.\n";
+
+constexpr std::size_t kMaxInputBytes = 64u << 20;
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "frillora-save: %s\n", message.c_str());
+  return 1;
+}
+
+// ReadInput: the file's bytes, or nothing after telling the player why it could not be read.
+std::optional<std::string> ReadInput(const std::string& path, int& status) {
+  std::error_code ec;
+  const auto kind = std::filesystem::status(path, ec).type();
+  if (kind == std::filesystem::file_type::not_found) {
+    status = Fail(path + ": no such file");
+    return std::nullopt;
+  }
+  if (!ec && kind != std::filesystem::file_type::regular) {
+    status = Fail(path + ": not a regular file");
+    return std::nullopt;
+  }
+  auto bytes = engine::ReadWholeFileBounded(path, kMaxInputBytes);
+  if (!bytes) {
+    // Save files are a few kilobytes; anything this large is not one, and is not loaded whole.
+    const auto size = std::filesystem::file_size(path, ec);
+    status = Fail(path + (!ec && size > kMaxInputBytes ? ": larger than 64 MiB, not a save file"
+                                                       : ": cannot be read (no permission or an input/output error)"));
+  }
+  return bytes;
+}
+
+int Show(const std::string& path) {
+  int status = 0;
+  auto bytes = ReadInput(path, status);
+  if (!bytes) return status;
+  std::string error;
+  auto json = savetool::SaveFileToJson(*bytes, &error);
+  if (!json) return Fail(path + ": " + error);
+  std::string text = json->dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  text += '\n';
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+    return Fail("cannot write to standard output");
+  }
+  return 0;
+}
+
+int WriteDict(const std::string& in, const std::string& out) {
+  int status = 0;
+  auto text = ReadInput(in, status);
+  if (!text) return status;
+  std::string error;
+  auto bytes = savetool::JsonToDictionaryFile(*text, &error);
+  if (!bytes) return Fail(in + ": " + error);
+  try {
+    engine::WriteFileAtomically(out, *bytes);
+  } catch (const std::system_error& e) {
+    return Fail(std::string("cannot write ") + out + ": " + e.what());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view command = argc > 1 ? argv[1] : "";
+  if (command == "--help" || command == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (command == "--version") {
+    std::printf("frillora-save %s\n", FRILLORA_VERSION);
+    return 0;
+  }
+  if (command == "show" && argc == 3) return Show(argv[2]);
+  if (command == "write-dict" && argc == 4) return WriteDict(argv[2], argv[3]);
+  std::fputs(kUsage, stderr);
+  return 2;
+}
