@@ -54,8 +54,8 @@ std::vector<ItemDef> ClothingItems(const std::string& gender) {
   const bool male = gender != "female";
   std::vector<ItemDef> items;
   const std::pair<const char*, void (*)(clothes::CategoryBuilder&)> groups[] = {
-      {"in", clothes::Inners},       {"bo", clothes::Bottoms},
-      {"dr", clothes::Dresses},
+      {"in", clothes::Inners}, {"bo", clothes::Bottoms}, {"dr", clothes::Dresses},
+      {"gl", clothes::Gloves}, {"so", clothes::Socks},   {"sh", clothes::Shoes},
   };
   for (const auto& [code, fill] : groups) {
     clothes::CategoryBuilder builder(code, male, items);

@@ -1,0 +1,98 @@
+// Gloves: the left hand's piece of a pair (the game mirrors it for the right hand): lace
+// gloves, long opera gloves, mittens, fingerless gloves and wristbands.
+
+#include "tools/contentgen/dressup/clothes/Limbs.h"
+#include "tools/contentgen/dressup/clothes/Swatches.h"
+
+namespace contentgen::dressup::clothes {
+
+namespace {
+
+using namespace swatch;
+
+// Finger separations, so a glove still reads as a hand.
+void FingerLines(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Fold(cr, {Pt{l.wristX + 4, l.handY + 6}, Pt{l.wristX + 2, l.handY + 22}}, c, 2.2, 0.6);
+  Fold(cr, {Pt{l.wristX - 6, l.handY + 8}, Pt{l.wristX - 8, l.handY + 24}}, c, 2.2, 0.6);
+}
+
+void Glove(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Cloth(cr, HandShape(l, 3), c, 3);
+  FingerLines(cr, l, c);
+}
+
+void LaceGlove(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Glove(cr, l, c);
+  const ArmFrame f = ArmAt(l, 0.97);
+  Cloth(cr, ArmBand(l, 0.9, 1.0, 4), c, 3);
+  Scallops(cr, f.x - f.half - 8, f.x + f.half + 8, f.y - 26, 5, Tone(c, c.r + c.g + c.b > 2.6 ? -0.06 : 0.5));
+  draw::Flat(cr, [&](cairo_t* ctx) { draw::HeartPath(ctx, f.x + 1, f.y + 2, 12); }, draw::Hex("#F79BB3"), 1.8);
+}
+
+void OperaGlove(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Cloth(cr, ArmBand(l, 0.54, 1.0, 3), c, 3);
+  Glove(cr, l, c);
+  const ArmFrame top = ArmAt(l, 0.56);
+  Fold(cr, {Pt{top.x + top.nx * (top.half + 3), top.y + top.ny * (top.half + 3) + 8},
+            Pt{top.x - top.nx * (top.half + 3), top.y - top.ny * (top.half + 3) + 8}},
+       c, 2.2, 0.5);
+}
+
+void Mitten(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double x = l.wristX + 2, y = l.handY;
+  // One round pouch for the fingers and a thumb on the body side.
+  Cloth(cr, {Pt{x + 18, y - 26}, Pt{x + 30, y - 14}, Pt{x + 28, y}, Pt{x + 18, y - 4}}, c, 3);
+  Cloth(cr, {Pt{x - 14, y - 38}, Pt{x - 24, y - 8}, Pt{x - 18, y + 26}, Pt{x, y + 38}, Pt{x + 18, y + 24},
+             Pt{x + 22, y - 8}, Pt{x + 14, y - 38}},
+        c, 3);
+  // A fluffy cuff and a little snowflake-like dot pattern.
+  const ArmFrame f = ArmAt(l, 0.99);
+  const Color fluff = draw::Hex("#FFFDF8");
+  Cloth(cr, {Pt{f.x - 22, f.y - 12}, Pt{f.x + 22, f.y - 12}, Pt{f.x + 24, f.y + 8}, Pt{f.x, f.y + 12},
+             Pt{f.x - 24, f.y + 8}},
+        fluff, 3);
+  for (const auto& d : {Pt{x - 6, y + 2}, Pt{x + 8, y + 12}, Pt{x - 4, y + 22}}) {
+    draw::FillPath(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, d.x, d.y, 3, 3); }, draw::WithAlpha(fluff, 0.9));
+  }
+}
+
+void Fingerless(cairo_t* cr, const Landmarks& l, const Color& c) {
+  // Cut off above the finger joints, so the fingertips show.
+  const draw::PathFn glove = Outline(HandShape(l, 3));
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, 600, l.handY + 10);
+  cairo_clip(cr);
+  ClothPath(cr, glove, c, 3);
+  cairo_restore(cr);
+  Fold(cr, {Pt{l.wristX - 20, l.handY + 10}, Pt{l.wristX + 2, l.handY + 12}, Pt{l.wristX + 21, l.handY + 6}}, c,
+       3, 0.9);
+  Cloth(cr, ArmBand(l, 0.92, 1.0, 4), Tone(c, -0.15), 3);
+  draw::FillPath(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, l.wristX + 2, l.handY - 16, 6, 6); },
+                 draw::WithAlpha(draw::kWhite, 0.5));
+}
+
+void Wristband(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Cloth(cr, ArmBand(l, 0.86, 0.99, 6), c, 3);
+  const ArmFrame f = ArmAt(l, 0.925);
+  draw::Clipped(cr, Outline(ArmBand(l, 0.86, 0.99, 6)), [&](cairo_t* in) {
+    draw::SetColor(in, draw::WithAlpha(draw::kWhite, 0.85));
+    cairo_rectangle(in, 0, f.y - 3, 600, 6);
+    cairo_fill(in);
+  });
+}
+
+}  // namespace
+
+void Gloves(CategoryBuilder& b) {
+  if (b.Male()) {
+    b.Family("fingerless", {kBlack, kCharcoal, kRed}, Fingerless);
+    b.Family("wristband", {kRed, kSky, kLemon}, Wristband);
+    b.Family("mitten", {kNavy, kForest, kRed}, Mitten);
+    return;
+  }
+  b.Family("lace", {kWhite, kRose, kBlack}, LaceGlove);
+  b.Family("opera", {kWhite, kBlack, kLilac}, OperaGlove);
+  b.Family("mitten", {kRed, kSky, kMint}, Mitten);
+}
+
+}  // namespace contentgen::dressup::clothes

@@ -1,0 +1,119 @@
+// Shoes: the left shoe of a pair (the game mirrors it for the right foot). Every shoe covers
+// the skin's foot and any sock's foot completely, so socks only show above the shoe.
+
+#include "tools/contentgen/dressup/clothes/Limbs.h"
+#include "tools/contentgen/dressup/clothes/Swatches.h"
+
+namespace contentgen::dressup::clothes {
+
+namespace {
+
+using namespace swatch;
+
+// A shoe body with a sole band along the bottom, outline drawn last over both.
+void ShoeWithSole(cairo_t* cr, const Landmarks& l, const std::vector<Pt>& shape, const Color& c,
+                  const Color& sole, double soleH) {
+  const draw::PathFn path = Outline(shape);
+  ClothPath(cr, path, c, 0);
+  draw::Clipped(cr, path, [&](cairo_t* in) {
+    draw::SetColor(in, sole);
+    cairo_rectangle(in, 0, l.soleY - soleH, 600, 60);
+    cairo_fill(in);
+    draw::SetColor(in, draw::OutlineOf(sole));
+    cairo_rectangle(in, 0, l.soleY - soleH, 600, 2.5);
+    cairo_fill(in);
+  });
+  draw::StrokePath(cr, path, draw::OutlineOf(c), 3.2);
+}
+
+void Sneaker(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const Color white = draw::Hex("#FBF8F5");
+  const bool pale = c.r + c.g + c.b > 2.6;
+  ShoeWithSole(cr, l, FootShape(l, l.ankleY - 16, 7), c, white, 12);
+  // Toe cap and laces across the instep.
+  const double x = l.footX;
+  draw::Flat(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, x + 3, l.soleY - 20, 17, 8); },
+             pale ? draw::Hex("#E8E4EE") : Tone(c, 0.35), 2.2);
+  for (int i = 0; i < 3; ++i) {
+    const double y = l.ankleY - 4 + i * 10;
+    Fold(cr, {Pt{x - 9, y}, Pt{x + 12, y + 1}}, white, 3.2, 1.0);
+  }
+  // An accent stripe just above the sole.
+  draw::Clipped(cr, Outline(FootShape(l, l.ankleY - 16, 7)), [&](cairo_t* in) {
+    draw::SetColor(in, pale ? draw::Hex("#F7A1BA") : white);
+    cairo_rectangle(in, 0, l.soleY - 17, 600, 4);
+    cairo_fill(in);
+  });
+}
+
+void MaryJane(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.soleY - 30;
+  ShoeWithSole(cr, l, FootShape(l, top, 5), c, Tone(c, -0.3), 7);
+  // The strap over the instep, buttoned on the outer side.
+  const double x = l.footX;
+  Cloth(cr,
+        {Pt{x - 21, top - 12, true}, Pt{x + 23, top - 12, true}, Pt{x + 25, top + 2, true},
+         Pt{x - 23, top + 2, true}},
+        c, 2.5);
+  Button(cr, x - 17, top - 5, 4, draw::Hex("#F4CF6B"));
+  draw::FillPath(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, x - 4, top + 8, 8, 3.5); },
+                 draw::WithAlpha(draw::kWhite, 0.6));
+}
+
+void Loafer(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.soleY - 34;
+  ShoeWithSole(cr, l, FootShape(l, top, 5), c, Tone(c, -0.35), 8);
+  const double x = l.footX;
+  // The penny strap across the vamp.
+  Cloth(cr,
+        {Pt{x - 20, top + 4, true}, Pt{x + 23, top + 4, true}, Pt{x + 22, top + 12, true},
+         Pt{x - 19, top + 12, true}},
+        Tone(c, -0.12), 2.2);
+  draw::FillPath(cr, [&](cairo_t* ctx) { draw::RoundRectPath(ctx, x - 4, top + 6, 10, 4, 2); },
+                 Tone(c, -0.45));
+}
+
+void Boot(cairo_t* cr, const Landmarks& l, const Color& c, double topY, bool laces) {
+  const std::vector<Pt> shape = LegCover(l, topY, 7);
+  ShoeWithSole(cr, l, shape, c, Tone(c, -0.35), 10);
+  const double cx = LegCenter(l, topY);
+  // The turned-down cuff at the top of the shaft.
+  Cloth(cr, LegBand(l, topY - 2, topY + 18, 9), Tone(c, 0.18), 3);
+  if (laces) {
+    for (double y = topY + 30; y < l.soleY - 30; y += 14) {
+      const double x = LegCenter(l, y);
+      Fold(cr, {Pt{x - 8, y}, Pt{x + 8, y + 6}}, Tone(c, 0.7), 2.5, 1.0);
+      Fold(cr, {Pt{x + 8, y}, Pt{x - 8, y + 6}}, Tone(c, 0.7), 2.5, 1.0);
+    }
+  } else {
+    Fold(cr, {Pt{cx - 4, topY + 28}, Pt{LegCenter(l, l.ankleY) - 4, l.ankleY}}, c, 2.5, 0.5);
+  }
+}
+
+void RainBoot(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.kneeY + 50;
+  Boot(cr, l, c, top, false);
+  // Glossy rubber: a long shine down the shaft.
+  const double x = LegCenter(l, top + 60) - 8;
+  draw::FillPath(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, x, top + 70, 4, 30); },
+                 draw::WithAlpha(draw::kWhite, 0.6));
+}
+
+}  // namespace
+
+void Shoes(CategoryBuilder& b) {
+  if (b.Male()) {
+    b.Family("sneaker", {kWhite, kSky, kRed}, Sneaker);
+    b.Family("loafer", {kBrown, kBlack, kNavy}, Loafer);
+    b.Family("boot", {kBrown, kKhaki, kCharcoal},
+             [](cairo_t* cr, const Landmarks& l, const Color& c) { Boot(cr, l, c, l.ankleY - 60, true); });
+    return;
+  }
+  b.Family("maryjane", {kRed, kBlack, kRose}, MaryJane);
+  b.Family("sneaker", {kWhite, kRose, kLilac}, Sneaker);
+  b.Family("boot", {kBrown, kWhite, kLilac},
+           [](cairo_t* cr, const Landmarks& l, const Color& c) { Boot(cr, l, c, l.ankleY - 70, true); });
+  b.Family("rain", {kLemon, kRed, kSky}, RainBoot);
+}
+
+}  // namespace contentgen::dressup::clothes

@@ -1,0 +1,104 @@
+// Socks: the left sock of a pair (the game mirrors it for the right leg), from frilled ankle
+// socks up to thigh-highs. Shoes are drawn over them, so the foot part only has to be plain.
+
+#include "tools/contentgen/dressup/clothes/Limbs.h"
+#include "tools/contentgen/dressup/clothes/Swatches.h"
+
+namespace contentgen::dressup::clothes {
+
+namespace {
+
+using namespace swatch;
+
+constexpr double kEase = 3;
+
+// The sock and its ribbed top band.
+void SockBody(cairo_t* cr, const Landmarks& l, double topY, const Color& c, const Color& band) {
+  Cloth(cr, LegCover(l, topY, kEase), c, 3);
+  Cloth(cr, LegBand(l, topY, topY + 16, kEase + 1.5), band, 3);
+  const double cx = LegCenter(l, topY + 8), h = LegHalf(l, topY + 8, kEase);
+  for (double dx : {-0.5, 0.0, 0.5}) {
+    Fold(cr, {Pt{cx + dx * h, topY + 3}, Pt{cx + dx * h, topY + 13}}, band, 1.8, 0.5);
+  }
+}
+
+void FrillAnkle(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.ankleY - 30;
+  Cloth(cr, LegCover(l, top, kEase), c, 3);
+  const double cx = LegCenter(l, top), h = LegHalf(l, top, kEase);
+  Scallops(cr, cx - h - 6, cx + h + 6, top + 4, 6, Tone(c, 0.55));
+  Cloth(cr, LegBand(l, top - 4, top + 6, kEase + 2), Tone(c, 0.3), 2.5);
+}
+
+void KneeStripes(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.kneeY + 24;
+  const Color stripe = c.r + c.g + c.b > 2.6 ? draw::Hex("#EE7F8A") : draw::Hex("#FBF8F5");
+  SockBody(cr, l, top, c, c);
+  draw::Clipped(cr, Outline(LegCover(l, top, kEase)), [&](cairo_t* in) {
+    draw::SetColor(in, stripe);
+    cairo_rectangle(in, 0, top + 24, 600, 6);
+    cairo_rectangle(in, 0, top + 36, 600, 6);
+    cairo_fill(in);
+  });
+}
+
+void ThighHigh(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.crotchY + 50;
+  SockBody(cr, l, top, c, Tone(c, -0.08));
+  Bow(cr, LegCenter(l, top) - LegHalf(l, top, kEase) + 10, top + 8, 28, draw::Hex("#F79BB3"), true);
+}
+
+void Crew(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.ankleY - 70;
+  SockBody(cr, l, top, c, c);
+  const Color stripe = c.r + c.g + c.b > 2.6 ? draw::Hex("#9CC8F2") : draw::Hex("#FBF8F5");
+  draw::Clipped(cr, Outline(LegCover(l, top, kEase)), [&](cairo_t* in) {
+    draw::SetColor(in, stripe);
+    cairo_rectangle(in, 0, top + 20, 600, 5);
+    draw::SetColor(in, draw::Hex("#F4CF6B"));
+    cairo_rectangle(in, 0, top + 29, 600, 5);
+    cairo_fill(in);
+  });
+}
+
+void Ankle(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.ankleY - 14;
+  Cloth(cr, LegCover(l, top, kEase), c, 3);
+  Cloth(cr, LegBand(l, top - 2, top + 10, kEase + 1.5), Tone(c, -0.12), 2.5);
+}
+
+void Argyle(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.kneeY + 30;
+  SockBody(cr, l, top, c, Tone(c, -0.15));
+  const Color diamond = Tone(c, 0.45);
+  draw::Clipped(cr, Outline(LegCover(l, top, kEase)), [&](cairo_t* in) {
+    draw::SetColor(in, diamond);
+    const double cx = LegCenter(l, top + 60);
+    for (int row = 0; row < 3; ++row) {
+      const double y = top + 40 + row * 36;
+      const double x = cx + (row % 2 ? 10 : -10);
+      cairo_move_to(in, x, y - 16);
+      cairo_line_to(in, x + 11, y);
+      cairo_line_to(in, x, y + 16);
+      cairo_line_to(in, x - 11, y);
+      cairo_close_path(in);
+    }
+    cairo_fill(in);
+  });
+}
+
+}  // namespace
+
+void Socks(CategoryBuilder& b) {
+  if (b.Male()) {
+    b.Family("crew", {kWhite, kCharcoal, kSky}, Crew);
+    b.Family("ankle", {kWhite, kRed, kForest}, Ankle);
+    b.Family("argyle", {kNavy, kBrown, kForest}, Argyle);
+    return;
+  }
+  b.Family("frill", {kWhite, kRose, kSky}, FrillAnkle);
+  b.Family("knee", {kWhite, kNavy, kRose}, KneeStripes);
+  b.Family("thigh", {kBlack, kWhite, kLilac}, ThighHigh);
+}
+
+}  // namespace contentgen::dressup::clothes
