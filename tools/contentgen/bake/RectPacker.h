@@ -1,6 +1,6 @@
 #pragma once
-// Packs trimmed sprite frames into atlas pages with the MaxRects algorithm (best short side
-// fit), which wastes far less space than shelf packing for frames of very mixed shapes.
+// Packs trimmed sprite frames into atlas pages with stb_rect_pack (skyline, bottom-left),
+// one page after another until every frame has a place.
 // Deterministic: the same sizes in the same order always give the same layout.
 
 #include <vector>
