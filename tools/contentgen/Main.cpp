@@ -24,25 +24,24 @@ using namespace contentgen;
 
 namespace {
 
-// The wardrobe groups whose sources are in the tree.
-// TODO: add dressup::ClothingItems once dressup/clothes/ defines it.
-void RegisterWardrobe() { dressup::SetItemGroups({&dressup::BodyItems}); }
+void RegisterWardrobe() { dressup::SetItemGroups({&dressup::BodyItems, &dressup::ClothingItems}); }
 
-// Every atlas and texture of the modules whose sources are in the tree.
-// TODO: add UiAtlas() and ApplicationIcon() once ui/ defines them.
 std::vector<AtlasDef> CollectAtlases() {
   std::vector<AtlasDef> atlases = DressupAtlases();
   atlases.push_back(RoomAtlas());
+  atlases.push_back(UiAtlas());
   return atlases;
 }
 
-std::vector<TextureDef> CollectTextures() { return RoomBackgrounds(); }
+std::vector<TextureDef> CollectTextures() {
+  std::vector<TextureDef> textures = RoomBackgrounds();
+  textures.push_back(ApplicationIcon());
+  return textures;
+}
 
-// TODO: call WriteSounds(resourcesDir) once sound/ defines it, and
-// WriteCatalogues(streamingDir) once catalog/ defines it.
 void WriteDataFiles(const fs::path& resourcesDir, const fs::path& streamingDir) {
-  (void)resourcesDir;
-  (void)streamingDir;
+  WriteSounds(resourcesDir);
+  WriteCatalogues(streamingDir);
 }
 
 void Generate(const fs::path& out) {

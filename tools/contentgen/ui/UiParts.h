@@ -1,0 +1,41 @@
+#pragma once
+// The interface atlas's sprite groups. UiAtlas() in UiAtlas.cpp gathers them; each group
+// lives in its own file.
+//
+// Every sprite is drawn in canvas units of the 1080 x 1920 screen, at the size a screen
+// shows it, so the engine can draw it 1:1.
+
+#include <string>
+#include <vector>
+
+#include "tools/contentgen/ArtTypes.h"
+#include "tools/contentgen/ui/Glyphs.h"
+#include "tools/contentgen/ui/Sketch.h"
+
+namespace contentgen::ui {
+
+// Icons.cpp: the category icons ("icon_" + code), the dress-up menu icons, gender and
+// avatar icons, money icons, sound and photo-booth switches, round glyph buttons
+// ("button_" + glyph, "buttonPink_" + glyph) and bare glyphs ("glyph_" + glyph).
+std::vector<SpriteDef> IconSprites();
+
+// Controls.cpp: buttons, cards, item cells, tabs, slot cards, panels, popup frames, bars.
+std::vector<SpriteDef> ControlSprites();
+
+// TitleArt.cpp: the title logo, the money game's tap target and golden-time art,
+// decorations; and the application icon drawing.
+std::vector<SpriteDef> TitleSprites();
+void DrawApplicationIcon(cairo_t* cr, double size);
+
+// PackCards.cpp: one card per pack of the shop rules ({"image", "name", picks}), themed by
+// the categories the pack holds.
+struct PackCardInfo {
+  std::string image;                    // sprite name, "pack_01"
+  std::vector<std::string> categories;  // codes of the pack's picks, in order
+};
+std::vector<SpriteDef> PackCards(const std::vector<PackCardInfo>& packs);
+
+// A round glossy button of `size` units with a glyph in its middle.
+void DrawRoundButton(cairo_t* cr, double size, const sketch::Rgb& fill, Glyph glyph, double glyphShare = 0.58);
+
+}  // namespace contentgen::ui
