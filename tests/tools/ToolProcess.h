@@ -30,11 +30,10 @@ inline std::filesystem::path BinDir() {
                                              : std::filesystem::path(FRILLORA_BIN_DIR);
 }
 
-// RunTool: runs BinDir()/program with args; its standard output and error go to files in
-// scratch (an existing folder) and are read back once it has ended.
-inline ToolResult RunTool(const std::string& program, const std::vector<std::string>& args,
-                          const std::filesystem::path& scratch) {
-  const std::filesystem::path exe = BinDir() / program;
+// RunProgram: runs exe with args; its standard output and error go to files in scratch (an
+// existing folder) and are read back once it has ended.
+inline ToolResult RunProgram(const std::filesystem::path& exe, const std::vector<std::string>& args,
+                             const std::filesystem::path& scratch) {
   const std::filesystem::path outPath = scratch / "tool-stdout";
   const std::filesystem::path errPath = scratch / "tool-stderr";
   std::vector<std::string> argvStrings{exe.string()};
@@ -65,6 +64,12 @@ inline ToolResult RunTool(const std::string& program, const std::vector<std::str
   result.out = engine::ReadWholeFile(outPath).value_or("");
   result.err = engine::ReadWholeFile(errPath).value_or("");
   return result;
+}
+
+// RunTool: RunProgram for one of the build's own programs.
+inline ToolResult RunTool(const std::string& program, const std::vector<std::string>& args,
+                          const std::filesystem::path& scratch) {
+  return RunProgram(BinDir() / program, args, scratch);
 }
 
 }  // namespace testing_support
