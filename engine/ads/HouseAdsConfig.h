@@ -1,0 +1,31 @@
+#pragma once
+// HouseAdsConfig: how the offline house-ads SDK behaves. The defaults feel like a real
+// network on a good day: a short wait for each ad, now and then no fill.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::ads {
+
+// HouseAdCreative: one house ad. The art is a sprite of one of the game's atlases.
+struct HouseAdCreative {
+  std::string headline;     // the big line ("Dress up for the party!")
+  std::string atlasPath;    // resource path of the atlas holding the art
+  std::string spriteName;   // the sprite drawn in the ad
+  float red = 1, green = 0.85f, blue = 0.9f;  // the ad's background
+};
+
+struct HouseAdsConfig {
+  std::chrono::milliseconds minLoadDelay{300};
+  std::chrono::milliseconds maxLoadDelay{900};
+  // failureRate: the chance that a load ends in "no fill" (0 never, 1 always).
+  double failureRate = 0.1;
+  // rewardedLength: how long the rewarded "video" runs before the reward is earned.
+  std::chrono::milliseconds rewardedLength{5000};
+  std::uint64_t seed = 0x5eed;
+  std::vector<HouseAdCreative> creatives;
+};
+
+}  // namespace engine::ads
