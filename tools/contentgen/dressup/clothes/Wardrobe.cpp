@@ -55,6 +55,7 @@ std::vector<ItemDef> ClothingItems(const std::string& gender) {
   std::vector<ItemDef> items;
   const std::pair<const char*, void (*)(clothes::CategoryBuilder&)> groups[] = {
       {"in", clothes::Inners}, {"bo", clothes::Bottoms}, {"dr", clothes::Dresses},
+      {"to", clothes::Tops},
       {"gl", clothes::Gloves}, {"so", clothes::Socks},   {"sh", clothes::Shoes},
   };
   for (const auto& [code, fill] : groups) {

@@ -48,7 +48,8 @@ class CategoryBuilder {
   int next_ = 1;
 };
 
-// Each category group fills its items for the gender the builder names.
+// Each category group fills its items for the gender the builder names (accessories, worn on
+// the face and body, are in accessories/).
 void Inners(CategoryBuilder& b);
 void Bottoms(CategoryBuilder& b);
 void Dresses(CategoryBuilder& b);
@@ -56,10 +57,6 @@ void Tops(CategoryBuilder& b);
 void Gloves(CategoryBuilder& b);
 void Socks(CategoryBuilder& b);
 void Shoes(CategoryBuilder& b);
-void Necks(CategoryBuilder& b);
-void BodyAccessories(CategoryBuilder& b);
-void Wings(CategoryBuilder& b);
-void Tails(CategoryBuilder& b);
 void Hats(CategoryBuilder& b);
 void HairRibbons(CategoryBuilder& b);
 void RibbonBacks(CategoryBuilder& b);
