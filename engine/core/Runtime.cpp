@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace engine {
 namespace {
@@ -340,6 +341,8 @@ void Runtime::ReadInput() {
       quitEvent_ = true;
       continue;
     }
+    if (event.type == InputEventType::Key && event.key == KeyCode::F11 && backends_.platform != nullptr)
+      backends_.platform->SetFullscreen(!backends_.platform->IsFullscreen());
     Vector2 canvas = mapping.ToCanvas(event.position);
     Input::Record(event, canvas);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->HandleEvent(event, canvas);
@@ -415,6 +418,8 @@ void Runtime::RunFrame() {
     SwitchScene(name);
     FlushDestroyed();
   }
+  // Finished screenshot saves report back here, on the main thread.
+  ScreenCapture::RunCompletedCallbacks();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
 }
 

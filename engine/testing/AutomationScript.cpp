@@ -1,0 +1,242 @@
+#include "engine/testing/AutomationScript.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+// NextWord: cuts the first space-separated word off `rest`.
+std::string_view NextWord(std::string_view& rest) {
+  rest = Trim(rest);
+  std::size_t end = 0;
+  while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end]))) ++end;
+  std::string_view word = rest.substr(0, end);
+  rest = Trim(rest.substr(end));
+  return word;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+std::optional<double> ParseNumber(std::string_view word) {
+  if (word.empty()) return std::nullopt;
+  double value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// A duration "2s" or "0.5s": seconds, at least zero.
+std::optional<double> ParseSeconds(std::string_view word) {
+  if (word.size() < 2 || word.back() != 's') return std::nullopt;
+  std::optional<double> value = ParseNumber(word.substr(0, word.size() - 1));
+  if (!value || *value < 0) return std::nullopt;
+  return value;
+}
+
+std::string Unquote(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  return std::string(text);
+}
+
+// ParseTarget: "/A/B" or "X Y" at the front of `rest`.
+bool ParseTarget(std::string_view& rest, ScriptTarget* target, std::string* reason) {
+  std::string_view first = NextWord(rest);
+  if (first.empty()) {
+    *reason = "expects an object path or canvas coordinates X Y";
+    return false;
+  }
+  if (first.front() == '/') {
+    target->path = std::string(first);
+    return true;
+  }
+  std::optional<double> x = ParseNumber(first);
+  std::optional<double> y = ParseNumber(NextWord(rest));
+  if (!x || !y) {
+    *reason = "expects an object path starting with '/' or two numbers X Y";
+    return false;
+  }
+  target->point = {static_cast<float>(*x), static_cast<float>(*y)};
+  return true;
+}
+
+bool ExpectPath(std::string_view& rest, ScriptTarget* target, std::string* reason) {
+  std::string_view word = NextWord(rest);
+  if (word.empty() || word.front() != '/') {
+    *reason = "expects an object path starting with '/'";
+    return false;
+  }
+  target->path = std::string(word);
+  return true;
+}
+
+bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reason) {
+  using Kind = ScriptCommand::Kind;
+  std::string_view rest = line;
+  std::string verb = Lower(NextWord(rest));
+  auto noMore = [&] {
+    if (rest.empty()) return true;
+    *reason = "unexpected '" + std::string(rest) + "' at the end";
+    return false;
+  };
+  if (verb == "tap" || verb == "tap2") {
+    command->kind = verb == "tap" ? Kind::Tap : Kind::Tap2;
+    return ParseTarget(rest, &command->target, reason) && noMore();
+  }
+  if (verb == "drag") {
+    command->kind = Kind::Drag;
+    if (!ParseTarget(rest, &command->target, reason)) return false;
+    if (Lower(NextWord(rest)) != "to") {
+      *reason = "expects 'to X Y' after where the drag starts";
+      return false;
+    }
+    ScriptTarget to;
+    if (!ParseTarget(rest, &to, reason) || !to.path.empty()) {
+      if (reason->empty()) *reason = "drags end at canvas coordinates X Y";
+      return false;
+    }
+    command->to = to.point;
+    return noMore();
+  }
+  if (verb == "type") {
+    command->kind = Kind::Type;
+    command->text = Unquote(rest);
+    if (command->text.empty()) {
+      *reason = "expects the text to type";
+      return false;
+    }
+    return true;
+  }
+  if (verb == "key") {
+    command->kind = Kind::Key;
+    std::string_view name = NextWord(rest);
+    std::optional<KeyCode> key = ParseKeyName(name);
+    if (!key) {
+      *reason = "unknown key '" + std::string(name) + "'";
+      return false;
+    }
+    command->key = *key;
+    return noMore();
+  }
+  if (verb == "wait" || verb == "timeout") {
+    std::string_view word = NextWord(rest);
+    if (std::optional<double> seconds = ParseSeconds(word)) {
+      command->kind = verb == "wait" ? Kind::WaitSeconds : Kind::Timeout;
+      command->seconds = *seconds;
+      return noMore();
+    }
+    std::optional<double> frames = ParseNumber(word);
+    if (verb == "wait" && frames && *frames >= 0 && *frames == std::floor(*frames) && *frames < 1e7) {
+      command->kind = Kind::WaitFrames;
+      command->frames = static_cast<int>(*frames);
+      return noMore();
+    }
+    *reason = verb == "wait" ? "expects a number of frames (10) or seconds (1.5s)" : "expects seconds (5s)";
+    return false;
+  }
+  if (verb == "waitfor" || verb == "check") {
+    std::string what = Lower(NextWord(rest));
+    bool wait = verb == "waitfor";
+    if (what == "active" || (!wait && what == "inactive")) {
+      command->kind = wait ? Kind::WaitForActive : what == "active" ? Kind::CheckActive : Kind::CheckInactive;
+      return ExpectPath(rest, &command->target, reason) && noMore();
+    }
+    if (what == "text") {
+      command->kind = wait ? Kind::WaitForText : Kind::CheckText;
+      if (!ExpectPath(rest, &command->target, reason)) return false;
+      command->text = Unquote(rest);
+      return true;
+    }
+    if (!wait && what == "scene") {
+      command->kind = Kind::CheckScene;
+      command->text = std::string(NextWord(rest));
+      if (command->text.empty()) {
+        *reason = "expects a scene name";
+        return false;
+      }
+      return noMore();
+    }
+    *reason = wait ? "expects 'active PATH' or 'text PATH TEXT'"
+                   : "expects 'text PATH TEXT', 'active PATH', 'inactive PATH' or 'scene NAME'";
+    return false;
+  }
+  if (verb == "screenshot") {
+    command->kind = Kind::Screenshot;
+    command->text = Unquote(rest);
+    if (command->text.empty()) {
+      *reason = "expects a file name";
+      return false;
+    }
+    return true;
+  }
+  if (verb == "quit") {
+    command->kind = Kind::Quit;
+    return noMore();
+  }
+  *reason = "unknown command '" + verb + "'";
+  return false;
+}
+
+}  // namespace
+
+std::optional<KeyCode> ParseKeyName(std::string_view name) {
+  static const std::pair<const char*, KeyCode> kKeys[] = {
+      {"escape", KeyCode::Escape}, {"back", KeyCode::Back},   {"enter", KeyCode::Enter}, {"backspace", KeyCode::Backspace},
+      {"delete", KeyCode::Delete}, {"left", KeyCode::Left},   {"right", KeyCode::Right}, {"home", KeyCode::Home},
+      {"end", KeyCode::End},       {"tab", KeyCode::Tab},     {"f11", KeyCode::F11}};
+  std::string lower = Lower(name);
+  for (const auto& [keyName, key] : kKeys)
+    if (lower == keyName) return key;
+  return std::nullopt;
+}
+
+std::optional<AutomationScript> ParseAutomationScript(std::string_view text, std::string name, std::string* error) {
+  AutomationScript script;
+  script.name = std::move(name);
+  int number = 0;
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    line = Trim(line);
+    if (line.empty() || line.front() == '#') continue;
+    ScriptCommand command;
+    command.line = number;
+    command.source = std::string(line);
+    std::string reason;
+    if (!ParseLine(line, &command, &reason)) {
+      *error = script.name + ":" + std::to_string(number) + ": " + reason + " in '" + std::string(line) + "'";
+      return std::nullopt;
+    }
+    script.commands.push_back(std::move(command));
+  }
+  return script;
+}
+
+std::optional<AutomationScript> LoadAutomationScript(const std::string& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    *error = file + ": cannot read the script";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseAutomationScript(text.str(), file, error);
+}
+
+}  // namespace engine

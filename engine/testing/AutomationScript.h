@@ -1,0 +1,73 @@
+#pragma once
+// AutomationScript: the parsed form of an automation script, one command a line.
+//
+//   # comment                       blank lines and lines starting with '#' are skipped
+//   tap PATH | tap X Y              press and release on an object's centre or a canvas point
+//   tap2 PATH | tap2 X Y            two fingers at once, 80 units apart, around the point
+//   drag PATH|X Y to X Y            press, move in steps over several frames, release
+//   type TEXT                       commit TEXT to the focused text field (rest of the line)
+//   key NAME                        Escape, Back, Enter, Backspace, Delete, Left, Right,
+//                                   Home, End, Tab, F11 (any case)
+//   wait N | wait Ns                N frames, or N seconds of game time (N may be 0.5)
+//   timeout Ns                      the limit of the waitfor commands after it (default 10s)
+//   waitfor active PATH             until the object exists and is active in the hierarchy
+//   waitfor text PATH TEXT          until the object's text is TEXT
+//   check text PATH TEXT            fails unless the object's text is TEXT now
+//   check active PATH               fails unless the object is active in the hierarchy
+//   check inactive PATH             fails unless it is missing or inactive
+//   check scene NAME                fails unless NAME is the active scene
+//   screenshot FILE                 saves the last drawn frame as PNG (folders are made)
+//   quit                            ends the game with status 0
+//
+// Paths name objects from a root down: "/Canvas/Panel/Button". Canvas points are
+// reference units of the 1080 x 1920 canvas, origin bottom-left, y up. TEXT runs to the
+// end of the line; surrounding double quotes are removed ("  spaced  " keeps its spaces).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/backend/InputEvent.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A place to act on: an object by path, or a canvas point.
+struct ScriptTarget {
+  std::string path;  // empty for a point
+  Vector2 point;
+};
+
+struct ScriptCommand {
+  enum class Kind {
+    Tap, Tap2, Drag, Type, Key, WaitFrames, WaitSeconds, Timeout,
+    WaitForActive, WaitForText, CheckText, CheckActive, CheckInactive, CheckScene, Screenshot, Quit
+  };
+  Kind kind = Kind::Quit;
+  int line = 0;            // 1-based line in the file
+  std::string source;      // the line as written, for messages
+  ScriptTarget target;     // tap, tap2, drag (from), waits and checks (path)
+  Vector2 to;              // drag
+  std::string text;        // type, waitfor/check text, screenshot file, scene name
+  KeyCode key = KeyCode::Unknown;
+  int frames = 0;
+  double seconds = 0;
+};
+
+struct AutomationScript {
+  std::string name;  // the file name, for messages
+  std::vector<ScriptCommand> commands;
+};
+
+// ParseAutomationScript: the whole text at once. Nothing, with "name:line: reason" in
+// *error, at the first line that is not a valid command; nothing is run in that case.
+std::optional<AutomationScript> ParseAutomationScript(std::string_view text, std::string name, std::string* error);
+
+// LoadAutomationScript: reads and parses a file; a missing file is an error too.
+std::optional<AutomationScript> LoadAutomationScript(const std::string& file, std::string* error);
+
+// ParseKeyName: the key for a name as above, or nothing.
+std::optional<KeyCode> ParseKeyName(std::string_view name);
+
+}  // namespace engine
