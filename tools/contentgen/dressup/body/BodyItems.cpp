@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tools/contentgen/dressup/body/BodyParts.h"
 
@@ -45,9 +47,29 @@ void AddSilhouettes(std::vector<ItemDef>& out, const std::string& code, bool mal
 const std::vector<NamedColor>& HairColors() {
   static const std::vector<NamedColor> colors{
       {"black", "#4B4150"}, {"brown", "#9A6A4F"}, {"blonde", "#F6D58E"},
-      {"auburn", "#C8704E"}, {"pink", "#F6A8C6"}, {"blue", "#9CC0F0"},
+      {"auburn", "#C8704E"}, {"pink", "#F6A8C6"}, {"blue", "#9CC0F0"}, {"silver", "#D6D7E3"},
   };
   return colors;
+}
+
+std::vector<NamedColor> Pick(const std::vector<NamedColor>& palette, const std::vector<std::string>& names) {
+  std::vector<NamedColor> out;
+  for (const std::string& name : names) {
+    for (const NamedColor& c : palette) {
+      if (c.name == name) out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::vector<NamedColor> HairSet(int n) {
+  static const std::vector<std::vector<std::string>> sets{
+      {"black", "brown", "blonde"},
+      {"auburn", "pink", "blue"},
+      {"brown", "silver", "pink"},
+      {"blonde", "auburn", "black"},
+  };
+  return Pick(HairColors(), sets[static_cast<size_t>(n) % sets.size()]);
 }
 
 }  // namespace body
@@ -55,7 +77,8 @@ const std::vector<NamedColor>& HairColors() {
 std::vector<ItemDef> BodyItems(const std::string& gender) {
   const bool male = gender != "female";
   std::vector<ItemDef> all;
-  for (auto group : {&body::Skins}) {
+  for (auto group : {&body::Skins, &body::BackHair, &body::FrontHair, &body::PointHair, &body::MidHair, &body::TailHair,
+                      &body::Eyes, &body::Eyebrows, &body::Mouths, &body::Cheeks, &body::FacePaints}) {
     std::vector<ItemDef> items = group(male);
     for (ItemDef& item : items) all.push_back(std::move(item));
   }

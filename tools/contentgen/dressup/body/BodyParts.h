@@ -36,14 +36,23 @@ std::string ItemName(const std::string& code, int number);
 
 // Hair colours every hair layer offers, so layers can be matched.
 const std::vector<NamedColor>& HairColors();
+// The colours of the n-th silhouette of a hair layer (n = 0..3). Together the four sets hold
+// every hair colour, so each colour can be matched across all five layers.
+std::vector<NamedColor> HairSet(int n);
+// Picks named colours from a palette, in the order given.
+std::vector<NamedColor> Pick(const std::vector<NamedColor>& palette, const std::vector<std::string>& names);
 
 // Category groups of this folder.
 std::vector<ItemDef> Skins(bool male);
 std::vector<ItemDef> BackHair(bool male);
 std::vector<ItemDef> FrontHair(bool male);
-std::vector<ItemDef> SideHair(bool male);  // point hair, mid hair, tail hair
+std::vector<ItemDef> PointHair(bool male);
+std::vector<ItemDef> MidHair(bool male);
+std::vector<ItemDef> TailHair(bool male);
 std::vector<ItemDef> Eyes(bool male);
-std::vector<ItemDef> FaceDetails(bool male);  // eyebrows, mouths, cheeks, face paint
-std::vector<ItemDef> FaceWear(bool male);     // glasses, face covers
+std::vector<ItemDef> Eyebrows(bool male);
+std::vector<ItemDef> Mouths(bool male);
+std::vector<ItemDef> Cheeks(bool male);
+std::vector<ItemDef> FacePaints(bool male);
 
 }  // namespace contentgen::dressup::body

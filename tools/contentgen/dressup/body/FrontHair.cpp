@@ -1,0 +1,138 @@
+// Front hair: the crown, the bangs and the locks beside the face. It covers the whole top of
+// the head by itself (tail hair replaces back hair, so the crown must never show skin), keeps
+// its bangs above the eyes and its sides outside them, and stays inside the area a hat
+// covers so any hat hides its top.
+
+#include "tools/contentgen/dressup/body/BodyParts.h"
+#include "tools/contentgen/dressup/body/HairKit.h"
+
+namespace contentgen::dressup::body {
+
+namespace {
+
+using draw::Color;
+using draw::Pt;
+
+constexpr double kX = kCenterX;
+
+// The crown from the centre top down the left side to the sideburn's tip.
+std::vector<Pt> LeftCrown(double tipY, double tipX = 162) {
+  return {{kX, 88}, {232, 95}, {180, 124}, {148, 174}, {138, 240}, {142, 310},
+          {tipX - 10, (tipY + 310) / 2 + 8}, Pt{tipX, tipY}};
+}
+
+// Left half of a symmetric front hair: crown, sideburn, its inner edge up to the bangs, then
+// the bang run (notch, tip, ..., notch on the centre line).
+std::vector<Pt> SymmetricFront(double tipY, const std::vector<Pt>& innerUp, const std::vector<Pt>& bangRun,
+                               double bulge = 5) {
+  std::vector<Pt> left = LeftCrown(tipY);
+  Append(left, innerUp);
+  Append(left, Clumps(bangRun, bulge));
+  return draw::Symmetric(left, kX);
+}
+
+void PaintFront(cairo_t* cr, const std::vector<Pt>& outline, const std::vector<std::vector<Pt>>& strands,
+                const Color& c) {
+  HairShape(cr, outline, c, 10);
+  HairStrands(cr, outline, strands, c);
+  HairShine(cr, outline, kX - 6, 262, 138, 142, 13, c, 3.85, 5.45);
+}
+
+std::vector<std::vector<Pt>> Mirrored(const std::vector<std::vector<Pt>>& left) {
+  std::vector<std::vector<Pt>> all = left;
+  for (const auto& s : left) all.push_back(draw::MirrorX(s, kX));
+  return all;
+}
+
+// Straight, blunt bangs just above the brows.
+void Blunt(cairo_t* cr, const Color& c, double tipY) {
+  const auto outline = SymmetricFront(tipY, {{172, (tipY + 290) / 2}, {176, 290}},
+                                      {{180, 244}, Pt{194, 268}, {212, 248}, Pt{234, 272}, {256, 250}, Pt{278, 272},
+                                       {kX, 252}},
+                                      3);
+  PaintFront(cr, outline, Mirrored({Strand(250, 150, 234, 262, 6), Strand(200, 170, 190, 262, 4)}), c);
+}
+
+// Curtain bangs parted in the middle, framing the forehead.
+void Parted(cairo_t* cr, const Color& c, double tipY) {
+  const auto outline = SymmetricFront(tipY, {{174, (tipY + 300) / 2}, {180, 300}},
+                                      {{184, 244}, Pt{204, 280}, {226, 232}, Pt{256, 254}, {kX, 154}}, 7);
+  PaintFront(cr, outline, Mirrored({Strand(284, 150, 220, 262, 14), Strand(230, 140, 194, 250, 8)}), c);
+}
+
+// Long, wispy strands falling onto the forehead.
+void Wispy(cairo_t* cr, const Color& c, double tipY) {
+  const auto outline = SymmetricFront(tipY, {{176, (tipY + 300) / 2}, {182, 300}},
+                                      {{184, 240}, Pt{198, 286}, {218, 234}, Pt{242, 284}, {260, 228}, Pt{282, 282},
+                                       {kX, 236}},
+                                      4);
+  PaintFront(cr, outline, Mirrored({Strand(260, 150, 244, 276, 5), Strand(214, 160, 200, 276, 4)}), c);
+}
+
+// Bangs swept to the viewer's right from a part on the left.
+void Swept(cairo_t* cr, const Color& c, double tipY, double tipsY) {
+  std::vector<Pt> outline = LeftCrown(tipY);
+  Append(outline, {{172, (tipY + 300) / 2}, {176, 290}});
+  Append(outline, Clumps({{180, 234},
+                          Pt{212, tipsY},
+                          {214, 212},
+                          Pt{262, tipsY + 4},
+                          {254, 200},
+                          Pt{320, tipsY},
+                          {300, 196},
+                          Pt{378, tipsY - 8},
+                          {354, 200},
+                          Pt{424, tipsY - 16},
+                          {418, 232}},
+                         6));
+  Append(outline, {{426, 282}, {428, (tipY + 300) / 2}, Pt{600 - 162, tipY}, {600 - 152, (tipY + 310) / 2 + 8},
+                   {458, 310}, {462, 240}, {452, 174}, {420, 124}, {368, 95}});
+  PaintFront(cr, outline,
+             {Strand(230, 130, 250, 250, 10), Strand(300, 118, 330, 240, 10), Strand(366, 130, 392, 230, 8)}, c);
+}
+
+// Short, spiky hair with a few points on the crown.
+void Spiky(cairo_t* cr, const Color& c) {
+  std::vector<Pt> left{{kX, 82},    Pt{272, 46}, {250, 86},  Pt{204, 58}, {196, 100}, Pt{144, 100},
+                       {164, 146},  Pt{118, 186}, {144, 212}, {140, 300}, {150, 326}, Pt{158, 350},
+                       {168, 304}, {172, 262}};
+  Append(left, Clumps({{176, 232}, Pt{186, 274}, {206, 224}, Pt{226, 272}, {248, 220}, Pt{270, 270}, {kX, 226}}, 4));
+  const auto outline = draw::Symmetric(left, kX);
+  PaintFront(cr, outline, Mirrored({Strand(256, 120, 230, 262, 6), Strand(196, 140, 186, 262, 4)}), c);
+}
+
+// A short, straight crop with a soft fringe high on the forehead.
+void Crop(cairo_t* cr, const Color& c) {
+  const auto outline = SymmetricFront(336, {{170, 300}, {174, 256}},
+                                      {{176, 222}, Pt{190, 244}, {208, 222}, Pt{228, 244}, {250, 220}, Pt{274, 242},
+                                       {kX, 222}},
+                                      3);
+  PaintFront(cr, outline, Mirrored({Strand(250, 140, 236, 236, 4), Strand(200, 160, 192, 236, 3)}), c);
+}
+
+}  // namespace
+
+std::vector<ItemDef> FrontHair(bool male) {
+  std::vector<ItemDef> out;
+  if (male) {
+    AddSilhouettes(out, "fh", male,
+                   {{"fh_spiky", [](cairo_t* cr, const Landmarks&, const Color& c) { Spiky(cr, c); }, HairSet(0)},
+                    {"fh_side", [](cairo_t* cr, const Landmarks&, const Color& c) { Swept(cr, c, 350, 250); },
+                     HairSet(1)},
+                    {"fh_parted", [](cairo_t* cr, const Landmarks&, const Color& c) { Parted(cr, c, 360); },
+                     HairSet(2)},
+                    {"fh_crop", [](cairo_t* cr, const Landmarks&, const Color& c) { Crop(cr, c); }, HairSet(3)}});
+  } else {
+    AddSilhouettes(out, "fh", male,
+                   {{"fh_blunt", [](cairo_t* cr, const Landmarks&, const Color& c) { Blunt(cr, c, 410); }, HairSet(0)},
+                    {"fh_swept", [](cairo_t* cr, const Landmarks&, const Color& c) { Swept(cr, c, 420, 262); },
+                     HairSet(1)},
+                    {"fh_parted", [](cairo_t* cr, const Landmarks&, const Color& c) { Parted(cr, c, 440); },
+                     HairSet(2)},
+                    {"fh_wispy", [](cairo_t* cr, const Landmarks&, const Color& c) { Wispy(cr, c, 470); },
+                     HairSet(3)}});
+  }
+  return out;
+}
+
+}  // namespace contentgen::dressup::body

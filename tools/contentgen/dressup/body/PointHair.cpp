@@ -1,0 +1,57 @@
+// Point hair: small accent locks beside the face, in front of the ears and earrings but
+// under the front hair, which hides their roots. Drawn for the viewer's left side only;
+// the game mirrors the piece for the right.
+
+#include "tools/contentgen/dressup/body/BodyParts.h"
+#include "tools/contentgen/dressup/body/HairKit.h"
+
+namespace contentgen::dressup::body {
+
+namespace {
+
+using draw::Color;
+using draw::Pt;
+
+ColoredDraw Along(std::vector<Pt> spine, std::vector<double> widths) {
+  return [spine = std::move(spine), widths = std::move(widths)](cairo_t* cr, const Landmarks&, const Color& c) {
+    DrawLock(cr, SpineLock(spine, widths), c, 6);
+  };
+}
+
+// A ringlet: a lock that swings in and out on its way down, each swing its own shaded coil.
+void Ringlet(cairo_t* cr, const Landmarks&, const Color& c) {
+  DrawLock(cr, SpineLock({{172, 236}, {164, 300}, {168, 350}}, {14, 16, 14}, false), c, 6);
+  const double coils[][3] = {{164, 372, 20}, {170, 410, 19}, {162, 446, 17}, {168, 480, 14}};
+  for (const auto& coil : coils) {
+    const std::vector<Pt> shape{{coil[0] - coil[2], coil[1] - 8}, {coil[0], coil[1] - coil[2] * 0.9},
+                                {coil[0] + coil[2], coil[1] - 4}, Pt{coil[0] + coil[2] * 0.4, coil[1] + coil[2]},
+                                {coil[0] - coil[2] * 0.7, coil[1] + coil[2] * 0.6}};
+    HairShape(cr, shape, c, 5);
+  }
+  HairShape(cr, {{160, 490}, {176, 494}, Pt{166, 522}}, c, 3);
+}
+
+}  // namespace
+
+std::vector<ItemDef> PointHair(bool male) {
+  std::vector<ItemDef> out;
+  if (male) {
+    AddSilhouettes(out, "ph", male,
+                   {{"ph_tuft", Along({{172, 250}, {166, 300}, {164, 352}}, {14, 13, 4}), HairSet(0)},
+                    {"ph_flick", Along({{172, 250}, {158, 300}, {142, 344}, {118, 366}}, {15, 15, 10, 4}), HairSet(1)},
+                    {"ph_strand", Along({{174, 244}, {166, 320}, {164, 390}, {170, 440}}, {12, 13, 11, 4}), HairSet(2)},
+                    {"ph_swoop", Along({{176, 240}, {172, 300}, {178, 350}, {196, 386}}, {14, 14, 11, 4}), HairSet(3)}});
+  } else {
+    AddSilhouettes(out, "ph", male,
+                   {{"ph_curl", Along({{178, 236}, {168, 300}, {160, 360}, {164, 416}, {184, 446}}, {14, 16, 14, 11, 5}),
+                     HairSet(0)},
+                    {"ph_flick", Along({{172, 250}, {156, 310}, {138, 358}, {112, 390}}, {16, 16, 12, 4}), HairSet(1)},
+                    {"ph_strand",
+                     Along({{176, 240}, {166, 320}, {162, 420}, {166, 500}, {158, 560}}, {12, 14, 13, 10, 4}),
+                     HairSet(2)},
+                    {"ph_ringlet", Ringlet, HairSet(3)}});
+  }
+  return out;
+}
+
+}  // namespace contentgen::dressup::body
