@@ -16,6 +16,7 @@
 #include "tools/contentgen/Modules.h"
 #include "tools/contentgen/bake/Baker.h"
 #include "tools/contentgen/bake/Parallel.h"
+#include "tools/contentgen/catalog/WardrobeGroups.h"
 #include "tools/contentgen/dressup/ContactSheets.h"
 #include "tools/contentgen/dressup/ItemDef.h"
 
@@ -23,8 +24,6 @@ namespace fs = std::filesystem;
 using namespace contentgen;
 
 namespace {
-
-void RegisterWardrobe() { dressup::SetItemGroups({&dressup::BodyItems, &dressup::ClothingItems}); }
 
 std::vector<AtlasDef> CollectAtlases() {
   std::vector<AtlasDef> atlases = DressupAtlases();
@@ -87,7 +86,7 @@ int main(int argc, char** argv) {
   if (out.empty() && sheets.empty()) return Usage();
 
   try {
-    RegisterWardrobe();
+    catalog::RegisterWardrobeGroups();
     const auto start = std::chrono::steady_clock::now();
     if (!out.empty()) Generate(out);
     if (!sheets.empty()) dressup::WriteContactSheets(sheets);

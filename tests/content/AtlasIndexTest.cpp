@@ -1,0 +1,110 @@
+// The generated atlases and textures: both densities describe the same sprites, every
+// interface sprite a screen asks for by name is there, and every file an index or a
+// lookup names exists.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+
+#include "AssetIndex.h"
+#include "game/dressup/Category.h"
+
+namespace content_check {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EveryAtlas : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryAtlas, DescribesTheSameSpritesAtBothDensities) {
+  const AtlasIndex full = LoadAtlas(GetParam(), "1x");
+  const AtlasIndex half = LoadAtlas(GetParam(), "0.5x");
+  EXPECT_DOUBLE_EQ(full.scale, 1.0);
+  EXPECT_DOUBLE_EQ(half.scale, 0.5);
+  EXPECT_EQ(full.order, half.order);
+  EXPECT_EQ(full.order.size(), full.names.size()) << "a sprite name appears twice";
+  EXPECT_TRUE(std::is_sorted(full.order.begin(), full.order.end())) << "sprites are not listed by name";
+  EXPECT_FALSE(full.order.empty());
+  for (const auto& [density, index] : {std::pair<const char*, const AtlasIndex*>{"1x", &full}, {"0.5x", &half}}) {
+    const fs::path folder = (AssetsRoot() / "Resources" / density / GetParam()).parent_path();
+    for (const std::string& page : index->pages) EXPECT_TRUE(fs::is_regular_file(folder / page)) << density << " " << page;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryAtlas,
+                         ::testing::Values("Dressup/FemaleDressupAtlas", "Dressup/MaleDressupAtlas", "Room/RoomAtlas",
+                                           "UIAtlas"));
+
+TEST(UiAtlas, HoldsEverySpriteTheScreensAskForByName) {
+  std::vector<std::string> wanted = {
+      "head", "makeup", "hat", "gear", "cloth", "acc",                                   // dress-up menus
+      "maleShop", "femaleShop", "avatarIcon_male", "avatarIcon_female",                  // gender switch
+      "slotEmpty", "slotOccupied",                                                       // avatar slots
+      "coin", "diamond", "button_02aa", "tab05", "tab06", "tab07",                       // shop and packs
+      "sound", "noSound",                                                                // switches
+      "moveMask", "moveMask_disable", "rotateMask", "rotateMask_disable"};               // photo booth
+  for (const std::string& code : game::Category::getAllBaseCategories()) wanted.push_back("icon_" + code);
+  std::vector<std::string> missing;
+  for (const std::string& name : wanted) {
+    if (!AtlasOf("ui").Has(name)) missing.push_back(name);
+  }
+  EXPECT_TRUE(missing.empty()) << "missing from UIAtlas: " << ::testing::PrintToString(missing);
+}
+
+TEST(DressupAtlases, EverySkinHasItsShopIcon) {
+  for (const char* gender : {"female", "male"}) {
+    int skins = 0;
+    for (const std::string& name : AtlasOf(gender).order) {
+      if (name.rfind("sk_", 0) != 0) continue;
+      ++skins;
+      EXPECT_TRUE(AtlasOf(gender).Has("icon_" + name)) << gender << " " << name;
+    }
+    EXPECT_GE(skins, 4) << gender;
+  }
+}
+
+// Width and height of a PNG from its header; {0, 0} when the file is not a PNG.
+std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
+  if (header[0] != 0x89 || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
+  const auto be = [&](int at) {
+    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 | std::uint32_t{header[at + 2]} << 8 |
+           std::uint32_t{header[at + 3]};
+  };
+  return {be(16), be(20)};
+}
+
+TEST(Textures, EveryBackgroundHasItsFullTextureAtBothDensities) {
+  int backgrounds = 0;
+  for (const std::string& name : AtlasOf("room").order) {
+    if (name.rfind("bg", 0) != 0) continue;
+    ++backgrounds;
+    const auto full = PngSize(AssetsRoot() / "Resources/1x/Room/Backgrounds" / (name + ".png"));
+    const auto half = PngSize(AssetsRoot() / "Resources/0.5x/Room/Backgrounds" / (name + ".png"));
+    EXPECT_GT(full.first, 0u) << name;
+    EXPECT_EQ(half.first * 2, full.first) << name;
+    EXPECT_EQ(half.second * 2, full.second) << name;
+  }
+  EXPECT_GE(backgrounds, 6);
+}
+
+TEST(Textures, ApplicationIconIsSquareAt512And256) {
+  EXPECT_EQ(PngSize(AssetsRoot() / "Resources/1x/Icon/frillora.png"), std::make_pair(512u, 512u));
+  EXPECT_EQ(PngSize(AssetsRoot() / "Resources/0.5x/Icon/frillora.png"), std::make_pair(256u, 256u));
+}
+
+TEST(Sounds, EveryClipTheGamePlaysExists) {
+  std::vector<std::string> clips = {"Bgm", "Click"};
+  for (const char* note : {"do", "re", "me", "fa", "so", "ti", "la"}) clips.push_back(std::string(note) + "_sound");
+  for (const std::string& clip : clips) {
+    const fs::path path = AssetsRoot() / "Resources/Sounds" / (clip + ".wav");
+    EXPECT_TRUE(fs::is_regular_file(path) && fs::file_size(path) > 44) << clip;
+  }
+}
+
+}  // namespace
+}  // namespace content_check
