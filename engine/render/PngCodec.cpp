@@ -36,6 +36,12 @@ void FlushNothing(png_structp) {}
 // libpng reports errors through longjmp; warnings about odd but readable files are ignored.
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+bool IsAscii(const std::string& text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '\0') return false;
+  return true;
+}
+
 bool HasPngSignature(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
 }
@@ -128,26 +134,28 @@ bool EncodeInto(const PixelImage& image, const PngText& text, int level,
   png_set_compression_level(png, level);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // iTXt keeps UTF-8 titles (Japanese, Thai) intact; tEXt would be Latin-1 only.
+  // Plain ASCII goes into tEXt chunks, which every viewer reads; anything else (a Japanese
+  // or Thai title) into iTXt, because tEXt is Latin-1 and would garble UTF-8.
   png_text chunks[2];
   int count = 0;
   char titleKey[] = "Title";
   char descriptionKey[] = "Description";
   std::memset(chunks, 0, sizeof(chunks));
-  if (!text.title.empty()) {
-    chunks[count].compression = PNG_ITXT_COMPRESSION_NONE;
-    chunks[count].key = titleKey;
-    chunks[count].text = const_cast<char*>(text.title.c_str());
-    chunks[count].itxt_length = text.title.size();
-    ++count;
-  }
-  if (!text.description.empty()) {
-    chunks[count].compression = PNG_ITXT_COMPRESSION_NONE;
-    chunks[count].key = descriptionKey;
-    chunks[count].text = const_cast<char*>(text.description.c_str());
-    chunks[count].itxt_length = text.description.size();
-    ++count;
-  }
+  auto add = [&](char* key, const std::string& value) {
+    if (value.empty()) return;
+    png_text& chunk = chunks[count++];
+    chunk.key = key;
+    chunk.text = const_cast<char*>(value.c_str());
+    if (IsAscii(value)) {
+      chunk.compression = PNG_TEXT_COMPRESSION_NONE;
+      chunk.text_length = value.size();
+    } else {
+      chunk.compression = PNG_ITXT_COMPRESSION_NONE;
+      chunk.itxt_length = value.size();
+    }
+  };
+  add(titleKey, text.title);
+  add(descriptionKey, text.description);
   if (count > 0) png_set_text(png, info, chunks, count);
   png_write_info(png, info);
   const std::size_t stride = static_cast<std::size_t>(image.width) * 4;

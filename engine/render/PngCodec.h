@@ -19,7 +19,8 @@ struct PngHeader {
   int height = 0;
 };
 
-// PngText: the text chunks written with an image. Empty fields are left out.
+// PngText: the text chunks written with an image ("Title", "Description"). Empty fields
+// are left out; ASCII values are written as tEXt chunks, others as UTF-8 iTXt chunks.
 struct PngText {
   std::string title;
   std::string description;

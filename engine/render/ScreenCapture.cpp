@@ -39,29 +39,52 @@ std::future<std::vector<std::uint8_t>> ScreenCapture::EncodePngAsync(PixelImage 
   return result;
 }
 
+namespace {
+
+// Runs on a worker: encodes, writes, and queues `done` for the main thread.
+ScreenCapture::SaveResult EncodeAndWrite(const PixelImage& pixels, const std::filesystem::path& file,
+                                         const PngText& text, const ScreenCapture::Done& done, int compressionLevel) {
+  ScreenCapture::SaveResult outcome{false, file, {}};
+  std::vector<std::uint8_t> bytes = EncodePng(pixels, text, compressionLevel);
+  if (bytes.empty()) {
+    outcome.error = "the picture could not be encoded (empty or damaged image)";
+  } else {
+    try {
+      WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      outcome.saved = true;
+    } catch (const std::exception& error) {
+      outcome.error = "cannot write " + file.string() + ": " + error.what();
+    }
+  }
+  if (!outcome.saved) LogError("screenshot not saved: " + outcome.error);
+  if (done) {
+    std::lock_guard<std::mutex> lock(TheCompleted().mutex);
+    TheCompleted().callbacks.push_back([done, saved = outcome.saved, file] { done(saved, file); });
+  }
+  return outcome;
+}
+
+}  // namespace
+
+std::future<ScreenCapture::SaveResult> ScreenCapture::SavePngWithResultAsync(PixelImage pixels,
+                                                                             std::filesystem::path file, PngText text,
+                                                                             Done done, int compressionLevel) {
+  auto promise = std::make_shared<std::promise<SaveResult>>();
+  std::future<SaveResult> result = promise->get_future();
+  WorkerPool::Shared().Post([promise, pixels = std::move(pixels), file = std::move(file), text = std::move(text),
+                             done = std::move(done), compressionLevel] {
+    promise->set_value(EncodeAndWrite(pixels, file, text, done, compressionLevel));
+  });
+  return result;
+}
+
 std::future<bool> ScreenCapture::SavePngAsync(PixelImage pixels, std::filesystem::path file, PngText text, Done done,
                                               int compressionLevel) {
   auto promise = std::make_shared<std::promise<bool>>();
   std::future<bool> result = promise->get_future();
   WorkerPool::Shared().Post([promise, pixels = std::move(pixels), file = std::move(file), text = std::move(text),
                              done = std::move(done), compressionLevel] {
-    bool saved = false;
-    std::vector<std::uint8_t> bytes = EncodePng(pixels, text, compressionLevel);
-    if (bytes.empty()) {
-      LogError("screenshot could not be encoded");
-    } else {
-      try {
-        WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        saved = true;
-      } catch (const std::exception& error) {
-        LogError("screenshot could not be saved to " + file.string() + ": " + error.what());
-      }
-    }
-    if (done) {
-      std::lock_guard<std::mutex> lock(TheCompleted().mutex);
-      TheCompleted().callbacks.push_back([done, saved, file] { done(saved, file); });
-    }
-    promise->set_value(saved);
+    promise->set_value(EncodeAndWrite(pixels, file, text, done, compressionLevel).saved);
   });
   return result;
 }

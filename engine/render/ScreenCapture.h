@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
 
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture.h"
@@ -22,12 +23,23 @@ class ScreenCapture {
   // Done: the result of a save, given on the main thread (see RunCompletedCallbacks).
   using Done = std::function<void(bool saved, const std::filesystem::path& file)>;
 
+  // SaveResult: how a save ended; `error` says why it failed, in words for a log or the player.
+  struct SaveResult {
+    bool saved = false;
+    std::filesystem::path file;
+    std::string error;
+  };
+
   // SavePngAsync: encodes the pixels (copied; the caller may drop them) with the text
   // chunks on a worker thread and writes the file atomically, creating its folder. The
   // future tells whether the file was written; `done`, if set, is queued for the main
   // thread. Fails (false) on an empty image or a write error; never throws.
   static std::future<bool> SavePngAsync(PixelImage pixels, std::filesystem::path file, PngText text,
                                         Done done = nullptr, int compressionLevel = 1);
+
+  // SavePngWithResultAsync: as SavePngAsync, with the reason of a failure in the result.
+  static std::future<SaveResult> SavePngWithResultAsync(PixelImage pixels, std::filesystem::path file, PngText text,
+                                                        Done done = nullptr, int compressionLevel = 1);
 
   // EncodePngAsync: only the encoding, on a worker thread. An empty result on failure.
   static std::future<std::vector<std::uint8_t>> EncodePngAsync(PixelImage pixels, PngText text,

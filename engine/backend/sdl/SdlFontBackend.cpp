@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/sdl/SdlLeakCheck.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -125,7 +126,13 @@ TextScript ScriptOf(char32_t cp) {
 }
 
 std::unique_ptr<SdlFontBackend> SdlFontBackend::Create(std::string* error) {
-  if (FcInit() != FcTrue) {
+  bool initialised = false;
+  {
+    // fontconfig keeps its parsed configuration until exit.
+    [[maybe_unused]] ForeignAllocations configuration;
+    initialised = FcInit() == FcTrue;
+  }
+  if (!initialised) {
     *error = "fontconfig cannot start";
     return nullptr;
   }
@@ -358,6 +365,22 @@ PixelImage SdlFontBackend::RenderText(std::string_view utf8, const FontStyle& st
     lines_.pop_back();
   }
   return image;
+}
+
+std::vector<SdlFontBackend::TextRun> SdlFontBackend::Runs(std::string_view utf8, bool bold) {
+  std::vector<TextRun> runs;
+  for (Segment& segment : Split(utf8, bold))
+    runs.push_back({std::move(segment.utf8), segment.script,
+                    segment.face >= 0 ? faces_[static_cast<std::size_t>(segment.face)].file : std::string()});
+  return runs;
+}
+
+bool SdlFontBackend::HasShaping() {
+  int major = 0;
+  int minor = 0;
+  int patch = 0;
+  TTF_GetHarfBuzzVersion(&major, &minor, &patch);
+  return major > 0 || minor > 0;
 }
 
 int SdlFontBackend::MissingGlyphs(std::string_view utf8) {

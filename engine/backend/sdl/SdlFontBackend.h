@@ -41,6 +41,18 @@ class SdlFontBackend final : public FontBackend {
   // FontFileFor: the file the script's font comes from ("" when none), for diagnostics.
   std::string FontFileFor(TextScript script) const;
 
+  // TextRun: a piece of a line shaped with one font and one script.
+  struct TextRun {
+    std::string utf8;
+    TextScript script = TextScript::Latin;
+    std::string fontFile;  // "" when no font covers the run
+  };
+  // Runs: how a line is split for shaping, in order (what RenderText draws).
+  std::vector<TextRun> Runs(std::string_view utf8, bool bold = false);
+
+  // HasShaping: SDL_ttf was built with HarfBuzz (without it Thai marks land wrong).
+  static bool HasShaping();
+
  private:
   struct FontFace {
     std::string file;

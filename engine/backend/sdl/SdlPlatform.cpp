@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlFontBackend.h"
+#include "engine/backend/sdl/SdlLeakCheck.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
@@ -54,6 +55,26 @@ std::string GlRendererName() {
 bool IsCpuRasteriser(const std::string& glRenderer) {
   return glRenderer.find("llvmpipe") != std::string::npos || glRenderer.find("softpipe") != std::string::npos ||
          glRenderer.find("swrast") != std::string::npos || glRenderer.find("Software") != std::string::npos;
+}
+
+// WarmUp: one throw-away frame through every drawing path the renderer backend uses, so a
+// GL driver compiles its shaders now rather than during the first real frame.
+void WarmUp(SDL_Renderer* renderer) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SdlRenderer::kTextureFormat, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  const Uint32 white = 0xffffffffu;
+  if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, &white, 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderClear(renderer);
+  const SDL_FRect target{0, 0, 1, 1};
+  SDL_RenderCopyF(renderer, texture, nullptr, &target);
+  SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+  const SDL_Vertex triangle[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                  {{1, 0}, {255, 255, 255, 255}, {1, 0}},
+                                  {{0, 1}, {255, 255, 255, 255}, {0, 1}}};
+  SDL_RenderGeometry(renderer, texture, triangle, 3, nullptr, 0);
+  SDL_RenderGeometry(renderer, nullptr, triangle, 3, nullptr, 0);
+  SDL_RenderPresent(renderer);
+  if (texture != nullptr) SDL_DestroyTexture(texture);
 }
 
 class SdlPlatformImpl final : public SdlPlatform {
@@ -163,13 +184,23 @@ class SdlPlatformImpl final : public SdlPlatform {
   bool CreateRenderer(RendererKind wanted, std::string* error) {
     if (wanted != RendererKind::Software) {
       Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync && !options_.headless ? SDL_RENDERER_PRESENTVSYNC : 0);
-      SDL_Renderer* accelerated = SDL_CreateRenderer(window_, -1, flags);
+      SDL_Renderer* accelerated = nullptr;
+      {
+        // Mesa keeps what it allocates for a context (driver options) until exit.
+        [[maybe_unused]] ForeignAllocations driver;
+        accelerated = SDL_CreateRenderer(window_, -1, flags);
+      }
       if (accelerated != nullptr) {
         SDL_RendererInfo info;
         SDL_GetRendererInfo(accelerated, &info);
         const std::string gl = GlRendererName();
         const bool slowHere = IsCpuRasteriser(gl) && SDL_GetCPUCount() < kCoresForSoftwareGl;
         if (wanted == RendererKind::Accelerated || !slowHere) {
+          {
+            // ... and what it compiles for the first frame (shaders).
+            [[maybe_unused]] ForeignAllocations driver;
+            WarmUp(accelerated);
+          }
           renderer_ = std::make_unique<SdlRenderer>(accelerated);
           active_ = RendererKind::Accelerated;
           description_ = std::string(info.name) + (gl.empty() ? "" : " (" + gl + ")");

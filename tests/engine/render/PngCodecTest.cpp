@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/PngCodec.h"
@@ -42,6 +43,11 @@ TEST(PngCodecTest, TitleAndDescriptionSurviveInUtf8) {
   PngText read = ReadPngText(bytes);
   EXPECT_EQ(read.title, text.title);
   EXPECT_EQ(read.description, text.description);
+  // ASCII goes into a tEXt chunk that any viewer shows; UTF-8 into iTXt.
+  const std::string raw(bytes.begin(), bytes.end());
+  EXPECT_NE(raw.find(std::string("tEXtTitle\0Frillora", 18)), std::string::npos);
+  EXPECT_NE(raw.find("iTXtDescription"), std::string::npos);
+  EXPECT_EQ(raw.find("tEXtDescription"), std::string::npos);
   // Empty fields are left out rather than written empty.
   PngText none = ReadPngText(EncodePng(Checker(2, 2), {}));
   EXPECT_TRUE(none.title.empty());
