@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "tools/contentgen/dressup/accessories/Accessories.h"
+
 namespace contentgen::dressup {
 
 namespace clothes {
@@ -57,6 +59,8 @@ std::vector<ItemDef> ClothingItems(const std::string& gender) {
       {"in", clothes::Inners}, {"bo", clothes::Bottoms}, {"dr", clothes::Dresses},
       {"to", clothes::Tops},
       {"gl", clothes::Gloves}, {"so", clothes::Socks},   {"sh", clothes::Shoes},
+      {"gs", accessories::Glasses}, {"fa", accessories::FaceCovers}, {"ne", accessories::Necks},
+      {"ba", accessories::BodyAccessories}, {"ta", accessories::Tails}, {"wi", accessories::Wings},
   };
   for (const auto& [code, fill] : groups) {
     clothes::CategoryBuilder builder(code, male, items);

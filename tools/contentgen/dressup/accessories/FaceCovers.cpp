@@ -1,0 +1,137 @@
+// Face covers: masks over the mouth and nose, eye masks with openings the eyes show
+// through, bandanas and chiffon veils. They sit over glasses and under the hair.
+
+#include "tools/contentgen/dressup/accessories/Accessories.h"
+
+namespace contentgen::dressup::accessories {
+
+namespace {
+
+using namespace clothes::swatch;
+using clothes::Cloth;
+using clothes::ClothPath;
+using clothes::Fold;
+using clothes::Outline;
+using clothes::Tone;
+
+// Ear loops from the cover's side to behind the ear, drawn on both sides.
+void EarLoops(cairo_t* cr, const Landmarks& l, double y0, double y1, const Color& c) {
+  clothes::BothSides(cr, [&](cairo_t* ctx) {
+    draw::StrokePath(ctx, [&](cairo_t* p) {
+      draw::SmoothOpen(p, {Pt{kCenterX - 124, y0}, Pt{l.earX - 2, l.earY - 16}, Pt{l.earX - 8, l.earY + 12},
+                           Pt{kCenterX - 112, y1}});
+    }, Tone(c, -0.2), 3);
+  });
+}
+
+void Mask(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.noseY - 12;
+  EarLoops(cr, l, top + 12, l.mouthY + 26, c);
+  const std::vector<Pt> mask = draw::Symmetric(
+      {Pt{kCenterX, top - 4}, Pt{kCenterX - 70, top + 2}, Pt{kCenterX - 128, top + 12, true},
+       Pt{kCenterX - 116, l.mouthY + 18}, Pt{kCenterX - 74, l.chinY - 18}, Pt{kCenterX, l.chinY - 6}},
+      kCenterX);
+  Cloth(cr, mask, c, 3.2);
+  for (double dy : {22.0, 44.0}) {
+    Fold(cr, {Pt{kCenterX - 108, top + dy}, Pt{kCenterX, top + dy + 6}, Pt{kCenterX + 108, top + dy}}, c, 2.5, 0.55);
+  }
+}
+
+// An eye mask: a band across the eyes with two openings (even-odd, so the eyes show).
+void EyeMask(cairo_t* cr, const Landmarks& l, const Color& c, bool flared) {
+  const double y = l.eyeY;
+  std::vector<Pt> left{Pt{kCenterX, y - 22}, Pt{kCenterX - 44, y - 38}, Pt{l.eyeX - 30, y - 50}};
+  if (flared) {
+    left.push_back(Pt{l.eyeX - 84, y - 70, true});
+    left.push_back(Pt{l.eyeX - 64, y + 8});
+  } else {
+    left.push_back(Pt{l.eyeX - 66, y - 26});
+    left.push_back(Pt{l.eyeX - 66, y + 14});
+  }
+  left.push_back(Pt{l.eyeX - 30, y + 48});
+  left.push_back(Pt{kCenterX - 28, y + 40});
+  left.push_back(Pt{kCenterX, y + 20, true});
+  const std::vector<Pt> band = draw::Symmetric(left, kCenterX);
+  auto path = [&](cairo_t* p) {
+    cairo_set_fill_rule(p, CAIRO_FILL_RULE_EVEN_ODD);
+    draw::SmoothClosed(p, band);
+    for (double x : {l.eyeX, 2 * kCenterX - l.eyeX}) draw::EllipsePath(p, x, y + 2, 42, 40);
+  };
+  // The band's ties behind the head.
+  clothes::BothSides(cr, [&](cairo_t* ctx) {
+    draw::StrokePath(ctx, [&](cairo_t* p) {
+      draw::SmoothOpen(p, {Pt{l.eyeX - 60, y - 6}, Pt{l.earX - 4, l.earY - 20}});
+    }, draw::OutlineOf(c), 4);
+  });
+  ClothPath(cr, path, c, 3.2);
+  if (flared) {
+    const Color gem = draw::Hex("#F79BB3");
+    for (double x : {l.eyeX - 44, 2 * kCenterX - l.eyeX + 44}) {
+      draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, x, y - 46, 6, 6); }, gem, 1.8);
+    }
+    draw::Flat(cr, [&](cairo_t* p) { draw::StarPath(p, kCenterX, y - 22, 12, 5); }, draw::Hex("#FFFDF8"), 2);
+  }
+}
+
+void Masquerade(cairo_t* cr, const Landmarks& l, const Color& c) { EyeMask(cr, l, c, true); }
+void Domino(cairo_t* cr, const Landmarks& l, const Color& c) { EyeMask(cr, l, c, false); }
+
+void Bandana(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.noseY - 6;
+  const std::vector<Pt> cloth = draw::Symmetric(
+      {Pt{kCenterX, top - 4}, Pt{kCenterX - 134, top + 2, true}, Pt{kCenterX - 118, l.mouthY + 24},
+       Pt{kCenterX - 58, l.chinY + 20}, Pt{kCenterX, l.chinY + 58, true}},
+      kCenterX);
+  Cloth(cr, cloth, c, 3.2);
+  draw::Clipped(cr, Outline(cloth), [&](cairo_t* in) {
+    draw::SetColor(in, draw::WithAlpha(draw::kWhite, 0.8));
+    for (int row = 0; row < 4; ++row) {
+      for (int col = -4; col <= 4; ++col) {
+        draw::EllipsePath(in, kCenterX + col * 28 + (row % 2) * 14, top + 18 + row * 26, 4, 4);
+      }
+    }
+    cairo_fill(in);
+  });
+  Fold(cr, {Pt{kCenterX - 90, top + 30}, Pt{kCenterX - 30, l.chinY + 10}}, c, 2.5, 0.5);
+  Fold(cr, {Pt{kCenterX + 90, top + 30}, Pt{kCenterX + 30, l.chinY + 10}}, c, 2.5, 0.5);
+}
+
+void Veil(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.noseY - 4;
+  std::vector<Pt> left{Pt{kCenterX, top - 2}, Pt{kCenterX - 132, top + 2, true}, Pt{kCenterX - 124, l.chinY + 10}};
+  for (int i = 0; i < 4; ++i) {
+    const double x = kCenterX - 124 + 124.0 * (i + 1) / 4;
+    left.push_back(Pt{x - 15, l.chinY + 44 + i * 4});
+    left.push_back(Pt{x, l.chinY + 30 + i * 4, i < 3});
+  }
+  const std::vector<Pt> veil = draw::Symmetric(left, kCenterX);
+  const draw::PathFn path = Outline(veil);
+  draw::FillPath(cr, path, draw::WithAlpha(c, 0.55));
+  draw::Clipped(cr, path, [&](cairo_t* in) {
+    draw::SetColor(in, draw::WithAlpha(draw::kWhite, 0.35));
+    for (double x = 170; x < 430; x += 26) cairo_rectangle(in, x, top, 3, 200);
+    cairo_fill(in);
+  });
+  draw::StrokePath(cr, path, draw::WithAlpha(draw::OutlineOf(c), 0.9), 3);
+  // Little gold coins along the top edge.
+  const Color gold = draw::Hex("#F4CF6B");
+  for (int i = -4; i <= 4; ++i) {
+    draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, kCenterX + i * 28, top + 4 + (i * i) * 0.4, 6, 6); }, gold, 1.8);
+  }
+}
+
+}  // namespace
+
+void FaceCovers(clothes::CategoryBuilder& b) {
+  if (b.Male()) {
+    b.Family("mask", {kWhite, kCharcoal, kSky}, Mask);
+    b.Family("domino", {kBlack, kRed, kNavy}, Domino);
+    b.Family("bandana", {kRed, kNavy, kForest}, Bandana);
+    return;
+  }
+  b.Family("mask", {kWhite, kRose, kSky}, Mask);
+  b.Family("masquerade", {kGold, kLilac, kBlack}, Masquerade);
+  b.Family("veil", {kRose, kLilac, kMint}, Veil);
+}
+
+}  // namespace contentgen::dressup::accessories

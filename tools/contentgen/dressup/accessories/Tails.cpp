@@ -1,0 +1,103 @@
+// Tails: the left tail of a pair (the game mirrors it for the right side), drawn behind the
+// body. Each grows from behind the hips and curls out past the arm, where it shows.
+
+#include <cmath>
+
+#include "tools/contentgen/dressup/accessories/Accessories.h"
+
+namespace contentgen::dressup::accessories {
+
+namespace {
+
+using namespace clothes::swatch;
+using clothes::Cloth;
+using clothes::Fold;
+using clothes::Outline;
+using clothes::Tone;
+using clothes::Tube;
+
+// The shared curve: from behind the hips down under the hand, then out and up, well clear of
+// the arm so the tail never reads as part of it.
+std::vector<Pt> Spine(const Landmarks& l) {
+  return {Pt{kCenterX - 30, l.hipY + 30}, Pt{kCenterX - 100, l.crotchY + 50}, Pt{kCenterX - 180, l.crotchY + 70},
+          Pt{kCenterX - 232, l.crotchY + 18}, Pt{kCenterX - 246, l.hipY - 4}, Pt{kCenterX - 232, l.hipY - 72}};
+}
+
+void CatTail(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const std::vector<Pt> tail = Tube(Spine(l), {16, 15, 14, 14, 13, 12});
+  Cloth(cr, tail, c, 3.4);
+  // A pale tip.
+  draw::Clipped(cr, Outline(tail), [&](cairo_t* in) {
+    draw::EllipsePath(in, kCenterX - 232, l.hipY - 76, 30, 26);
+    draw::SetColor(in, Tone(c, 0.45));
+    cairo_fill(in);
+  });
+  draw::StrokePath(cr, Outline(tail), draw::OutlineOf(c), 3.4);
+}
+
+void FoxTail(cairo_t* cr, const Landmarks& l, const Color& c) {
+  std::vector<Pt> spine = Spine(l);
+  spine.pop_back();
+  const std::vector<Pt> tail = Tube(spine, {14, 34, 46, 44, 30});
+  Cloth(cr, tail, c, 3.4);
+  draw::Clipped(cr, Outline(tail), [&](cairo_t* in) {
+    draw::EllipsePath(in, kCenterX - 244, l.hipY - 40, 60, 40);
+    draw::SetColor(in, draw::Hex("#FFFDF8"));
+    cairo_fill(in);
+  });
+  draw::StrokePath(cr, Outline(tail), draw::OutlineOf(c), 3.4);
+  // Fur strokes.
+  for (int i = 0; i < 3; ++i) {
+    const double x = kCenterX - 130 - i * 40;
+    Fold(cr, {Pt{x, l.crotchY + 62 - i * 8}, Pt{x - 16, l.crotchY + 50 - i * 12}}, c, 2.5, 0.6);
+  }
+}
+
+void DevilTail(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const std::vector<Pt> spine = Spine(l);
+  Cloth(cr, Tube(spine, {8, 7, 6.5, 6, 5.5, 5}), c, 3);
+  // The spade at the tip.
+  const Pt tip = spine.back();
+  cairo_save(cr);
+  cairo_translate(cr, tip.x + 8, tip.y - 12);
+  cairo_rotate(cr, draw::kPi * 0.8);
+  Cloth(cr, {Pt{0, -8, true}, Pt{-22, 10}, Pt{-16, 30, true}, Pt{0, 20}, Pt{16, 30, true}, Pt{22, 10}}, c, 3);
+  cairo_restore(cr);
+}
+
+void DragonTail(cairo_t* cr, const Landmarks& l, const Color& c) {
+  std::vector<Pt> spine = Spine(l);
+  spine.pop_back();
+  // Spikes along the outer edge first, so the tail covers their roots.
+  const Color spike = Tone(c, -0.15);
+  for (size_t i = 1; i < spine.size(); ++i) {
+    const Pt& a = spine[i - 1];
+    const Pt& b = spine[i];
+    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    const double nx = dy / len, ny = -dx / len;
+    Cloth(cr, {Pt{mx - dx / len * 12, my - dy / len * 12, true}, Pt{mx + nx * 40, my + ny * 40, true},
+               Pt{mx + dx / len * 12, my + dy / len * 12, true}},
+          spike, 2.6);
+  }
+  Cloth(cr, Tube(spine, {24, 22, 18, 13, 4}, false), c, 3.4);
+  // A paler belly band along the inside of the curve.
+  draw::StrokePath(cr, [&](cairo_t* p) { draw::SmoothOpen(p, draw::Transform(spine, kCenterX - 150, l.crotchY, 0.86, 0.86)); },
+                   draw::WithAlpha(Tone(c, 0.5), 0.8), 7);
+}
+
+}  // namespace
+
+void Tails(clothes::CategoryBuilder& b) {
+  if (b.Male()) {
+    b.Family("dragon", {kMint, kRed, kLilac}, DragonTail);
+    b.Family("devil", {kRed, kBlack, kNavy}, DevilTail);
+    b.Family("fox", {kCoral, kSilver, kBrown}, FoxTail);
+    return;
+  }
+  b.Family("cat", {kBlack, kBrown, kCream}, CatTail);
+  b.Family("fox", {kCoral, kSilver, kLemon}, FoxTail);
+  b.Family("devil", {kRed, kBlack, kLilac}, DevilTail);
+}
+
+}  // namespace contentgen::dressup::accessories
