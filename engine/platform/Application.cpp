@@ -13,6 +13,7 @@
 
 #include "engine/backend/PlatformBackend.h"
 #include "engine/core/Log.h"
+#include "engine/io/DataPaths.h"
 #include "engine/platform/Process.h"
 
 namespace engine {
@@ -103,9 +104,10 @@ std::string Application::LanguageFromLocale(std::string_view locale) {
 std::string Application::SystemLanguage() { return LanguageFromLocale(FirstLocaleVariable()); }
 
 NetworkReachability Application::InternetReachability() {
-  if (const char* forced = std::getenv("FRILLORA_REACHABILITY"); forced != nullptr) {
-    if (std::strcmp(forced, "online") == 0) return NetworkReachability::ReachableViaLocalAreaNetwork;
-    if (std::strcmp(forced, "offline") == 0) return NetworkReachability::NotReachable;
+  if (const char* forced = std::getenv("FRILLORA_REACHABILITY"); forced != nullptr && forced[0] != '\0') {
+    if (std::strcmp(forced, "network") == 0) return NetworkReachability::ReachableViaLocalAreaNetwork;
+    if (std::strcmp(forced, "none") == 0) return NetworkReachability::NotReachable;
+    LogWarning(std::string("FRILLORA_REACHABILITY=") + forced + " is not none or network; ignored");
   }
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
@@ -120,6 +122,9 @@ NetworkReachability Application::InternetReachability() {
   freeifaddrs(list);
   return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
+
+std::filesystem::path Application::PersistentDataPath() { return DataPaths::PersistentDataPath(); }
+std::filesystem::path Application::StreamingAssetsPath() { return DataPaths::StreamingAssetsPath(); }
 
 void Application::SetPlatform(PlatformBackend* backend) {
   std::lock_guard<std::mutex> lock(platformMutex);

@@ -1,6 +1,7 @@
 #pragma once
 // Application: services of the running application that the game asks for by name.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,15 @@ class Application {
   static std::string LanguageFromLocale(std::string_view locale);
   static bool IsEditor() { return false; }
 
-  // InternetReachability: reachable when a non-loopback interface is up with an address.
-  // FRILLORA_REACHABILITY=online|offline forces the answer (tests, scripts).
+  // InternetReachability: reachable when a non-loopback interface is up and running with
+  // an IPv4 or IPv6 address. FRILLORA_REACHABILITY=none|network forces the answer (tests,
+  // scripts); another value is logged and ignored.
   static NetworkReachability InternetReachability();
+
+  // PersistentDataPath: the player's writable data folder; StreamingAssetsPath: the
+  // game's read-only data files (see DataPaths).
+  static std::filesystem::path PersistentDataPath();
+  static std::filesystem::path StreamingAssetsPath();
 
   // SetPlatform: the backend that serves the clipboard; null when none (not owned).
   static void SetPlatform(PlatformBackend* backend);

@@ -54,9 +54,9 @@ std::filesystem::path Gallery::NewPictureFile(const std::string& title) {
   return file;
 }
 
-std::future<bool> Gallery::SavePicture(PixelImage pixels, const std::string& title, const std::string& description,
-                                       ScreenCapture::Done done) {
-  return ScreenCapture::SavePngAsync(std::move(pixels), NewPictureFile(title), PngText{title, description},
+std::future<ScreenCapture::SaveResult> Gallery::SavePicture(PixelImage pixels, const std::string& title,
+                                                           const std::string& description, ScreenCapture::Done done) {
+  return ScreenCapture::SavePngWithResultAsync(std::move(pixels), NewPictureFile(title), PngText{title, description},
                                      std::move(done));
 }
 

@@ -21,9 +21,11 @@ class Gallery {
   static std::filesystem::path NewPictureFile(const std::string& title);
 
   // SavePicture: stores the pixels as a PNG with title and description text chunks in a
-  // new file of Folder(), encoding on a worker thread. `done` gets the file on the main
-  // thread (ScreenCapture::RunCompletedCallbacks); saved is false on any failure.
-  static std::future<bool> SavePicture(PixelImage pixels, const std::string& title, const std::string& description,
+  // new file of Folder() (created when missing), encoding on a worker thread. The result
+  // holds the file written, or saved false and the reason (an unwritable or blocked
+  // folder, an empty image). `done` gets the outcome on the main thread
+  // (ScreenCapture::RunCompletedCallbacks). Never throws.
+  static std::future<ScreenCapture::SaveResult> SavePicture(PixelImage pixels, const std::string& title, const std::string& description,
                                        ScreenCapture::Done done = nullptr);
 };
 

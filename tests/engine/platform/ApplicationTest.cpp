@@ -1,6 +1,9 @@
 #include "engine/platform/Application.h"
 
 #include <gtest/gtest.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -9,6 +12,7 @@
 #include <thread>
 
 #include "../render/TestImages.h"
+#include "engine/io/DataPaths.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Process.h"
 
@@ -44,6 +48,11 @@ void WriteRecorder(const std::filesystem::path& folder, const std::string& name,
   std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << log.string() << "'; done\n"
                         << (answer.empty() ? "" : "printf '%s\\n' '" + answer + "'\n");
   chmod(script.c_str(), 0755);
+}
+
+std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string WaitForFile(const std::filesystem::path& file) {
@@ -104,16 +113,26 @@ TEST(ApplicationTest, LocaleVariablesAreReadInGlibcOrder) {
 
 TEST(ApplicationTest, ReachabilityCanBeForced) {
   {
-    ScopedEnv online("FRILLORA_REACHABILITY", "online");
+    ScopedEnv online("FRILLORA_REACHABILITY", "network");
     EXPECT_EQ(Application::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
   }
   {
-    ScopedEnv offline("FRILLORA_REACHABILITY", "offline");
+    ScopedEnv offline("FRILLORA_REACHABILITY", "none");
     EXPECT_EQ(Application::InternetReachability(), NetworkReachability::NotReachable);
   }
-  ScopedEnv unset("FRILLORA_REACHABILITY", nullptr);
-  const NetworkReachability real = Application::InternetReachability();
-  EXPECT_TRUE(real == NetworkReachability::NotReachable || real == NetworkReachability::ReachableViaLocalAreaNetwork);
+  // Without a forced answer (or with a value it does not know) the interfaces decide,
+  // and the answer matches what the system lists: some interface other than loopback up
+  // and running with an address.
+  ScopedEnv unknown("FRILLORA_REACHABILITY", "maybe");
+  bool expected = false;
+  ifaddrs* list = nullptr;
+  ASSERT_EQ(getifaddrs(&list), 0);
+  for (ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next)
+    expected = expected || (entry->ifa_addr != nullptr && (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING) &&
+                            !(entry->ifa_flags & IFF_LOOPBACK) &&
+                            (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6));
+  freeifaddrs(list);
+  EXPECT_EQ(Application::InternetReachability() == NetworkReachability::ReachableViaLocalAreaNetwork, expected);
 }
 
 TEST(ApplicationTest, OpenUrlPassesTheAddressAsOneArgumentWithoutAShell) {
@@ -178,8 +197,11 @@ TEST(GalleryTest, SavedPicturesGetNewNamesAndTheirTitle) {
   TempFolder folder;
   ScopedEnv forced("FRILLORA_PICTURES_DIR", (folder.Path() / "pics").c_str());
   const PixelImage frame = testing::SolidImage(8, 8, 10, 20, 30);
-  ASSERT_TRUE(Gallery::SavePicture(frame, "Frillora", "Frillora for Android").get());
-  ASSERT_TRUE(Gallery::SavePicture(frame, "Frillora", "Frillora for Android").get());
+  const ScreenCapture::SaveResult first = Gallery::SavePicture(frame, "Frillora", "Frillora for Android").get();
+  ASSERT_TRUE(first.saved) << first.error;
+  EXPECT_EQ(first.file.parent_path(), folder.Path() / "pics");
+  EXPECT_EQ(ReadPngText(Bytes(first.file)).title, "Frillora");
+  ASSERT_TRUE(Gallery::SavePicture(frame, "Frillora", "Frillora for Android").get().saved);
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "pics")) files.push_back(entry.path());
   ASSERT_EQ(files.size(), 2u);
@@ -190,6 +212,21 @@ TEST(GalleryTest, SavedPicturesGetNewNamesAndTheirTitle) {
   // A title that is not a plain name cannot steer where the file goes.
   const std::filesystem::path odd = Gallery::NewPictureFile("../../x/ชุด");
   EXPECT_EQ(odd.parent_path(), folder.Path() / "pics");
+}
+
+TEST(GalleryTest, AnUnwritableFolderIsAClearFailure) {
+  TempFolder folder;
+  testing::WriteFile(folder.Path() / "blocked", "a file where the folder should be");
+  ScopedEnv forced("FRILLORA_PICTURES_DIR", (folder.Path() / "blocked" / "pics").c_str());
+  const ScreenCapture::SaveResult result = Gallery::SavePicture(testing::SolidImage(2, 2, 1, 1, 1), "Frillora", "").get();
+  EXPECT_FALSE(result.saved);
+  EXPECT_NE(result.error.find((folder.Path() / "blocked").string()), std::string::npos) << result.error;
+  EXPECT_FALSE(Gallery::SavePicture(PixelImage{}, "Frillora", "").get().saved);
+}
+
+TEST(ApplicationTest, DataFoldersComeFromTheDataPaths) {
+  EXPECT_EQ(Application::PersistentDataPath(), DataPaths::PersistentDataPath());
+  EXPECT_EQ(Application::StreamingAssetsPath(), DataPaths::AssetsRoot() / "StreamingAssets");
 }
 
 }  // namespace
