@@ -108,6 +108,8 @@ TEST_F(SaveToolTest, ShowRejectsDamagedAndUnknownFilesWithAReason) {
       {"bad UTF-8 in JSON", "{\"Coin\":\"\xC3\x28\"}", "neither a JSON file nor a binary dictionary"},
       {"JSON array", "[1,2,3]", "not an object"},
       {"JSON number", "100000", "not an object"},
+      {"nested 200000 deep", "{\"a\":" + std::string(200000, '[') + std::string(200000, ']') + "}",
+       "nested more than 64 levels"},
   };
   for (const BadFile& bad : cases) {
     const fs::path path = Put("bad.bin", bad.bytes);
@@ -177,6 +179,7 @@ TEST_F(SaveToolTest, WriteDictRefusesWhatIsNotAMapOfStringsAndKeepsTheOldFile) {
       {"key given twice", R"({"in":"in_00","bo":"bo_00","in":"in_01"})", "\"in\" is given more than once"},
       {"empty key given twice", R"({"":"a","":"b"})", "\"\" is given more than once"},
       {"a dictionary file", Fixture("three.bin"), "not valid JSON"},
+      {"nested 200000 deep", std::string(200000, '[') + std::string(200000, ']'), "nested more than 64 levels"},
   };
   const fs::path out = Put("slot.bin", Fixture("three.bin"));
   for (const BadFile& bad : cases) {

@@ -19,13 +19,23 @@ void SetError(std::string* error, std::string message) {
   if (error) *error = std::move(message);
 }
 
+// The player's files nest a few levels at most (a record, its lists, their records). Printing
+// recurses once per level, so a hostile file nested a million deep would overflow the stack.
+constexpr int kMaxDepth = 64;
+
+struct TooDeep {};
+
 // ParseJson: the parsed text, or nothing with the parser's own message (which byte, and why).
 // *duplicateKey, when given, receives the first member name that the top-level object
 // repeats; the parser itself would keep only one of the two values without a word.
 std::optional<Json> ParseJson(std::string_view text, std::string* error,
                               std::optional<std::string>* duplicateKey = nullptr) {
   std::unordered_set<std::string> topLevelKeys;
-  Json::parser_callback_t watchKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
+  Json::parser_callback_t watch = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+        depth >= kMaxDepth) {
+      throw TooDeep{};
+    }
     if (duplicateKey && !*duplicateKey && event == Json::parse_event_t::key && depth == 1 &&
         !topLevelKeys.insert(parsed.get<std::string>()).second) {
       *duplicateKey = parsed.get<std::string>();
@@ -33,11 +43,13 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error,
     return true;
   };
   try {
-    return Json::parse(text.begin(), text.end(), watchKeys);
+    return Json::parse(text.begin(), text.end(), watch);
   } catch (const Json::exception& e) {
     SetError(error, e.what());
-    return std::nullopt;
+  } catch (const TooDeep&) {
+    SetError(error, "nested more than " + std::to_string(kMaxDepth) + " levels deep");
   }
+  return std::nullopt;
 }
 
 }  // namespace
