@@ -105,8 +105,10 @@ std::string Application::SystemLanguage() { return LanguageFromLocale(FirstLocal
 
 NetworkReachability Application::InternetReachability() {
   if (const char* forced = std::getenv("FRILLORA_REACHABILITY"); forced != nullptr && forced[0] != '\0') {
-    if (std::strcmp(forced, "network") == 0) return NetworkReachability::ReachableViaLocalAreaNetwork;
-    if (std::strcmp(forced, "none") == 0) return NetworkReachability::NotReachable;
+    // "online" and "offline" are accepted too: older scripts say so.
+    if (std::strcmp(forced, "network") == 0 || std::strcmp(forced, "online") == 0)
+      return NetworkReachability::ReachableViaLocalAreaNetwork;
+    if (std::strcmp(forced, "none") == 0 || std::strcmp(forced, "offline") == 0) return NetworkReachability::NotReachable;
     LogWarning(std::string("FRILLORA_REACHABILITY=") + forced + " is not none or network; ignored");
   }
   ifaddrs* list = nullptr;

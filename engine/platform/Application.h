@@ -35,8 +35,8 @@ class Application {
   static bool IsEditor() { return false; }
 
   // InternetReachability: reachable when a non-loopback interface is up and running with
-  // an IPv4 or IPv6 address. FRILLORA_REACHABILITY=none|network forces the answer (tests,
-  // scripts); another value is logged and ignored.
+  // an IPv4 or IPv6 address. FRILLORA_REACHABILITY=none|network (also offline|online) forces
+  // the answer (tests, scripts); another value is logged and ignored.
   static NetworkReachability InternetReachability();
 
   // PersistentDataPath: the player's writable data folder; StreamingAssetsPath: the

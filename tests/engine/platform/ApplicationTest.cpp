@@ -112,13 +112,13 @@ TEST(ApplicationTest, LocaleVariablesAreReadInGlibcOrder) {
 }
 
 TEST(ApplicationTest, ReachabilityCanBeForced) {
-  {
-    ScopedEnv online("FRILLORA_REACHABILITY", "network");
-    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  for (const char* value : {"network", "online"}) {
+    ScopedEnv online("FRILLORA_REACHABILITY", value);
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork) << value;
   }
-  {
-    ScopedEnv offline("FRILLORA_REACHABILITY", "none");
-    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::NotReachable);
+  for (const char* value : {"none", "offline"}) {
+    ScopedEnv offline("FRILLORA_REACHABILITY", value);
+    EXPECT_EQ(Application::InternetReachability(), NetworkReachability::NotReachable) << value;
   }
   // Without a forced answer (or with a value it does not know) the interfaces decide,
   // and the answer matches what the system lists: some interface other than loopback up
