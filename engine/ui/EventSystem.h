@@ -1,0 +1,55 @@
+#pragma once
+// EventSystem: turns pointer events into widget events. A press goes to the topmost
+// raycast-target graphic under the pointer; click, begin-drag, drag, end-drag and drop go
+// to the nearest active, enabled handler from that object up through its parents. Mouse
+// and touch are the same: each pointer id is followed on its own. A widget that is not
+// interactable still takes the event (and ignores it), so it never falls through to the
+// panel behind.
+
+#include <map>
+
+#include "engine/backend/InputEvent.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine {
+
+class Component;
+
+class EventSystem {
+ public:
+  // Current: the current runtime's event system.
+  static EventSystem& Current();
+
+  // Raycast: the topmost object whose graphic takes hits at a canvas point, or null.
+  GameObject* Raycast(Vector2 canvasPoint) const;
+
+  // PointersDown: how many pointers (fingers) are down now.
+  int PointersDown() const { return static_cast<int>(pointers_.size()); }
+  // IsPointerDownOnObject: some pointer that is down hit a graphic when it went down.
+  bool IsPointerDownOnObject() const;
+
+  // Focus for text input. Setting a new receiver tells the old one it lost focus.
+  void SetTextReceiver(TextInputReceiver* receiver, Component* owner);
+  void ClearTextReceiver(TextInputReceiver* receiver);
+  TextInputReceiver* TextReceiver() const;
+
+  // The distance a pointer must travel before a drag begins, in output pixels.
+  static constexpr float kDragThresholdPixels = 10.0f;
+
+  // HandleEvent: one input event at a canvas position; `pixelsPerUnit` is the output's
+  // scale, which turns the drag threshold into canvas units.
+  void HandleEvent(const InputEvent& event, Vector2 canvasPosition, float pixelsPerUnit);
+
+ private:
+  void PointerDown(int id, Vector2 position);
+  void PointerMove(int id, Vector2 position);
+  void PointerUp(int id, Vector2 position);
+
+  std::map<int, PointerEventData> pointers_;
+  TextInputReceiver* receiver_ = nullptr;
+  Ref<Component> receiverOwner_;
+  float pixelsPerUnit_ = 1;
+};
+
+}  // namespace engine

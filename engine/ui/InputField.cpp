@@ -1,0 +1,146 @@
+#include "engine/ui/InputField.h"
+
+#include <algorithm>
+
+#include "engine/backend/PlatformBackend.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+namespace {
+PlatformBackend* Platform() { return Runtime::Current().Backends().platform; }
+// Shown after the text while editing.
+constexpr const char* kCaret = "|";
+}  // namespace
+
+void InputField::SetText(std::string text) { Assign(std::move(text), true); }
+void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
+
+void InputField::Assign(std::string text, bool notify) {
+  if (lineType_ == LineType::SingleLine) std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+  if (characterLimit_ > 0) text = std::string(TextLayout::TruncateCodePoints(text, static_cast<std::size_t>(characterLimit_)));
+  if (text == text_) return;
+  text_ = std::move(text);
+  Refresh();
+  // Listeners are game code called from input events: a throw must not escape into the
+  // event system.
+  if (notify) Lifecycle::Guard(*this, "onValueChanged", [&] { onValueChanged.Invoke(text_); });
+}
+
+void InputField::SetCharacterLimit(int limit) {
+  characterLimit_ = std::max(0, limit);
+  Assign(text_, true);
+}
+
+void InputField::SetTextComponent(Text* text) {
+  textComponent_ = text;
+  Refresh();
+}
+
+void InputField::SetPlaceholder(Text* placeholder) {
+  placeholder_ = placeholder;
+  Refresh();
+}
+
+void InputField::ActivateInputField() {
+  if (focused_ || !IsActiveAndEnabled() || !IsInteractable()) return;
+  focused_ = true;
+  // Taking the keyboard ends another field's editing first, which stops its text input.
+  EventSystem::Current().SetTextReceiver(this, this);
+  if (PlatformBackend* p = Platform()) p->StartTextInput();
+  Refresh();
+}
+
+void InputField::DeactivateInputField() { EndEdit(true); }
+
+void InputField::EndEdit(bool releaseFocus) {
+  if (!focused_) return;
+  focused_ = false;
+  composition_.clear();
+  if (releaseFocus) EventSystem::Current().ClearTextReceiver(this);
+  if (PlatformBackend* p = Platform()) p->StopTextInput();
+  Refresh();
+  Lifecycle::Guard(*this, "onEndEdit", [&] { onEndEdit.Invoke(text_); });
+}
+
+void InputField::OnPointerDown(PointerEventData& data) {
+  Selectable::OnPointerDown(data);
+  ActivateInputField();
+}
+
+void InputField::Insert(const std::string& text) {
+  std::string added = text;
+  if (lineType_ == LineType::SingleLine) std::erase_if(added, [](char c) { return c == '\n' || c == '\r'; });
+  if (characterLimit_ > 0) {
+    std::size_t have = TextLayout::CodePointCount(text_);
+    std::size_t room = have >= static_cast<std::size_t>(characterLimit_) ? 0 : static_cast<std::size_t>(characterLimit_) - have;
+    added = std::string(TextLayout::TruncateCodePoints(added, room));
+  }
+  if (added.empty()) {
+    Refresh();
+    return;
+  }
+  Assign(text_ + added, true);
+}
+
+void InputField::OnTextInput(const std::string& text) {
+  if (!focused_) return;
+  composition_.clear();
+  Insert(text);
+}
+
+void InputField::OnTextEditing(const std::string& composition, int) {
+  if (!focused_ || composition == composition_) return;
+  composition_ = composition;
+  Refresh();
+}
+
+void InputField::OnEditKey(KeyCode key) {
+  if (!focused_) return;
+  switch (key) {
+    case KeyCode::Backspace:
+      // While composing, the IME owns Backspace.
+      if (composition_.empty() && !text_.empty()) Assign(std::string(TextLayout::DropLastCodePoint(text_)), true);
+      break;
+    case KeyCode::Enter:
+      if (lineType_ == LineType::MultiLineNewline)
+        Insert("\n");
+      else
+        EndEdit(true);
+      break;
+    case KeyCode::Escape:
+    case KeyCode::Back:
+      EndEdit(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void InputField::OnFocusLost() { EndEdit(false); }
+
+void InputField::Update() {
+  Selectable::Update();
+  if (focused_ && !IsInteractable()) EndEdit(true);
+}
+
+void InputField::OnDisable() {
+  EndEdit(true);
+  Selectable::OnDisable();
+}
+
+void InputField::OnDestroy() {
+  if (!focused_) return;
+  focused_ = false;
+  EventSystem::Current().ClearTextReceiver(this);
+  if (PlatformBackend* p = Platform()) p->StopTextInput();
+}
+
+void InputField::Refresh() {
+  bool empty = text_.empty() && composition_.empty();
+  if (Text* p = placeholder_.Get()) p->SetEnabled(empty);
+  if (Text* t = textComponent_.Get()) t->SetText(text_ + composition_ + (focused_ ? kCaret : ""));
+}
+
+}  // namespace engine

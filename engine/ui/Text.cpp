@@ -1,0 +1,105 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/TextCache.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+namespace {
+FontBackend* Fonts() { return Runtime::Current().Backends().fonts; }
+}  // namespace
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  layoutStale_ = true;
+}
+
+void Text::SetFontSize(int size) {
+  size = std::max(1, size);
+  if (size == fontSize_) return;
+  fontSize_ = size;
+  layoutStale_ = true;
+}
+
+void Text::SetBold(bool bold) {
+  if (bold == bold_) return;
+  bold_ = bold;
+  layoutStale_ = true;
+}
+
+void Text::SetHorizontalOverflow(HorizontalOverflow overflow) {
+  if (overflow == horizontalOverflow_) return;
+  horizontalOverflow_ = overflow;
+  layoutStale_ = true;
+}
+
+void Text::SetLineSpacing(float spacing) { lineSpacing_ = std::max(0.0f, spacing); }
+
+float Text::MeasureWidth(std::string_view line) const {
+  return static_cast<float>(UiSystem::Current().Texts().Measure(Fonts(), std::string(line), Style(fontSize_)).x);
+}
+
+float Text::LineHeight() const {
+  // Measured on letters with an ascender and a descender; the null font gives its size.
+  int h = UiSystem::Current().Texts().Measure(Fonts(), "Ag", Style(fontSize_)).y;
+  return (h > 0 ? static_cast<float>(h) : static_cast<float>(fontSize_)) * lineSpacing_;
+}
+
+void Text::Relayout(float width) const {
+  if (!layoutStale_ && width == layoutWidth_) return;
+  lines_ = TextLayout::Wrap(text_, width, [this](std::string_view s) { return MeasureWidth(s); });
+  layoutWidth_ = width;
+  layoutStale_ = false;
+}
+
+const std::vector<std::string>& Text::Lines() const {
+  float width = horizontalOverflow_ == HorizontalOverflow::Wrap ? GetTransform().GetRect().width : -1.0f;
+  Relayout(width);
+  return lines_;
+}
+
+Vector2 Text::PreferredSize() const {
+  float widest = 0;
+  for (const std::string& line : TextLayout::Wrap(text_, -1, {})) widest = std::max(widest, MeasureWidth(line));
+  return {widest, static_cast<float>(Lines().size()) * LineHeight()};
+}
+
+void Text::Draw(const DrawContext& context) {
+  Color tint = DrawColor(context.alpha);
+  if (tint.a <= 0 || text_.empty()) return;
+  FontBackend* fonts = Fonts();
+  if (fonts == nullptr) return;
+  float width = horizontalOverflow_ == HorizontalOverflow::Wrap ? context.rect.width : -1.0f;
+  Relayout(width);
+  const Rect& r = context.rect;
+  const float lineHeight = LineHeight();
+  std::size_t count = lines_.size();
+  if (verticalOverflow_ == VerticalOverflow::Truncate && lineHeight > 0) {
+    auto fit = static_cast<std::size_t>(std::floor(r.height / lineHeight + 1e-3f));
+    count = std::min(count, std::max<std::size_t>(1, fit));
+  }
+  const float blockHeight = static_cast<float>(count) * lineHeight;
+  const float fx = AnchorFractionX(alignment_), fy = AnchorFractionY(alignment_);
+  float top = r.y + r.height - (r.height - blockHeight) * fy;
+  const float scale = context.mapping.scale > 0 ? context.mapping.scale : 1.0f;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+  TextCache& cache = UiSystem::Current().Texts();
+  for (std::size_t i = 0; i < count; ++i, top -= lineHeight) {
+    if (lines_[i].empty()) continue;
+    const TextCache::Line* line = cache.Get(fonts, &context.renderer, lines_[i], Style(pixelSize));
+    if (line == nullptr || !line->texture) continue;
+    // Drawn at the size it was rasterised at: one output pixel per texture pixel.
+    float w = static_cast<float>(line->size.x) / scale, h = static_cast<float>(line->size.y) / scale;
+    float x = r.x + (r.width - w) * fx;
+    float y = top - (lineHeight - h) * 0.5f - h;
+    context.renderer.DrawTexture(*line->texture, RectInt{0, 0, line->size.x, line->size.y},
+                                 context.QuadPixels({x, y, w, h}), tint);
+  }
+}
+
+}  // namespace engine

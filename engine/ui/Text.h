@@ -1,0 +1,67 @@
+#pragma once
+// Text: a label. UTF-8 text in a size (canvas units), colour and alignment, wrapped to
+// its rectangle's width or left to overflow it. Each line is shaped and rasterised by the
+// font backend at the output's pixel size and kept in the runtime's TextCache, so an
+// unchanged label costs one blit per line each frame.
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/FontBackend.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+class Text : public Graphic {
+ public:
+  enum class HorizontalOverflow { Wrap, Overflow };
+  enum class VerticalOverflow { Truncate, Overflow };
+
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text);
+  // FontSize: the height of the font in canvas units (at least 1).
+  int FontSize() const { return fontSize_; }
+  void SetFontSize(int size);
+  bool IsBold() const { return bold_; }
+  void SetBold(bool bold);
+  TextAnchor Alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+  HorizontalOverflow GetHorizontalOverflow() const { return horizontalOverflow_; }
+  void SetHorizontalOverflow(HorizontalOverflow overflow);
+  // Truncate shows only the lines that fit the rectangle's height (always the first).
+  VerticalOverflow GetVerticalOverflow() const { return verticalOverflow_; }
+  void SetVerticalOverflow(VerticalOverflow overflow) { verticalOverflow_ = overflow; }
+  // LineSpacing: a factor of the font's line height.
+  float LineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float spacing);
+
+  // Lines: the text broken into lines for the current rectangle.
+  const std::vector<std::string>& Lines() const;
+  // LineHeight: one line's advance in units.
+  float LineHeight() const;
+  // PreferredSize: the widest line without wrapping, and the height of the lines as
+  // wrapped in the current width.
+  Vector2 PreferredSize() const override;
+  void Draw(const DrawContext& context) override;
+
+ private:
+  FontStyle Style(int pixelSize) const { return {pixelSize, bold_}; }
+  float MeasureWidth(std::string_view line) const;
+  void Relayout(float width) const;
+
+  std::string text_;
+  int fontSize_ = 40;
+  bool bold_ = false;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  HorizontalOverflow horizontalOverflow_ = HorizontalOverflow::Wrap;
+  VerticalOverflow verticalOverflow_ = VerticalOverflow::Truncate;
+  float lineSpacing_ = 1;
+
+  // The layout of the last width asked for; stale when the text, style or width change.
+  mutable std::vector<std::string> lines_;
+  mutable float layoutWidth_ = -2;
+  mutable bool layoutStale_ = true;
+};
+
+}  // namespace engine
