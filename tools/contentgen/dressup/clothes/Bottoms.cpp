@@ -26,7 +26,7 @@ void FrillShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
   s.ease = 10;
   s.hemFlare = 8;
   BothSides(cr, [&](cairo_t* ctx) {
-    const double cx = LegCenter(l, s.hemY), h = TrouserHemHalf(l, s);
+    const double cx = TrouserHemCenter(l, s), h = TrouserHemHalf(l, s);
     Scallops(ctx, cx - h - 2, cx + h + 2, s.hemY + 2, 7, kLace);
   });
   Cloth(cr, Trousers(l, s), c);
@@ -42,7 +42,7 @@ void BoyShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
   Cloth(cr, Trousers(l, s), c);
   Waistband(cr, l, s.topY, c, 10);
   BothSides(cr, [&](cairo_t* ctx) {
-    const double cx = LegCenter(l, s.hemY), h = TrouserHemHalf(l, s);
+    const double cx = TrouserHemCenter(l, s), h = TrouserHemHalf(l, s);
     Fold(ctx, {Pt{cx - h + 2, s.hemY - 16}, Pt{cx + h - 4, s.hemY - 14}}, c, 2.5, 0.7);
   });
 }
@@ -135,7 +135,7 @@ void Joggers(cairo_t* cr, const Landmarks& l, const Color& c) {
   Waistband(cr, l, s.topY, Tone(c, 0.15), 14);
   const Color stripe = draw::Hex("#FBF8F5");
   BothSides(cr, [&](cairo_t* ctx) {
-    const double cx = LegCenter(l, s.hemY), h = TrouserHemHalf(l, s);
+    const double cx = TrouserHemCenter(l, s), h = TrouserHemHalf(l, s);
     Cloth(ctx,
           {Pt{cx - h - 1, s.hemY - 26, true}, Pt{cx + h + 1, s.hemY - 26, true},
            Pt{cx + h + 1, s.hemY + 2, true}, Pt{cx - h - 1, s.hemY + 2, true}},

@@ -159,7 +159,7 @@ void Overalls(cairo_t* cr, const Landmarks& l, const Color& c) {
            Pt{kCenterX - l.neckHalfW - 12, l.shoulderY - 10, true}, Pt{kCenterX - l.neckHalfW - 32, l.shoulderY - 6, true}},
           c, 3);
     Button(ctx, kCenterX - bibHalf + 8, l.chestY + 4, 7, draw::Hex("#F4CF6B"));
-    const double cx = LegCenter(l, s.hemY), h = TrouserHemHalf(l, s);
+    const double cx = TrouserHemCenter(l, s), h = TrouserHemHalf(l, s);
     Cloth(ctx,
           {Pt{cx - h - 1, s.hemY - 22, true}, Pt{cx + h + 1, s.hemY - 20, true},
            Pt{cx + h + 1, s.hemY + 2, true}, Pt{cx - h - 1, s.hemY + 2, true}},

@@ -61,20 +61,29 @@ double TrouserHemHalf(const Landmarks& l, const TrouserSpec& s) {
   return LegHalf(l, s.hemY, s.ease) + s.hemFlare;
 }
 
+// A wide leg flares outwards only: its inner edge keeps clear of the centre line, so the two
+// legs never merge into one.
+constexpr double kLegGap = 7;
+
+double TrouserHemCenter(const Landmarks& l, const TrouserSpec& s) {
+  return std::fmin(LegCenter(l, s.hemY), kCenterX - kLegGap - TrouserHemHalf(l, s));
+}
+
 std::vector<Pt> Trousers(const Landmarks& l, const TrouserSpec& s) {
   std::vector<Pt> left;
   left.push_back(Pt{kCenterX, s.topY - 2});
   left.push_back(Pt{Lx(TorsoHalf(l, s.topY, s.ease)), s.topY, true});
   left.push_back(Pt{Lx(TorsoHalf(l, l.hipY, s.ease)), l.hipY});
   const double hemHalf = TrouserHemHalf(l, s);
-  const double hemC = LegCenter(l, s.hemY);
+  const double hemC = TrouserHemCenter(l, s);
   if (s.hemY > l.crotchY + 60) {
     const double kneeY = std::fmin(l.kneeY, (l.crotchY + s.hemY) / 2);
     const double kneeHalf = LegHalf(l, kneeY, s.ease) + s.hemFlare * 0.5;
-    left.push_back(Pt{LegCenter(l, kneeY) - kneeHalf, kneeY});
+    const double kneeC = std::fmin(LegCenter(l, kneeY), kCenterX - kLegGap - kneeHalf + 2);
+    left.push_back(Pt{kneeC - kneeHalf, kneeY});
     left.push_back(Pt{hemC - hemHalf, s.hemY, true});
     left.push_back(Pt{hemC + hemHalf, s.hemY + 2, true});
-    left.push_back(Pt{LegCenter(l, kneeY) + kneeHalf - 2, kneeY});
+    left.push_back(Pt{kneeC + kneeHalf - 2, kneeY});
   } else {
     left.push_back(Pt{hemC - hemHalf, s.hemY, true});
     left.push_back(Pt{hemC + hemHalf, s.hemY + 2, true});

@@ -41,5 +41,6 @@ std::vector<Pt> Trousers(const Landmarks& l, const TrouserSpec& spec);
 
 // The centre of the left leg opening of Trousers() and its half-width, for cuffs and hems.
 double TrouserHemHalf(const Landmarks& l, const TrouserSpec& spec);
+double TrouserHemCenter(const Landmarks& l, const TrouserSpec& spec);
 
 }  // namespace contentgen::dressup::clothes
