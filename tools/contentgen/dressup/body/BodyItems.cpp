@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tools/contentgen/dressup/body/BodyParts.h"
+#include "tools/contentgen/dressup/head/HeadParts.h"
 
 namespace contentgen::dressup {
 
@@ -82,6 +83,7 @@ std::vector<ItemDef> BodyItems(const std::string& gender) {
     std::vector<ItemDef> items = group(male);
     for (ItemDef& item : items) all.push_back(std::move(item));
   }
+  for (ItemDef& item : head::HeadAccessories(male)) all.push_back(std::move(item));
   return all;
 }
 
