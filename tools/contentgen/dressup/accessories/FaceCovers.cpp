@@ -97,26 +97,27 @@ void Bandana(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void Veil(cairo_t* cr, const Landmarks& l, const Color& c) {
+  // Chiffon from the bridge of the nose, hugging the cheeks, down past the chin.
   const double top = l.noseY - 4;
-  std::vector<Pt> left{Pt{kCenterX, top - 2}, Pt{kCenterX - 132, top + 2, true}, Pt{kCenterX - 124, l.chinY + 10}};
+  std::vector<Pt> left{Pt{kCenterX, top - 2}, Pt{kCenterX - 70, top}, Pt{kCenterX - 126, top + 4, true},
+                       Pt{kCenterX - 114, l.mouthY + 20}, Pt{kCenterX - 104, l.chinY + 8}};
   for (int i = 0; i < 4; ++i) {
-    const double x = kCenterX - 124 + 124.0 * (i + 1) / 4;
-    left.push_back(Pt{x - 15, l.chinY + 44 + i * 4});
-    left.push_back(Pt{x, l.chinY + 30 + i * 4, i < 3});
+    const double x = kCenterX - 104 + 104.0 * (i + 1) / 4;
+    left.push_back(Pt{x - 13, l.chinY + 36 + i * 4});
+    left.push_back(Pt{x, l.chinY + 24 + i * 4, i < 3});
   }
   const std::vector<Pt> veil = draw::Symmetric(left, kCenterX);
   const draw::PathFn path = Outline(veil);
-  draw::FillPath(cr, path, draw::WithAlpha(c, 0.55));
-  draw::Clipped(cr, path, [&](cairo_t* in) {
-    draw::SetColor(in, draw::WithAlpha(draw::kWhite, 0.35));
-    for (double x = 170; x < 430; x += 26) cairo_rectangle(in, x, top, 3, 200);
-    cairo_fill(in);
-  });
+  draw::FillPath(cr, path, draw::WithAlpha(c, 0.6));
+  // Soft gathers falling from the top edge.
+  for (double x : {-70.0, -30.0, 30.0, 70.0}) {
+    Fold(cr, {Pt{kCenterX + x, top + 16}, Pt{kCenterX + x * 1.1, l.chinY + 20}}, c, 2.2, 0.35);
+  }
   draw::StrokePath(cr, path, draw::WithAlpha(draw::OutlineOf(c), 0.9), 3);
   // Little gold coins along the top edge.
   const Color gold = draw::Hex("#F4CF6B");
   for (int i = -4; i <= 4; ++i) {
-    draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, kCenterX + i * 28, top + 4 + (i * i) * 0.4, 6, 6); }, gold, 1.8);
+    draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, kCenterX + i * 27, top + 4 + (i * i) * 0.4, 6, 6); }, gold, 1.8);
   }
 }
 

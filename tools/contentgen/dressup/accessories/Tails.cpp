@@ -36,20 +36,20 @@ void CatTail(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void FoxTail(cairo_t* cr, const Landmarks& l, const Color& c) {
-  std::vector<Pt> spine = Spine(l);
-  spine.pop_back();
-  const std::vector<Pt> tail = Tube(spine, {14, 34, 46, 44, 30});
+  // Bushy: thin at the root, fullest two thirds along, then a pointed white tip.
+  const std::vector<Pt> spine = Spine(l);
+  const std::vector<Pt> tail = Tube(spine, {10, 26, 40, 46, 36, 8});
   Cloth(cr, tail, c, 3.4);
   draw::Clipped(cr, Outline(tail), [&](cairo_t* in) {
-    draw::EllipsePath(in, kCenterX - 244, l.hipY - 40, 60, 40);
+    draw::EllipsePath(in, spine.back().x, spine.back().y + 4, 56, 44);
     draw::SetColor(in, draw::Hex("#FFFDF8"));
     cairo_fill(in);
   });
   draw::StrokePath(cr, Outline(tail), draw::OutlineOf(c), 3.4);
-  // Fur strokes.
+  // A few fur strokes along the body of the tail.
   for (int i = 0; i < 3; ++i) {
-    const double x = kCenterX - 130 - i * 40;
-    Fold(cr, {Pt{x, l.crotchY + 62 - i * 8}, Pt{x - 16, l.crotchY + 50 - i * 12}}, c, 2.5, 0.6);
+    const Pt& p = spine[static_cast<size_t>(i) + 2];
+    Fold(cr, {Pt{p.x + 14, p.y + 6}, Pt{p.x, p.y - 10}}, c, 2.5, 0.6);
   }
 }
 
@@ -57,10 +57,13 @@ void DevilTail(cairo_t* cr, const Landmarks& l, const Color& c) {
   const std::vector<Pt> spine = Spine(l);
   Cloth(cr, Tube(spine, {8, 7, 6.5, 6, 5.5, 5}), c, 3);
   // The spade at the tip.
+  // The spade points on along the tail's last stretch.
   const Pt tip = spine.back();
+  const Pt& before = spine[spine.size() - 2];
+  const double dx = tip.x - before.x, dy = tip.y - before.y, len = std::hypot(dx, dy);
   cairo_save(cr);
-  cairo_translate(cr, tip.x + 8, tip.y - 12);
-  cairo_rotate(cr, draw::kPi * 0.8);
+  cairo_translate(cr, tip.x + dx / len * 20, tip.y + dy / len * 20);
+  cairo_rotate(cr, std::atan2(dy, dx) + draw::kPi / 2);
   Cloth(cr, {Pt{0, -8, true}, Pt{-22, 10}, Pt{-16, 30, true}, Pt{0, 20}, Pt{16, 30, true}, Pt{22, 10}}, c, 3);
   cairo_restore(cr);
 }

@@ -91,7 +91,7 @@ std::vector<Pt> FeatherOutline(double rx, double ry) {
 
 void AngelWing(cairo_t* cr, const Landmarks& l, const Color& c) {
   const double rx = kCenterX - 46, ry = l.shoulderY + 70;
-  const std::vector<Pt> outline = FeatherOutline(rx, ry);
+  const std::vector<Pt> outline = draw::Transform(FeatherOutline(rx, ry), rx, ry, 1.08, 1.22);
   AsGroup(cr, 0.95, [&](cairo_t* g) {
     // Long flight feathers at the back, then two rows of shorter coverts over them.
     Cloth(g, outline, Tone(c, -0.06), 3.2);
