@@ -92,6 +92,14 @@ TEST(Textures, EveryBackgroundHasItsFullTextureAtBothDensities) {
   EXPECT_GE(backgrounds, 6);
 }
 
+TEST(Textures, ScreenBackgroundsFillThePortraitScreenAtBothDensities) {
+  for (const char* screen : {"title", "dressup", "shop", "money", "gacha", "splash"}) {
+    const std::string file = std::string("UI/Backgrounds/") + screen + ".png";
+    EXPECT_EQ(PngSize(AssetsRoot() / "Resources/1x" / file), std::make_pair(1080u, 1920u)) << screen;
+    EXPECT_EQ(PngSize(AssetsRoot() / "Resources/0.5x" / file), std::make_pair(540u, 960u)) << screen;
+  }
+}
+
 TEST(Textures, ApplicationIconIsSquareAt512And256) {
   EXPECT_EQ(PngSize(AssetsRoot() / "Resources/1x/Icon/frillora.png"), std::make_pair(512u, 512u));
   EXPECT_EQ(PngSize(AssetsRoot() / "Resources/0.5x/Icon/frillora.png"), std::make_pair(256u, 256u));

@@ -173,6 +173,13 @@ TEST_P(GachaOf, DrawsExistingItemsEachWithAtLeastOneLot) {
     EXPECT_TRUE(entries.insert(entry.ImageName).second) << entry.ImageName << " twice";
     EXPECT_EQ(FreeOf(kind).count(entry.ImageName), 0u) << entry.ImageName << " is owned from the start: always a miss";
   }
+  // The race to five draws favours heavy entries steeply: an entry with less than half the
+  // lots of the heaviest one is practically never won.
+  int heaviest = 0;
+  for (const game::Gacha& entry : gacha.Gachas) heaviest = std::max(heaviest, Lots(entry.DropPercent));
+  for (const game::Gacha& entry : gacha.Gachas) {
+    EXPECT_GE(Lots(entry.DropPercent) * 2, heaviest) << entry.ImageName << " is practically never won";
+  }
   EXPECT_FALSE(gacha.Samples.empty());
   for (const std::string& sample : gacha.Samples) {
     EXPECT_TRUE(entries.count(sample)) << "the preview shows " << sample << ", which cannot be drawn";

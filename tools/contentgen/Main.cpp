@@ -19,6 +19,7 @@
 #include "tools/contentgen/catalog/WardrobeGroups.h"
 #include "tools/contentgen/dressup/ContactSheets.h"
 #include "tools/contentgen/dressup/ItemDef.h"
+#include "tools/contentgen/ui/UiParts.h"
 
 namespace fs = std::filesystem;
 using namespace contentgen;
@@ -35,6 +36,7 @@ std::vector<AtlasDef> CollectAtlases() {
 std::vector<TextureDef> CollectTextures() {
   std::vector<TextureDef> textures = RoomBackgrounds();
   textures.push_back(ApplicationIcon());
+  for (TextureDef& background : ui::ScreenBackgrounds()) textures.push_back(std::move(background));
   return textures;
 }
 

@@ -37,15 +37,17 @@ void CheckBadge(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void Buttons(std::vector<SpriteDef>& out) {
-  struct Shape { const char* name; double w, h; };
-  for (const Shape& s : {Shape{"button_round", 140, 140}, Shape{"button_small", 240, 120}, Shape{"button_pill", 380, 136},
-                         Shape{"button_wide", 760, 150}}) {
+  // radius 0: fully rounded ends.
+  struct Shape { const char* name; double w, h, radius; };
+  for (const Shape& s : {Shape{"button_round", 140, 140, 0}, Shape{"button_small", 240, 120, 0},
+                         Shape{"button_pill", 380, 136, 0}, Shape{"button_wide", 760, 150, 0},
+                         Shape{"button_square", 170, 180, 44}, Shape{"button_menu", 330, 210, 48}}) {
     for (const auto& [suffix, fill] : {std::pair<const char*, Rgb>{"", color::kCream}, {"_pink", color::kPink},
                                        {"_disabled", Hex("#E4E0E2")}}) {
-      const double w = s.w, h = s.h;
+      const double w = s.w, h = s.h, r = s.radius > 0 ? s.radius : (h - 12) / 2;
       const Rgb f = fill;
-      out.push_back(Sprite(std::string(s.name) + suffix, w, h, [w, h, f](cairo_t* cr) {
-        ButtonBody(cr, 4, 4, w - 8, h - 4, (h - 12) / 2, f);
+      out.push_back(Sprite(std::string(s.name) + suffix, w, h, [w, h, r, f](cairo_t* cr) {
+        ButtonBody(cr, 4, 4, w - 8, h - 4, r, f);
       }));
     }
   }

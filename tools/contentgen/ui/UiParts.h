@@ -6,6 +6,7 @@
 // shows it, so the engine can draw it 1:1.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/contentgen/ArtTypes.h"
@@ -26,6 +27,10 @@ std::vector<SpriteDef> ControlSprites();
 // decorations; and the application icon drawing.
 std::vector<SpriteDef> TitleSprites();
 void DrawApplicationIcon(cairo_t* cr, double size);
+
+// ScreenBackgrounds.cpp: the full-screen backgrounds, "UI/Backgrounds/" + title, dressup,
+// shop, money, gacha, splash (1080 x 1920 textures).
+std::vector<TextureDef> ScreenBackgrounds();
 
 // PackCards.cpp: one card per pack of the shop rules ({"image", "name", picks}), themed by
 // the categories the pack holds.
