@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ class UiTest : public ::testing::Test {
     o->GetTransform().SetAnchoredPosition(position);
     if (image) o->AddComponent<engine::Image>();
     return o;
+  }
+
+  // Get: the object's component of type T; a missing one fails the test loudly.
+  template <class T>
+  static T& Get(engine::GameObject* o) {
+    T* found = o != nullptr ? o->GetComponent<T>() : nullptr;
+    if (found == nullptr) throw std::logic_error("missing component");
+    return *found;
   }
 
   // MakeSprite: a sprite over its own texture, baked at `pixelsPerUnit`, untrimmed unless
