@@ -1,7 +1,10 @@
 // frillora-contentgen: generates every asset the game loads.
 //
 //   frillora-contentgen --out DIR [--content DIR]   write Resources/ and StreamingAssets/ into DIR
-//   frillora-contentgen --contact-sheets DIR        write wardrobe preview sheets (PNG) into DIR
+//   frillora-contentgen --contact-sheets DIR [--content DIR]
+//                                                   write preview sheets (PNG) into DIR: every
+//                                                   wardrobe category on the avatar, outfits,
+//                                                   and (with --content) the interface atlas
 //
 // Both may be given together. Exit status 0 on success, 1 on any failure, 2 on bad usage.
 
@@ -19,6 +22,7 @@
 #include "tools/contentgen/catalog/WardrobeGroups.h"
 #include "tools/contentgen/dressup/ContactSheets.h"
 #include "tools/contentgen/dressup/ItemDef.h"
+#include "tools/contentgen/ui/InterfaceSheet.h"
 #include "tools/contentgen/ui/UiParts.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +67,7 @@ void Generate(const fs::path& out) {
 int Usage() {
   std::fprintf(stderr,
                "usage: frillora-contentgen --out DIR [--content DIR]\n"
-               "       frillora-contentgen --contact-sheets DIR\n");
+               "       frillora-contentgen --contact-sheets DIR [--content DIR]\n");
   return 2;
 }
 
@@ -91,7 +95,10 @@ int main(int argc, char** argv) {
     catalog::RegisterWardrobeGroups();
     const auto start = std::chrono::steady_clock::now();
     if (!out.empty()) Generate(out);
-    if (!sheets.empty()) dressup::WriteContactSheets(sheets);
+    if (!sheets.empty()) {
+      dressup::WriteContactSheets(sheets);
+      if (std::getenv("FRILLORA_CONTENT_DIR") != nullptr) ui::WriteInterfaceSheet(sheets);
+    }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("frillora-contentgen: done in %.1f s\n", seconds);
