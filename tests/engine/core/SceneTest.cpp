@@ -32,7 +32,10 @@ class SceneTest : public CoreTest {
 };
 
 TEST_F(SceneTest, AsyncLoadLetsTheOldSceneFinishItsFrame) {
-  Recorder* first = runtime.FindObject("FirstRoot")->GetComponent<Recorder>();
+  GameObject* root = runtime.FindObject("FirstRoot");
+  ASSERT_NE(root, nullptr);
+  Recorder* first = root->GetComponent<Recorder>();
+  ASSERT_NE(first, nullptr);
   first->onUpdate = [] { SceneManager::LoadSceneAsync("Second"); };
   Frames(1);
   EXPECT_THAT(journal, ElementsAre("first.Update", "build Second as Second", "first.OnDisable", "first.OnDestroy",

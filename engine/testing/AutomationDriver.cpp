@@ -1,0 +1,243 @@
+#include "engine/testing/AutomationDriver.h"
+
+#include <cstdio>
+
+#include "engine/backend/RenderBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g s", seconds);
+  return text;
+}
+
+}  // namespace
+
+AutomationDriver::AutomationDriver(Runtime& runtime, AutomationScript script)
+    : runtime_(runtime), script_(std::move(script)) {}
+
+AutomationDriver::~AutomationDriver() {
+  for (PendingShot& shot : shots_)
+    if (shot.saved.valid()) shot.saved.wait();
+}
+
+void AutomationDriver::AfterFrame() {
+  while (!finished_ && next_ < script_.commands.size()) {
+    const ScriptCommand& command = script_.commands[next_];
+    if (phase_ == 0) startedAt_ = Time::UnscaledTime();
+    if (!Step(command)) return;
+    ++next_;
+    phase_ = 0;
+    counter_ = 0;
+  }
+  if (!finished_) Finish();
+}
+
+GameObject* AutomationDriver::Find(const std::string& path) const {
+  std::string_view relative = path;
+  while (!relative.empty() && relative.front() == '/') relative.remove_prefix(1);
+  return relative.empty() ? nullptr : runtime_.FindObject(relative);
+}
+
+bool AutomationDriver::IsActive(const std::string& path) const {
+  GameObject* object = Find(path);
+  return object != nullptr && object->IsActiveInHierarchy() && !object->IsDestroying();
+}
+
+bool AutomationDriver::TextIs(const std::string& path, const std::string& expected, std::string* actual) const {
+  GameObject* object = Find(path);
+  if (object == nullptr) {
+    *actual = "no such object";
+    return false;
+  }
+  // A button's label sits on a child: look there when the object has no text itself.
+  Text* text = object->GetComponent<Text>();
+  if (text == nullptr) text = object->GetComponentInChildren<Text>(true);
+  if (text == nullptr) {
+    *actual = "the object has no text";
+    return false;
+  }
+  *actual = Quoted(text->GetText());
+  return text->GetText() == expected;
+}
+
+bool AutomationDriver::ResolvePoint(const ScriptCommand& command, Vector2* canvasPoint) {
+  if (command.target.path.empty()) {
+    *canvasPoint = command.target.point;
+    return true;
+  }
+  GameObject* object = Find(command.target.path);
+  if (object == nullptr) {
+    Fail(command, "no object at " + command.target.path);
+    return false;
+  }
+  if (!object->IsActiveInHierarchy()) {
+    Fail(command, command.target.path + " is not active");
+    return false;
+  }
+  const Transform& transform = object->GetTransform();
+  Rect rect = transform.GetRect();
+  *canvasPoint = transform.TransformPoint({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+  return true;
+}
+
+void AutomationDriver::Pointer(int type, int id, Vector2 canvasPoint) {
+  InputEvent event;
+  event.type = static_cast<InputEventType>(type);
+  event.pointerId = id;
+  event.position = runtime_.Mapping().ToPixels(canvasPoint);
+  runtime_.InjectEvent(std::move(event));
+}
+
+bool AutomationDriver::Step(const ScriptCommand& command) {
+  const int down = static_cast<int>(InputEventType::PointerDown);
+  const int move = static_cast<int>(InputEventType::PointerMove);
+  const int up = static_cast<int>(InputEventType::PointerUp);
+  const Vector2 spread{kTwoFingerSpread * 0.5f, 0};
+  switch (command.kind) {
+    case Kind::Tap:
+      if (phase_ == 0) {
+        if (!ResolvePoint(command, &from_)) return false;
+        Pointer(down, 0, from_);
+      } else if (phase_ == 1) {
+        Pointer(up, 0, from_);
+      }
+      return phase_++ == 2;
+    case Kind::Tap2:
+      if (phase_ == 0) {
+        if (!ResolvePoint(command, &from_)) return false;
+        Pointer(down, 1, from_ - spread);
+        Pointer(down, 2, from_ + spread);
+      } else if (phase_ == 1) {
+        Pointer(up, 1, from_ - spread);
+        Pointer(up, 2, from_ + spread);
+      }
+      return phase_++ == 2;
+    case Kind::Drag:
+      if (phase_ == 0) {
+        if (!ResolvePoint(command, &from_)) return false;
+        to_ = command.to;
+        Pointer(down, 0, from_);
+        phase_ = 1;
+        return false;
+      }
+      if (phase_ == 1) {
+        ++counter_;
+        float t = static_cast<float>(counter_) / kDragSteps;
+        Pointer(move, 0, from_ + (to_ - from_) * t);
+        if (counter_ == kDragSteps) phase_ = 2;
+        return false;
+      }
+      if (phase_ == 2) {
+        Pointer(up, 0, to_);
+        phase_ = 3;
+        return false;
+      }
+      return true;
+    case Kind::Type:
+    case Kind::Key:
+      if (phase_ == 0) {
+        InputEvent event;
+        event.type = command.kind == Kind::Type ? InputEventType::TextInput : InputEventType::Key;
+        event.text = command.text;
+        event.key = command.key;
+        runtime_.InjectEvent(std::move(event));
+      }
+      return phase_++ == 1;
+    case Kind::WaitFrames:
+      return counter_++ >= command.frames;
+    case Kind::WaitSeconds:
+      phase_ = 1;
+      return Time::UnscaledTime() - startedAt_ + 1e-6 >= command.seconds;
+    case Kind::Timeout:
+      timeout_ = command.seconds;
+      return true;
+    case Kind::WaitForActive:
+    case Kind::WaitForText: {
+      phase_ = 1;
+      std::string actual;
+      bool met = command.kind == Kind::WaitForActive ? IsActive(command.target.path)
+                                                      : TextIs(command.target.path, command.text, &actual);
+      if (met) return true;
+      if (Time::UnscaledTime() - startedAt_ >= timeout_) {
+        std::string what = command.kind == Kind::WaitForActive
+                               ? command.target.path + (Find(command.target.path) ? " stayed inactive" : " never appeared")
+                               : "text stayed " + actual + ", expected " + Quoted(command.text);
+        Fail(command, "timed out after " + Seconds(timeout_) + ": " + what);
+      }
+      return false;
+    }
+    case Kind::CheckText: {
+      std::string actual;
+      if (!TextIs(command.target.path, command.text, &actual))
+        Fail(command, "expected " + Quoted(command.text) + ", found " + actual);
+      return !finished_;
+    }
+    case Kind::CheckActive:
+      if (!IsActive(command.target.path))
+        Fail(command, command.target.path + (Find(command.target.path) ? " is inactive" : " does not exist"));
+      return !finished_;
+    case Kind::CheckInactive:
+      if (IsActive(command.target.path)) Fail(command, command.target.path + " is active");
+      return !finished_;
+    case Kind::CheckScene:
+      if (runtime_.ActiveSceneName() != command.text)
+        Fail(command, "the active scene is " + Quoted(runtime_.ActiveSceneName()));
+      return !finished_;
+    case Kind::Screenshot: {
+      RenderBackend* renderer = runtime_.Backends().renderer;
+      PixelImage pixels = renderer != nullptr ? renderer->ReadPixels() : PixelImage{};
+      if (pixels.Empty()) {
+        Fail(command, "no drawn frame could be read back");
+        return false;
+      }
+      PngText text{"Frillora", script_.name + ":" + std::to_string(command.line)};
+      shots_.push_back({command.line, command.text, ScreenCapture::SavePngAsync(std::move(pixels), command.text, text)});
+      return true;
+    }
+    case Kind::Quit:
+      Finish();
+      return false;
+  }
+  return true;
+}
+
+void AutomationDriver::Fail(const ScriptCommand& command, const std::string& reason) {
+  if (finished_) return;
+  failure_ = script_.name + ":" + std::to_string(command.line) + ": " + command.source + ": " + reason;
+  Finish();
+}
+
+void AutomationDriver::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  // Screenshots are written by workers: the run passes only when they all landed.
+  for (PendingShot& shot : shots_) {
+    if (shot.saved.get() || !failure_.empty()) continue;
+    failure_ = script_.name + ":" + std::to_string(shot.line) + ": could not write the screenshot " + shot.file;
+  }
+  shots_.clear();
+  if (failure_.empty()) {
+    std::fprintf(stderr, "%s: passed (%zu commands, %lld frames)\n", script_.name.c_str(), script_.commands.size(),
+                 static_cast<long long>(Time::FrameCount()));
+    Application::Quit(0);
+  } else {
+    std::fprintf(stderr, "%s\n", failure_.c_str());
+    Application::Quit(1);
+  }
+}
+
+}  // namespace engine

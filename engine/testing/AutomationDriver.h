@@ -1,0 +1,69 @@
+#pragma once
+// AutomationDriver: plays an AutomationScript against the running game, one step after
+// each frame, through the same input path as a player (injected pointer, key and text
+// events). When the script ends, passes or fails, it asks the application to quit with
+// status 0 or 1 and prints what happened; a failure names the script line.
+//
+//   AutomationDriver driver(runtime, *script);
+//   int status = runtime.Run([&] { driver.AfterFrame(); });
+
+#include <future>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/testing/AutomationScript.h"
+
+namespace engine {
+
+class GameObject;
+class Runtime;
+
+class AutomationDriver {
+ public:
+  AutomationDriver(Runtime& runtime, AutomationScript script);
+  ~AutomationDriver();
+  AutomationDriver(const AutomationDriver&) = delete;
+  AutomationDriver& operator=(const AutomationDriver&) = delete;
+
+  // AfterFrame: runs commands until one has to wait for later frames.
+  void AfterFrame();
+
+  bool IsFinished() const { return finished_; }
+  bool Passed() const { return finished_ && failure_.empty(); }
+  // Failure: "file:line: command: what went wrong"; empty while running or on success.
+  const std::string& Failure() const { return failure_; }
+
+  static constexpr double kDefaultTimeoutSeconds = 10.0;
+  static constexpr int kDragSteps = 10;
+  static constexpr float kTwoFingerSpread = 80.0f;  // canvas units between the fingers
+
+ private:
+  bool Step(const ScriptCommand& command);  // true when the command is done
+  bool ResolvePoint(const ScriptCommand& command, Vector2* canvasPoint);
+  GameObject* Find(const std::string& path) const;
+  bool IsActive(const std::string& path) const;
+  bool TextIs(const std::string& path, const std::string& expected, std::string* actual) const;
+  void Pointer(int type, int id, Vector2 canvasPoint);
+  void Fail(const ScriptCommand& command, const std::string& reason);
+  void Finish();
+
+  Runtime& runtime_;
+  AutomationScript script_;
+  std::size_t next_ = 0;
+  int phase_ = 0;        // progress inside the current command
+  int counter_ = 0;      // frames waited, drag steps taken
+  double startedAt_ = 0; // unscaled time the current command began
+  Vector2 from_, to_;
+  double timeout_ = kDefaultTimeoutSeconds;
+  struct PendingShot {
+    int line;
+    std::string file;
+    std::future<bool> saved;
+  };
+  std::vector<PendingShot> shots_;
+  bool finished_ = false;
+  std::string failure_;
+};
+
+}  // namespace engine

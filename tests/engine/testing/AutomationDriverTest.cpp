@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/testing/AutomationDriver.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::InputEvent;
+using engine::InputEventType;
+
+// Sees every event the way the UI's event system does.
+struct EventLog : engine::RuntimeSystem {
+  struct Seen {
+    InputEventType type;
+    int pointer;
+    engine::Vector2 canvas;
+    std::string text;
+    std::int64_t frame;
+  };
+  std::vector<Seen> seen;
+  void HandleEvent(const InputEvent& event, engine::Vector2 canvas) override {
+    seen.push_back({event.type, event.pointerId, canvas, event.text, engine::Time::FrameCount()});
+  }
+};
+
+class AutomationDriverTest : public ::testing::Test {
+ protected:
+  AutomationDriverTest() : runtime(backend.Backends()) {
+    engine::Application::ResetQuitRequest();
+    engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+    runtime.SetFixedTimeStep(1.0 / 60.0);
+    events = &runtime.GetSystem<EventLog>();
+    runtime.RegisterScene("Screen", [] {
+      GameObject* canvas = GameObject::Create("Canvas");
+      GameObject* button = GameObject::Create("Button", canvas);
+      button->GetTransform().SetSizeDelta({200, 100});
+      button->GetTransform().SetAnchoredPosition({100, -400});  // centre at 640, 560
+      GameObject* label = GameObject::Create("Label", button);
+      label->AddComponent<engine::Text>()->SetText("Play");
+      GameObject::Create("Hidden", canvas)->SetActive(false);
+    });
+    runtime.LoadSceneNow("Screen");
+  }
+  ~AutomationDriverTest() override {
+    engine::Application::ResetQuitRequest();
+    engine::SetLogSink({});
+  }
+
+  // Play: runs the script to its end (at most 2000 frames); returns the failure message.
+  std::string Play(const std::string& text) {
+    std::string error;
+    auto script = engine::ParseAutomationScript(text, "s.txt", &error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return error;
+    engine::AutomationDriver driver(runtime, std::move(*script));
+    for (int frame = 0; frame < 2000 && !driver.IsFinished(); ++frame) {
+      runtime.RunFrame();
+      driver.AfterFrame();
+    }
+    EXPECT_TRUE(driver.IsFinished());
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+    EXPECT_EQ(engine::Application::ExitCode(), driver.Passed() ? 0 : 1);
+    return driver.Failure();
+  }
+
+  engine::NullBackend backend;
+  engine::Runtime runtime;
+  EventLog* events = nullptr;
+};
+
+TEST_F(AutomationDriverTest, ChecksThatHoldPass) {
+  EXPECT_EQ(Play("check text /Canvas/Button Play\n"
+                 "check text /Canvas/Button/Label \"Play\"\n"
+                 "check active /Canvas/Button\n"
+                 "check inactive /Canvas/Hidden\n"
+                 "check inactive /Canvas/Nothing\n"
+                 "check scene Screen\n"),
+            "");
+}
+
+struct FailingCase {
+  const char* script;
+  const char* message;
+};
+
+class AutomationDriverFailures : public AutomationDriverTest, public ::testing::WithParamInterface<FailingCase> {};
+
+TEST_P(AutomationDriverFailures, FailureNamesTheLine) {
+  std::string failure = Play(std::string("timeout 0.5s\n") + GetParam().script + "\nquit\n");
+  EXPECT_EQ(failure.rfind("s.txt:2: ", 0), 0u) << failure;
+  EXPECT_NE(failure.find(GetParam().message), std::string::npos) << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutomationDriverFailures,
+    ::testing::Values(FailingCase{"check text /Canvas/Button Stop", "found \"Play\""},
+                      FailingCase{"check text /Canvas/Hidden x", "has no text"},
+                      FailingCase{"check active /Canvas/Hidden", "inactive"},
+                      FailingCase{"check active /Canvas/Nothing", "does not exist"},
+                      FailingCase{"check inactive /Canvas/Button", "is active"},
+                      FailingCase{"check scene Title", "\"Screen\""},
+                      FailingCase{"tap /Canvas/Hidden", "not active"},
+                      FailingCase{"tap /Canvas/Nothing", "no object"},
+                      FailingCase{"waitfor active /Canvas/Hidden", "timed out after 0.5 s"}));
+
+TEST_F(AutomationDriverTest, TimeoutCountsGameSecondsOfTheFixedClock) {
+  std::string failure = Play("timeout 0.5s\nwaitfor text /Canvas/Button Stop\n");
+  EXPECT_NE(failure.find("s.txt:2: "), std::string::npos);
+  EXPECT_NEAR(engine::Time::UnscaledTime(), 0.5, 0.05);
+}
+
+TEST_F(AutomationDriverTest, TapPressesAndReleasesOnTheObjectCentre) {
+  ASSERT_EQ(Play("tap /Canvas/Button\ntap 10 20\n"), "");
+  ASSERT_EQ(events->seen.size(), 4u);
+  EXPECT_EQ(events->seen[0].type, InputEventType::PointerDown);
+  EXPECT_EQ(events->seen[1].type, InputEventType::PointerUp);
+  EXPECT_EQ(events->seen[1].frame, events->seen[0].frame + 1);
+  EXPECT_NEAR(events->seen[0].canvas.x, 640, 0.01);
+  EXPECT_NEAR(events->seen[0].canvas.y, 560, 0.01);
+  EXPECT_NEAR(events->seen[2].canvas.x, 10, 0.01);
+  EXPECT_NEAR(events->seen[3].canvas.y, 20, 0.01);
+}
+
+TEST_F(AutomationDriverTest, DragMovesInStepsAndTap2UsesTwoFingers) {
+  ASSERT_EQ(Play("drag 100 100 to 100 600\ntap2 540 960\ntype ねこ\n"), "");
+  const auto& seen = events->seen;
+  ASSERT_EQ(seen.size(), 1u + engine::AutomationDriver::kDragSteps + 1u + 4u + 1u);
+  EXPECT_EQ(seen.front().type, InputEventType::PointerDown);
+  for (int i = 1; i <= engine::AutomationDriver::kDragSteps; ++i) {
+    EXPECT_EQ(seen[i].type, InputEventType::PointerMove);
+    EXPECT_GT(seen[i].canvas.y, seen[i - 1].canvas.y);
+  }
+  const auto& release = seen[engine::AutomationDriver::kDragSteps + 1];
+  EXPECT_EQ(release.type, InputEventType::PointerUp);
+  EXPECT_NEAR(release.canvas.y, 600, 0.01);
+  const auto* fingers = &seen[engine::AutomationDriver::kDragSteps + 2];
+  EXPECT_EQ(fingers[0].pointer, 1);
+  EXPECT_EQ(fingers[1].pointer, 2);
+  EXPECT_EQ(fingers[0].frame, fingers[1].frame);
+  EXPECT_NEAR(fingers[1].canvas.x - fingers[0].canvas.x, engine::AutomationDriver::kTwoFingerSpread, 0.01);
+  EXPECT_EQ(seen.back().type, InputEventType::TextInput);
+  EXPECT_EQ(seen.back().text, "ねこ");
+}
+
+TEST_F(AutomationDriverTest, ScreenshotIsWrittenBeforeTheRunEnds) {
+  auto dir = std::filesystem::temp_directory_path() / ("frillora-shot-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::string file = (dir / "deep" / "shot.png").string();
+  EXPECT_EQ(Play("screenshot " + file + "\n"), "");
+  EXPECT_GT(std::filesystem::file_size(file), 0u);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
