@@ -1,0 +1,166 @@
+#include "game/ads/AdmobsHelper.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "game/core/GameServices.h"
+
+namespace game {
+
+MainThreadQueue AdmobsHelper::ExecuteOnMainThread;
+
+AdmobsHelper::AdmobsHelper() : AdmobsHelper(engine::ads::AdsSdk::Current()) {}
+
+AdmobsHelper::AdmobsHelper(engine::ads::AdsSdk* sdk) : sdk_(sdk) {}
+
+AdmobsHelper::~AdmobsHelper() {
+  alive_.reset();  // results still on their way find no helper
+  gachaAds.reset();
+  defaultFullAds.reset();
+  if (bannerView) bannerView->Destroy();
+  if (rewardedAd) rewardedAd->Destroy();
+}
+
+AdmobsHelper& AdmobsHelper::Instance() { return *engine::Singleton<AdmobsHelper>::Instance("AdmobsHelper"); }
+
+bool AdmobsHelper::Exists() { return engine::Singleton<AdmobsHelper>::Exists(); }
+
+void AdmobsHelper::Awake() {
+  // The gacha asks for its interstitial through the game's services.
+  GameServices::Current().showGachaInterstitial = [] {
+    if (Exists()) Instance().ShowInterstitial(InterstitialType::GACHA);
+  };
+}
+
+void AdmobsHelper::OnDestroy() { GameServices::Current().showGachaInterstitial = nullptr; }
+
+engine::ads::AdRequest AdmobsHelper::createRequest() const { return engine::ads::AdRequest{}.AddTestDevice(testDeviceId); }
+
+void AdmobsHelper::OnMainThread(const std::weak_ptr<int>& alive, std::function<void()> action) {
+  ExecuteOnMainThread.Enqueue([alive, action = std::move(action)] {
+    if (alive.lock()) action();
+  });
+}
+
+void AdmobsHelper::Setup() {
+  if (!sdk_) return;
+  sdk_->Initialize(appId);
+  SetUpRewardAds();
+  RequestBanner();
+  SetupInterstitialAds();
+}
+
+// --- Banner -----------------------------------------------------------------------------
+
+void AdmobsHelper::RequestBanner() {
+  if (bannerView) {
+    bannerView->Destroy();
+    bannerView.reset();
+  }
+  if (!sdk_) return;
+  bannerView = sdk_->CreateBanner(adBannerUnitId, engine::ads::AdSize::FullWidth(), engine::ads::AdPosition::Top);
+  std::weak_ptr<engine::ads::BannerView> failing = bannerView;
+  bannerView->OnAdLoaded.Subscribe([] { engine::Log("HandleAdLoaded event received"); });
+  std::weak_ptr<int> alive = alive_;
+  bannerView->OnAdFailedToLoad.Subscribe([this, alive, failing](const std::string& message) {
+    engine::Log("HandleFailedToReceiveAd event received with message: " + message);
+    OnMainThread(alive, [this, failing] {
+      if (failing.lock() == bannerView) RequestBanner();  // a banner replaced meanwhile asks for nothing
+    });
+  });
+  bannerView->OnAdOpening.Subscribe([] { engine::Log("HandleAdOpened event received"); });
+  bannerView->OnAdClosed.Subscribe([] { engine::Log("HandleAdClosed event received"); });
+  bannerView->LoadAd(createRequest());
+}
+
+void AdmobsHelper::ShowBanner() {
+  if (bannerView) {
+    bannerView->Show();
+  } else {
+    RequestBanner();
+  }
+}
+
+void AdmobsHelper::HideBanner() {
+  if (bannerView) bannerView->Hide();
+}
+
+// --- Interstitials --------------------------------------------------------------------
+
+void AdmobsHelper::SetupInterstitialAds() {
+  gachaAds = std::make_unique<CustomInterstitialAds>(gachaInterstitialUnitId, testDeviceId, sdk_, ExecuteOnMainThread);
+  defaultFullAds =
+      std::make_unique<CustomInterstitialAds>(defaultInterstitialUnitId, testDeviceId, sdk_, ExecuteOnMainThread);
+}
+
+void AdmobsHelper::ShowInterstitial(InterstitialType type) {
+  CustomInterstitialAds* holder = type == InterstitialType::GACHA ? gachaAds.get() : defaultFullAds.get();
+  if (holder) holder->ShowInterstitial();
+}
+
+void AdmobsHelper::CountDownForFullScreenAds(InterstitialType type) {
+  const int c = countToShowInterstitialAds;
+  if (c >= 1 && c % showInterstitialAdsAtCount == 0) ShowInterstitial(type);
+  countToShowInterstitialAds = c + 1;
+}
+
+// --- Rewarded video ---------------------------------------------------------------------
+
+void AdmobsHelper::SetUpRewardAds() {
+  if (!sdk_) return;
+  // The earlier video is only let go: it may still be on screen, and its close must
+  // still reach the game.
+  rewardedAd = sdk_->CreateRewarded(adRewardsUnitId);
+  std::weak_ptr<engine::ads::RewardedAd> failing = rewardedAd;
+  std::weak_ptr<int> alive = alive_;
+  rewardedAd->OnAdFailedToLoad.Subscribe([this, alive, failing](const std::string&) {
+    OnMainThread(alive, [this, failing] {
+      if (failing.lock() == rewardedAd) SetUpRewardAds();
+    });
+  });
+  rewardedAd->OnUserEarnedReward.Subscribe([this, alive](const engine::ads::Reward&) {
+    OnMainThread(alive, [this] {
+      SetUpRewardAds();
+      DeliverReward(true);
+    });
+  });
+  rewardedAd->OnAdClosed.Subscribe([this, alive] {
+    OnMainThread(alive, [this] {
+      SetUpRewardAds();
+      DeliverReward(false);
+    });
+  });
+  rewardedAd->LoadAd(createRequest());
+}
+
+bool AdmobsHelper::ShowRewardAds() {
+  if (rewardedAd && rewardedAd->IsLoaded()) {
+    rewardedAd->Show();
+    return true;
+  }
+  SetUpRewardAds();
+  return false;
+}
+
+void AdmobsHelper::SetRewardsAdsCallback(std::function<void(bool)> callback, engine::Component* owner) {
+  rewardsAdsCallback = std::move(callback);
+  rewardsOwner = owner;
+  hasRewardsOwner = owner != nullptr;
+}
+
+void AdmobsHelper::DeliverReward(bool earned) {
+  if (hasRewardsOwner && !rewardsOwner.Get()) {
+    // The screen that asked is gone: its callback would reach a destroyed object.
+    rewardsAdsCallback = nullptr;
+    hasRewardsOwner = false;
+    engine::Log("A rewarded video result arrived after its screen closed; dropped.");
+    return;
+  }
+  if (rewardsAdsCallback) {
+    auto callback = rewardsAdsCallback;  // the callback may replace itself
+    callback(earned);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/ads/CustomInterstitialAds.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+CustomInterstitialAds::CustomInterstitialAds(std::string adId, std::string deviceId, engine::ads::AdsSdk* sdk,
+                                             MainThreadQueue& queue)
+    : adInterstitialUnitId(std::move(adId)), testDeviceId(std::move(deviceId)), sdk_(sdk), queue_(queue) {}
+
+CustomInterstitialAds::~CustomInterstitialAds() { DestroyAds(); }
+
+engine::ads::AdRequest CustomInterstitialAds::createRequest() const {
+  return engine::ads::AdRequest{}.AddTestDevice(testDeviceId);
+}
+
+void CustomInterstitialAds::ShowInterstitial() {
+  if (!interstitial) {
+    RequestInterstitial();  // the first request only starts loading
+    return;
+  }
+  if (interstitial->IsLoaded()) interstitial->Show();
+}
+
+void CustomInterstitialAds::RequestInterstitial() {
+  DestroyAds();
+  if (!sdk_) return;
+  interstitial = sdk_->CreateInterstitial(adInterstitialUnitId);
+  failedToken_ = interstitial->OnAdFailedToLoad.Subscribe([](const std::string& message) {
+    engine::Log("HandleFailedToReceiveAd event received with message: " + message);
+  });
+  MainThreadQueue* queue = &queue_;
+  std::weak_ptr<int> alive = alive_;
+  closedToken_ = interstitial->OnAdClosed.Subscribe([this, queue, alive] {
+    engine::Log("HandleAdClosed event received");
+    // The next ad is loaded from the main thread; a holder gone by then asks for nothing.
+    queue->Enqueue([this, alive] {
+      if (alive.lock()) RequestInterstitial();
+    });
+  });
+  interstitial->OnAdLeavingApplication.Subscribe([] { engine::Log("HandleAdLeavingApplication event received"); });
+  interstitial->LoadAd(createRequest());
+}
+
+void CustomInterstitialAds::DestroyAds() {
+  if (!interstitial) return;
+  interstitial->OnAdFailedToLoad.Unsubscribe(failedToken_);
+  interstitial->OnAdClosed.Unsubscribe(closedToken_);
+  interstitial->Destroy();
+  interstitial.reset();
+}
+
+}  // namespace game

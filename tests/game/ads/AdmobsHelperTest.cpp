@@ -1,0 +1,302 @@
+// The ad helper over a scripted SDK whose events are raised from another thread: the
+// banner, both interstitial holders and the counted interstitials, the rewarded video
+// and the hand-over of its results to the main thread.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "game/ads/AdmobsHelper.h"
+#include "game/ads/ScriptedAdsSdk.h"
+
+namespace game::testing {
+namespace {
+
+class AdmobsHelperTest : public ::testing::Test {
+ protected:
+  AdmobsHelperTest() {
+    AdmobsHelper::ExecuteOnMainThread.Clear();
+    engine::SetLogSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+  }
+  ~AdmobsHelperTest() override {
+    helper.reset();
+    AdmobsHelper::ExecuteOnMainThread.Clear();
+    engine::SetLogSink({});
+  }
+
+  // Frame: what the helper's per-frame update does.
+  void Frame() { helper->RunMainThreadActions(); }
+
+  std::shared_ptr<ScriptedInterstitial> Latest(const std::string& unitId) {
+    auto ads = sdk.InterstitialsOf(unitId);
+    return ads.empty() ? nullptr : ads.back();
+  }
+
+  ScriptedAdsSdk sdk;
+  std::unique_ptr<AdmobsHelper> helper = std::make_unique<AdmobsHelper>(&sdk);
+  std::vector<std::string> logLines;
+};
+
+TEST_F(AdmobsHelperTest, SetupStartsTheSdkAndPreparesEveryAd) {
+  helper->Setup();
+  EXPECT_EQ(sdk.initializedWith, std::vector<std::string>{AdsSettings::appId});
+  ASSERT_EQ(sdk.banners.size(), 1u);
+  EXPECT_TRUE(sdk.atTop);
+  EXPECT_EQ(sdk.banners[0]->loads, 1);
+  ASSERT_EQ(sdk.rewarded.size(), 1u);
+  EXPECT_EQ(sdk.rewarded[0]->unitId, AdsSettings::adRewardsUnitId);
+  EXPECT_EQ(sdk.rewarded[0]->loads, 1);
+  // The holders load nothing until they are first asked for an ad.
+  EXPECT_TRUE(sdk.interstitials.empty());
+  EXPECT_EQ(helper->GachaAds()->UnitId(), AdsSettings::gachaInterstitialUnitId);
+  EXPECT_EQ(helper->DefaultFullAds()->UnitId(), AdsSettings::defaultInterstitialUnitId);
+}
+
+TEST_F(AdmobsHelperTest, RequestsBeforeSetupDoNothingButTheBanner) {
+  helper->ShowInterstitial(InterstitialType::GACHA);
+  helper->CountDownForFullScreenAds(InterstitialType::DEFAULT);
+  helper->HideBanner();
+  EXPECT_TRUE(sdk.interstitials.empty());
+  helper->ShowBanner();  // with no banner yet, one is requested
+  ASSERT_EQ(sdk.banners.size(), 1u);
+  EXPECT_EQ(sdk.banners[0]->loads, 1);
+  helper->HideBanner();
+  helper->ShowBanner();
+  EXPECT_EQ(sdk.banners[0]->hides, 1);
+  EXPECT_EQ(sdk.banners[0]->shows, 1);
+}
+
+TEST_F(AdmobsHelperTest, EachTypeUsesItsHolderAndLoadsOnTheFirstRequest) {
+  struct Case {
+    InterstitialType type;
+    std::string unitId;
+  };
+  const std::vector<Case> cases = {{InterstitialType::DEFAULT, AdsSettings::defaultInterstitialUnitId},
+                                   {InterstitialType::GACHA, AdsSettings::gachaInterstitialUnitId},
+                                   {InterstitialType::SUB_MENU, AdsSettings::defaultInterstitialUnitId}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    ScriptedAdsSdk fresh;
+    AdmobsHelper local(&fresh);
+    local.Setup();
+    local.ShowInterstitial(c.type);  // the first request only starts loading
+    ASSERT_EQ(fresh.interstitials.size(), 1u);
+    auto ad = fresh.interstitials[0];
+    EXPECT_EQ(ad->unitId, c.unitId);
+    EXPECT_EQ(ad->loads, 1);
+    EXPECT_EQ(ad->testDevices, std::vector<std::string>{AdsSettings::testDeviceId});
+    local.ShowInterstitial(c.type);  // still loading: nothing
+    EXPECT_EQ(ad->shows, 0);
+    ad->loaded = true;
+    local.ShowInterstitial(c.type);
+    EXPECT_EQ(ad->shows, 1);
+    EXPECT_EQ(fresh.interstitials.size(), 1u);
+  }
+}
+
+TEST_F(AdmobsHelperTest, ClosedInterstitialLoadsTheNextOne) {
+  helper->Setup();
+  helper->ShowInterstitial(InterstitialType::DEFAULT);
+  auto first = Latest(AdsSettings::defaultInterstitialUnitId);
+  first->loaded = true;
+  helper->ShowInterstitial(InterstitialType::DEFAULT);
+  RaiseOnSdkThread([&] { first->OnAdClosed.Raise(); });
+  EXPECT_EQ(sdk.interstitials.size(), 1u);  // the follow-up waits for the main thread
+  Frame();
+  auto second = Latest(AdsSettings::defaultInterstitialUnitId);
+  ASSERT_NE(second, first);
+  EXPECT_TRUE(first->destroyed);
+  EXPECT_EQ(second->loads, 1);
+  second->loaded = true;
+  helper->ShowInterstitial(InterstitialType::DEFAULT);  // no first call needed this time
+  EXPECT_EQ(second->shows, 1);
+  EXPECT_NE(std::find(logLines.begin(), logLines.end(), "HandleAdClosed event received"), logLines.end());
+}
+
+TEST_F(AdmobsHelperTest, FailedInterstitialStaysFailedUntilTheNextSetup) {
+  helper->Setup();
+  helper->ShowInterstitial(InterstitialType::GACHA);
+  auto failed = Latest(AdsSettings::gachaInterstitialUnitId);
+  RaiseOnSdkThread([&] { failed->OnAdFailedToLoad.Raise("No fill"); });
+  Frame();
+  helper->ShowInterstitial(InterstitialType::GACHA);
+  EXPECT_EQ(sdk.interstitials.size(), 1u);
+  EXPECT_EQ(failed->shows, 0);
+  EXPECT_NE(std::find(logLines.begin(), logLines.end(), "HandleFailedToReceiveAd event received with message: No fill"),
+            logLines.end());
+  // Back at the title: fresh holders, which only start loading on the next request.
+  helper->Setup();
+  helper->ShowInterstitial(InterstitialType::GACHA);
+  auto fresh = Latest(AdsSettings::gachaInterstitialUnitId);
+  ASSERT_NE(fresh, failed);
+  EXPECT_EQ(fresh->loads, 1);
+  EXPECT_EQ(fresh->shows, 0);
+}
+
+TEST_F(AdmobsHelperTest, EveryFourthCountedCallAfterTheFirstShowsAnAd) {
+  helper->Setup();
+  helper->ShowInterstitial(InterstitialType::DEFAULT);  // prime the default holder
+  auto ad = Latest(AdsSettings::defaultInterstitialUnitId);
+  std::vector<int> shownAt;
+  for (int call = 1; call <= 13; ++call) {
+    ad->loaded = true;  // a fresh ad is ready every time
+    const int before = ad->shows;
+    helper->CountDownForFullScreenAds(InterstitialType::SUB_MENU);
+    if (ad->shows > before) shownAt.push_back(call);
+  }
+  EXPECT_EQ(shownAt, (std::vector<int>{5, 9, 13}));
+  EXPECT_EQ(helper->CountToShowInterstitialAds(), 13);
+  EXPECT_TRUE(sdk.InterstitialsOf(AdsSettings::gachaInterstitialUnitId).empty());
+}
+
+TEST_F(AdmobsHelperTest, RewardedVideoNotLoadedStartsAFreshLoad) {
+  helper->Setup();
+  EXPECT_FALSE(helper->ShowRewardAds());
+  ASSERT_EQ(sdk.rewarded.size(), 2u);
+  EXPECT_EQ(sdk.rewarded[1]->loads, 1);
+  sdk.rewarded[1]->loaded = true;
+  EXPECT_TRUE(helper->ShowRewardAds());
+  EXPECT_EQ(sdk.rewarded[1]->shows, 1);
+  EXPECT_EQ(sdk.rewarded.size(), 2u);
+}
+
+TEST_F(AdmobsHelperTest, RewardedResultsRunOnTheMainThreadInOrder) {
+  struct Case {
+    std::string name;
+    bool watched;  // earned before closing
+    std::vector<bool> delivered;
+  };
+  const std::vector<Case> cases = {{"watched", true, {true, false}}, {"closed early", false, {false}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedAdsSdk fresh;
+    AdmobsHelper local(&fresh);
+    std::vector<bool> delivered;
+    std::vector<std::thread::id> threads;
+    local.rewardsAdsCallback = [&](bool earned) {
+      delivered.push_back(earned);
+      threads.push_back(std::this_thread::get_id());
+    };
+    local.Setup();
+    auto video = fresh.rewarded.back();
+    video->loaded = true;
+    ASSERT_TRUE(local.ShowRewardAds());
+    const auto sdkThread = RaiseOnSdkThread([&] {
+      if (c.watched) video->OnUserEarnedReward.Raise({"reward", 1});
+      video->OnAdClosed.Raise();
+    });
+    EXPECT_NE(sdkThread, std::this_thread::get_id());
+    EXPECT_TRUE(delivered.empty());  // nothing runs on the SDK's thread
+    local.RunMainThreadActions();
+    EXPECT_EQ(delivered, c.delivered);
+    for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
+    // Each result preloaded the next video.
+    EXPECT_EQ(fresh.rewarded.size(), 1u + c.delivered.size());
+    EXPECT_EQ(fresh.rewarded.back()->loads, 1);
+  }
+}
+
+TEST_F(AdmobsHelperTest, CallbackIsReadWhenTheResultRunsAndMayBeNone) {
+  helper->Setup();
+  auto video = sdk.rewarded.back();
+  std::vector<std::string> got;
+  helper->rewardsAdsCallback = [&](bool) { got.push_back("old"); };
+  RaiseOnSdkThread([&] { video->OnAdClosed.Raise(); });
+  helper->rewardsAdsCallback = [&](bool earned) { got.push_back(earned ? "new true" : "new false"); };
+  Frame();
+  EXPECT_EQ(got, std::vector<std::string>{"new false"});
+  helper->rewardsAdsCallback = nullptr;
+  RaiseOnSdkThread([&] { sdk.rewarded.back()->OnAdClosed.Raise(); });
+  Frame();  // skipped without error
+  EXPECT_EQ(got.size(), 1u);
+}
+
+struct MoneyScreen : engine::Component {};
+
+TEST_F(AdmobsHelperTest, ResultAfterItsScreenIsGoneIsDropped) {
+  helper->Setup();
+  auto video = sdk.rewarded.back();
+  int calls = 0;
+  auto screen = std::make_unique<MoneyScreen>();
+  helper->SetRewardsAdsCallback([&](bool) { ++calls; }, screen.get());
+  RaiseOnSdkThread([&] { video->OnUserEarnedReward.Raise({"reward", 1}); });
+  Frame();
+  EXPECT_EQ(calls, 1);
+  RaiseOnSdkThread([&] { video->OnAdClosed.Raise(); });
+  screen.reset();  // the player left the money game before the next frame
+  Frame();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(helper->rewardsAdsCallback);
+}
+
+TEST_F(AdmobsHelperTest, EventsAfterTheHelperIsGoneAreDropped) {
+  helper->Setup();
+  helper->ShowInterstitial(InterstitialType::DEFAULT);
+  auto interstitial = Latest(AdsSettings::defaultInterstitialUnitId);
+  auto video = sdk.rewarded.back();
+  auto banner = sdk.banners.back();
+  int calls = 0;
+  helper->rewardsAdsCallback = [&](bool) { ++calls; };
+  RaiseOnSdkThread([&] {
+    video->OnAdClosed.Raise();
+    banner->OnAdFailedToLoad.Raise("No fill");
+  });
+  helper.reset();
+  EXPECT_TRUE(banner->destroyed);
+  EXPECT_TRUE(interstitial->destroyed);
+  // A late event of the destroyed ads, and the queue run by a new helper.
+  RaiseOnSdkThread([&] { video->OnAdClosed.Raise(); });
+  const std::size_t adsBefore = sdk.banners.size() + sdk.rewarded.size();
+  AdmobsHelper next(&sdk);
+  next.RunMainThreadActions();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(sdk.banners.size() + sdk.rewarded.size(), adsBefore);
+  EXPECT_EQ(AdmobsHelper::ExecuteOnMainThread.Count(), 0);
+}
+
+TEST_F(AdmobsHelperTest, FailedBannerAndVideoAreRequestedAgain) {
+  helper->Setup();
+  auto banner = sdk.banners.back();
+  auto video = sdk.rewarded.back();
+  RaiseOnSdkThread([&] {
+    banner->OnAdFailedToLoad.Raise("No fill");
+    video->OnAdFailedToLoad.Raise("No fill");
+  });
+  Frame();
+  ASSERT_EQ(sdk.banners.size(), 2u);
+  EXPECT_TRUE(banner->destroyed);
+  EXPECT_EQ(sdk.banners.back()->loads, 1);
+  ASSERT_EQ(sdk.rewarded.size(), 2u);
+  EXPECT_EQ(sdk.rewarded.back()->loads, 1);
+  // A failure of an ad already replaced asks for nothing more.
+  RaiseOnSdkThread([&] { video->OnAdFailedToLoad.Raise("late"); });
+  Frame();
+  EXPECT_EQ(sdk.rewarded.size(), 2u);
+}
+
+TEST_F(AdmobsHelperTest, ManyEventsFromTheSdkThreadWhileTheMainThreadRuns) {
+  // The queue is shared by both threads: results raised while frames run all arrive once.
+  helper->Setup();
+  int delivered = 0;
+  helper->rewardsAdsCallback = [&](bool) { ++delivered; };
+  auto video = sdk.rewarded.back();
+  std::atomic<bool> done{false};
+  std::thread sdkThread([&] {
+    for (int i = 0; i < 500; ++i) video->OnUserEarnedReward.Raise({"reward", 1});
+    done = true;
+  });
+  while (!done) Frame();
+  sdkThread.join();
+  Frame();
+  EXPECT_EQ(delivered, 500);
+}
+
+}  // namespace
+}  // namespace game::testing
