@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Content, EveryAtlas,
                          ::testing::Values("Dressup/FemaleDressupAtlas", "Dressup/MaleDressupAtlas", "Room/RoomAtlas",
                                            "UIAtlas"));
 
-TEST(UiAtlas, HoldsEverySpriteTheScreensAskForByName) {
+TEST(ContentUiAtlas, HoldsEverySpriteTheScreensAskForByName) {
   std::vector<std::string> wanted = {
       "head", "makeup", "hat", "gear", "cloth", "acc",                                   // dress-up menus
       "maleShop", "femaleShop", "avatarIcon_male", "avatarIcon_female",                  // gender switch
@@ -53,7 +53,7 @@ TEST(UiAtlas, HoldsEverySpriteTheScreensAskForByName) {
   EXPECT_TRUE(missing.empty()) << "missing from UIAtlas: " << ::testing::PrintToString(missing);
 }
 
-TEST(DressupAtlases, EverySkinHasItsShopIcon) {
+TEST(ContentDressupAtlases, EverySkinHasItsShopIcon) {
   for (const char* gender : {"female", "male"}) {
     int skins = 0;
     for (const std::string& name : AtlasOf(gender).order) {
@@ -78,7 +78,7 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& path) {
   return {be(16), be(20)};
 }
 
-TEST(Textures, EveryBackgroundHasItsFullTextureAtBothDensities) {
+TEST(ContentTextures, EveryBackgroundHasItsFullTextureAtBothDensities) {
   int backgrounds = 0;
   for (const std::string& name : AtlasOf("room").order) {
     if (name.rfind("bg", 0) != 0) continue;
@@ -92,7 +92,7 @@ TEST(Textures, EveryBackgroundHasItsFullTextureAtBothDensities) {
   EXPECT_GE(backgrounds, 6);
 }
 
-TEST(Textures, ScreenBackgroundsFillThePortraitScreenAtBothDensities) {
+TEST(ContentTextures, ScreenBackgroundsFillThePortraitScreenAtBothDensities) {
   for (const char* screen : {"title", "dressup", "shop", "money", "gacha", "splash"}) {
     const std::string file = std::string("UI/Backgrounds/") + screen + ".png";
     EXPECT_EQ(PngSize(AssetsRoot() / "Resources/1x" / file), std::make_pair(1080u, 1920u)) << screen;
@@ -100,12 +100,12 @@ TEST(Textures, ScreenBackgroundsFillThePortraitScreenAtBothDensities) {
   }
 }
 
-TEST(Textures, ApplicationIconIsSquareAt512And256) {
+TEST(ContentTextures, ApplicationIconIsSquareAt512And256) {
   EXPECT_EQ(PngSize(AssetsRoot() / "Resources/1x/Icon/frillora.png"), std::make_pair(512u, 512u));
   EXPECT_EQ(PngSize(AssetsRoot() / "Resources/0.5x/Icon/frillora.png"), std::make_pair(256u, 256u));
 }
 
-TEST(Sounds, EveryClipTheGamePlaysExists) {
+TEST(ContentSounds, EveryClipTheGamePlaysExists) {
   std::vector<std::string> clips = {"Bgm", "Click"};
   for (const char* note : {"do", "re", "me", "fa", "so", "ti", "la"}) clips.push_back(std::string(note) + "_sound");
   for (const std::string& clip : clips) {

@@ -62,7 +62,7 @@ TEST_P(ClosetMasterOf, GivesANewPlayerTheDefaultsASkinAndAStarterWardrobe) {
 
 INSTANTIATE_TEST_SUITE_P(Content, ClosetMasterOf, ::testing::Values("female", "male"));
 
-TEST(RoomMaster, GivesANewPlayerABackgroundAndOnlyRoomItems) {
+TEST(ContentRoomMaster, GivesANewPlayerABackgroundAndOnlyRoomItems) {
   const auto master = LoadCatalogue<game::RoomMaster>("RoomMaster.json");
   EXPECT_TRUE(std::any_of(master.Free.begin(), master.Free.end(), [](const std::string& n) { return n.rfind("bg", 0) == 0; }));
   for (const std::string& name : master.Free) {
@@ -75,7 +75,7 @@ const std::vector<game::ShopItem>& ItemsOf(const game::ShopMaster& shop, const s
   return kind == "female" ? shop.FemaleItems : kind == "male" ? shop.MaleItems : shop.RoomItems;
 }
 
-TEST(ShopMaster, SellsExistingItemsOfTheirOwnKindThatANewPlayerLacks) {
+TEST(ContentShopMaster, SellsExistingItemsOfTheirOwnKindThatANewPlayerLacks) {
   const auto shop = LoadCatalogue<game::ShopMaster>("shopMaster.json");
   for (const std::string kind : kKinds) {
     const auto& items = ItemsOf(shop, kind);
@@ -95,7 +95,7 @@ TEST(ShopMaster, SellsExistingItemsOfTheirOwnKindThatANewPlayerLacks) {
   }
 }
 
-TEST(ShopMaster, SellsMostItemsANewPlayerLacks) {
+TEST(ContentShopMaster, SellsMostItemsANewPlayerLacks) {
   const auto shop = LoadCatalogue<game::ShopMaster>("shopMaster.json");
   for (const std::string kind : kKinds) {
     const std::set<std::string> free = FreeOf(kind);
@@ -115,7 +115,7 @@ TEST(ShopMaster, SellsMostItemsANewPlayerLacks) {
   }
 }
 
-TEST(ShopMaster, OffersAtLeastSixPacksInBothCurrenciesWithExistingContent) {
+TEST(ContentShopMaster, OffersAtLeastSixPacksInBothCurrenciesWithExistingContent) {
   const auto shop = LoadCatalogue<game::ShopMaster>("shopMaster.json");
   EXPECT_GE(shop.Packs.size(), 6u);
   std::set<std::string> currencies;
@@ -142,7 +142,7 @@ TEST(ShopMaster, OffersAtLeastSixPacksInBothCurrenciesWithExistingContent) {
 }
 
 // The starting money must not buy the whole shop, or the money game has nothing to earn.
-TEST(ShopMaster, CostsMoreThanTheStartingMoneyInEachCurrency) {
+TEST(ContentShopMaster, CostsMoreThanTheStartingMoneyInEachCurrency) {
   const auto shop = LoadCatalogue<game::ShopMaster>("shopMaster.json");
   std::map<std::string, long long> total;
   for (const std::string kind : kKinds) {
@@ -210,7 +210,7 @@ TEST_P(ColorSetOf, DescribesFamiliesOfExistingItemsWithButtonColours) {
 
 INSTANTIATE_TEST_SUITE_P(Content, ColorSetOf, ::testing::Values("female", "male"));
 
-TEST(MoreApps, ListsOnlyEntriesWhoseIconsExist) {
+TEST(ContentMoreApps, ListsOnlyEntriesWhoseIconsExist) {
   const nlohmann::json apps = nlohmann::json::parse(ReadStreamingText("moreApp.json"));
   ASSERT_TRUE(apps.contains("Apps") && apps["Apps"].is_array());
   for (const auto& app : apps["Apps"]) {

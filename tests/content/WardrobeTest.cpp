@@ -62,7 +62,7 @@ TEST_P(WardrobeOf, ColourSetDescribesEveryColourFamilyOfTheArt) {
 
 INSTANTIATE_TEST_SUITE_P(Content, WardrobeOf, ::testing::Values("female", "male"));
 
-TEST(RoomAtlas, HoldsEnoughItemsOfEveryKind) {
+TEST(ContentRoomAtlas, HoldsEnoughItemsOfEveryKind) {
   const std::string shortList = ShortCategories("room", game::RoomModel::Categories());
   EXPECT_EQ(shortList, "") << "room categories short of items (have/need): " << shortList;
 }
