@@ -140,7 +140,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
   if (c == nullptr || dragging_) return;
   dragging_ = true;
   dragPointer_ = data.pointerId;
-  pointerStart_ = ViewPoint(data.position);
+  // From where the finger went down, so the content stays under the finger.
+  pointerStart_ = ViewPoint(data.pressPosition);
   contentStart_ = c->AnchoredPosition();
   previousPosition_ = contentStart_;
 }
