@@ -1,5 +1,5 @@
 // Wings: the left wing of a pair (the game mirrors it for the right side), drawn behind
-// everything. They reach almost to the canvas edge, since long hair hides their inner half,
+// everything. They reach almost to the canvas edge (never past it: a cut tip shows), since long hair hides their inner half,
 // and are painted as a group at 90 % opacity so they read as light.
 
 #include <cmath>
@@ -47,9 +47,9 @@ void Lobe(cairo_t* cr, const std::vector<Pt>& pts, const Color& c, double rootX,
 void FairyWing(cairo_t* cr, const Landmarks& l, const Color& c) {
   const double rx = kCenterX - 40, ry = l.shoulderY + 70;
   AsGroup(cr, 0.9, [&](cairo_t* g) {
-    Lobe(g, {Pt{rx, ry, true}, Pt{rx - 70, ry - 110}, Pt{rx - 170, ry - 200}, Pt{rx - 250, ry - 210},
-             Pt{rx - 262, ry - 140}, Pt{rx - 220, ry - 40}, Pt{rx - 110, ry + 20}},
-         c, rx, ry, rx - 240, ry - 190);
+    Lobe(g, {Pt{rx, ry, true}, Pt{rx - 70, ry - 110}, Pt{rx - 160, ry - 200}, Pt{rx - 232, ry - 212},
+             Pt{rx - 244, ry - 140}, Pt{rx - 210, ry - 40}, Pt{rx - 110, ry + 20}},
+         c, rx, ry, rx - 230, ry - 190);
     Lobe(g, {Pt{rx, ry + 20, true}, Pt{rx - 100, ry + 60}, Pt{rx - 180, ry + 150}, Pt{rx - 170, ry + 230},
              Pt{rx - 100, ry + 220}, Pt{rx - 30, ry + 110}},
          Tone(c, -0.05), rx, ry, rx - 170, ry + 210);
@@ -91,7 +91,7 @@ std::vector<Pt> FeatherOutline(double rx, double ry) {
 
 void AngelWing(cairo_t* cr, const Landmarks& l, const Color& c) {
   const double rx = kCenterX - 46, ry = l.shoulderY + 70;
-  const std::vector<Pt> outline = draw::Transform(FeatherOutline(rx, ry), rx, ry, 1.08, 1.22);
+  const std::vector<Pt> outline = draw::Transform(FeatherOutline(rx, ry), rx, ry, 0.96, 1.22);
   AsGroup(cr, 0.95, [&](cairo_t* g) {
     // Long flight feathers at the back, then two rows of shorter coverts over them.
     Cloth(g, outline, Tone(c, -0.06), 3.2);
@@ -132,8 +132,8 @@ void ButterflyWing(cairo_t* cr, const Landmarks& l, const Color& c) {
   const double rx = kCenterX - 40, ry = l.shoulderY + 80;
   const Color spot = draw::Hex("#FFFDF8");
   AsGroup(cr, 0.92, [&](cairo_t* g) {
-    const std::vector<Pt> upper{Pt{rx, ry, true}, Pt{rx - 60, ry - 160}, Pt{rx - 180, ry - 230}, Pt{rx - 262, ry - 190},
-                                Pt{rx - 250, ry - 80}, Pt{rx - 150, ry + 10}};
+    const std::vector<Pt> upper{Pt{rx, ry, true}, Pt{rx - 60, ry - 160}, Pt{rx - 170, ry - 230}, Pt{rx - 240, ry - 190},
+                                Pt{rx - 232, ry - 80}, Pt{rx - 150, ry + 10}};
     const std::vector<Pt> lower{Pt{rx, ry + 10, true}, Pt{rx - 130, ry + 40}, Pt{rx - 200, ry + 120},
                                 Pt{rx - 150, ry + 210}, Pt{rx - 60, ry + 180}};
     Lobe(g, lower, Tone(c, -0.1), rx, ry, rx - 180, ry + 180);
@@ -145,7 +145,7 @@ void ButterflyWing(cairo_t* cr, const Landmarks& l, const Color& c) {
       cairo_set_line_width(in, 34);
       cairo_stroke(in);
       draw::SetColor(in, spot);
-      for (const Pt& s : {Pt{rx - 250, ry - 160}, Pt{rx - 200, ry - 215}, Pt{rx - 252, ry - 100}, Pt{rx - 130, ry - 200}}) {
+      for (const Pt& s : {Pt{rx - 228, ry - 160}, Pt{rx - 190, ry - 212}, Pt{rx - 232, ry - 104}, Pt{rx - 124, ry - 202}}) {
         draw::EllipsePath(in, s.x, s.y, 7, 7);
       }
       cairo_fill(in);
