@@ -187,6 +187,35 @@ TEST_F(DressupTest, SlotsAreSavedCopiedAndReadBack) {
   EXPECT_EQ(available[0].gender, "female");
 }
 
+TEST_F(DressupTest, AvailableSlotsComeInSlotOrderAndSurviveARestart) {
+  struct Case {
+    std::vector<int> savedInOrder;
+    std::vector<int> available;
+  };
+  const std::vector<Case> cases = {{{}, {}}, {{3}, {3}}, {{9, 0, 5}, {0, 5, 9}}, {{4, 4}, {4}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.savedInOrder));
+    ModelTestWorld fresh;
+    auto model = fresh.Start();
+    for (int slot : c.savedInOrder) {
+      Outfit outfit{{"dr", "dr_0" + std::to_string(slot % 3 + 1)}, {"sk", "sk_00"}};
+      ASSERT_TRUE(model->SaveAvatar("female", slot, &outfit));
+    }
+    auto again = fresh.Restart();
+    for (auto* run : {model.get(), again.get()}) {
+      std::vector<int> ids;
+      for (const auto& slot : run->GetAvailableSlots("female")) ids.push_back(slot.SlotId);
+      EXPECT_EQ(ids, c.available);
+      EXPECT_TRUE(run->GetAvailableSlots("male").empty());  // the genders never share slots
+      EXPECT_EQ(run->GetAvatarSlots("female").size(), 10u);
+    }
+    for (int slot : c.available) {
+      EXPECT_TRUE(fresh.HasPlayerFile(DressupModel::GetSlotName("female", slot)));
+      EXPECT_FALSE(fresh.HasPlayerFile(DressupModel::GetSlotName("male", slot)));
+    }
+  }
+}
+
 TEST_F(DressupTest, DamagedSlotFileGivesAnEmptySlotAndIsKept) {
   world.WritePlayerFile("female_avatar_slot_id_05.bin", "this is not a dictionary");
   auto model = world.Start();
