@@ -34,7 +34,11 @@ void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
 void Slider::Set(float value, bool notify) {
   if (std::isnan(value)) return;
   value = std::clamp(value, minValue_, maxValue_);
-  if (wholeNumbers_) value = std::round(value);
+  if (wholeNumbers_) {
+    // Rounding must not leave the range: 2.5 in 0.5..2.5 is 2, not 3.
+    float lowest = std::ceil(minValue_), highest = std::floor(maxValue_);
+    value = lowest <= highest ? std::clamp(std::round(value), lowest, highest) : value;
+  }
   if (value == value_) {
     UpdateVisuals();
     return;
