@@ -140,7 +140,7 @@ void HairRibbon(cairo_t* cr) {  // a small bow on a lock of hair
 }
 
 void RibbonBack(cairo_t* cr) {  // the big bow worn behind the head
-  BowShape(cr, 50, 48, 96, Hex("#FF8FAB"));
+  BowShape(cr, 50, 48, 76, Hex("#FF8FAB"));
   for (int side = 0; side < 2; ++side) {
     const double d = side ? 1 : -1;
     Shaded(cr, [d](cairo_t* k) {
@@ -255,9 +255,9 @@ void Mouth(cairo_t* cr) {  // glossy lips
 void Cheek(cairo_t* cr) {
   for (int side = 0; side < 2; ++side) {
     const double x = side ? 70 : 30;
-    Plain(cr, [x](cairo_t* k) { Ellipse(k, x, 52, 18, 11); }, Hex("#FF9FB4", 0.8), 0);
+    Plain(cr, [x](cairo_t* k) { Ellipse(k, x, 52, 19, 15); }, Hex("#FF9FB4", 0.8), 0);
     for (int i = 0; i < 3; ++i) {
-      Stroke(cr, [x, i](cairo_t* k) { cairo_move_to(k, x - 10 + i * 8, 58); cairo_line_to(k, x - 5 + i * 8, 46); }, Hex("#F0668A"), 3);
+      Stroke(cr, [x, i](cairo_t* k) { cairo_move_to(k, x - 10 + i * 8, 60); cairo_line_to(k, x - 4 + i * 8, 44); }, Hex("#F0668A"), 3);
     }
   }
 }
