@@ -97,7 +97,7 @@ void Heart(cairo_t* cr, const Landmarks& l, const Color& c) {
   Frames(cr, l, c, Lens::kHeart, draw::WithAlpha(draw::Lighten(c, 0.3), 0.55), 5);
 }
 void Star(cairo_t* cr, const Landmarks& l, const Color& c) {
-  Frames(cr, l, c, Lens::kStar, draw::WithAlpha(draw::Lighten(c, 0.4), 0.45), 5);
+  Frames(cr, l, c, Lens::kStar, draw::WithAlpha(draw::Lighten(c, 0.6), 0.3), 5);
 }
 
 }  // namespace

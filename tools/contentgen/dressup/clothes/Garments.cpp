@@ -57,16 +57,35 @@ std::vector<Pt> Skirt(const Landmarks& l, const SkirtSpec& s) {
   return draw::Symmetric(left, kCenterX);
 }
 
-double TrouserHemHalf(const Landmarks& l, const TrouserSpec& s) {
-  return LegHalf(l, s.hemY, s.ease) + s.hemFlare;
-}
+namespace {
 
-// A wide leg flares outwards only: its inner edge keeps clear of the centre line, so the two
-// legs never merge into one.
+// A leg opening flares outwards only: its inner edge keeps clear of the centre line, so the
+// two legs never merge into one, however wide the cut.
 constexpr double kLegGap = 7;
 
+struct LegEdges {
+  double outer, inner;
+};
+
+LegEdges EdgesAt(const Landmarks& l, double y, double half) {
+  const double c = LegCenter(l, y);
+  return {c - half, std::fmin(c + half, kCenterX - kLegGap)};
+}
+
+LegEdges HemEdges(const Landmarks& l, const TrouserSpec& s) {
+  return EdgesAt(l, s.hemY, LegHalf(l, s.hemY, s.ease) + s.hemFlare);
+}
+
+}  // namespace
+
+double TrouserHemHalf(const Landmarks& l, const TrouserSpec& s) {
+  const LegEdges e = HemEdges(l, s);
+  return (e.inner - e.outer) / 2;
+}
+
 double TrouserHemCenter(const Landmarks& l, const TrouserSpec& s) {
-  return std::fmin(LegCenter(l, s.hemY), kCenterX - kLegGap - TrouserHemHalf(l, s));
+  const LegEdges e = HemEdges(l, s);
+  return (e.inner + e.outer) / 2;
 }
 
 std::vector<Pt> Trousers(const Landmarks& l, const TrouserSpec& s) {
@@ -74,19 +93,17 @@ std::vector<Pt> Trousers(const Landmarks& l, const TrouserSpec& s) {
   left.push_back(Pt{kCenterX, s.topY - 2});
   left.push_back(Pt{Lx(TorsoHalf(l, s.topY, s.ease)), s.topY, true});
   left.push_back(Pt{Lx(TorsoHalf(l, l.hipY, s.ease)), l.hipY});
-  const double hemHalf = TrouserHemHalf(l, s);
-  const double hemC = TrouserHemCenter(l, s);
+  const LegEdges hem = HemEdges(l, s);
   if (s.hemY > l.crotchY + 60) {
     const double kneeY = std::fmin(l.kneeY, (l.crotchY + s.hemY) / 2);
-    const double kneeHalf = LegHalf(l, kneeY, s.ease) + s.hemFlare * 0.5;
-    const double kneeC = std::fmin(LegCenter(l, kneeY), kCenterX - kLegGap - kneeHalf + 2);
-    left.push_back(Pt{kneeC - kneeHalf, kneeY});
-    left.push_back(Pt{hemC - hemHalf, s.hemY, true});
-    left.push_back(Pt{hemC + hemHalf, s.hemY + 2, true});
-    left.push_back(Pt{kneeC + kneeHalf - 2, kneeY});
+    const LegEdges knee = EdgesAt(l, kneeY, LegHalf(l, kneeY, s.ease) + s.hemFlare * 0.5);
+    left.push_back(Pt{knee.outer, kneeY});
+    left.push_back(Pt{hem.outer, s.hemY, true});
+    left.push_back(Pt{hem.inner, s.hemY + 2, true});
+    left.push_back(Pt{knee.inner - 2, kneeY});
   } else {
-    left.push_back(Pt{hemC - hemHalf, s.hemY, true});
-    left.push_back(Pt{hemC + hemHalf, s.hemY + 2, true});
+    left.push_back(Pt{hem.outer, s.hemY, true});
+    left.push_back(Pt{hem.inner, s.hemY + 2, true});
   }
   left.push_back(Pt{kCenterX, std::fmin(l.crotchY + 6, s.hemY - 30), true});
   return draw::Symmetric(left, kCenterX);
