@@ -10,7 +10,7 @@ namespace game {
 
 MainThreadQueue AdmobsHelper::ExecuteOnMainThread;
 
-AdmobsHelper::AdmobsHelper() : AdmobsHelper(engine::ads::AdsSdk::Current()) {}
+AdmobsHelper::AdmobsHelper() : sdk_(nullptr) {}
 
 AdmobsHelper::AdmobsHelper(engine::ads::AdsSdk* sdk) : sdk_(sdk) {}
 
@@ -44,8 +44,9 @@ void AdmobsHelper::OnMainThread(const std::weak_ptr<int>& alive, std::function<v
 }
 
 void AdmobsHelper::Setup() {
-  if (!sdk_) return;
-  sdk_->Initialize(appId);
+  engine::ads::AdsSdk* sdk = Sdk();
+  if (!sdk) return;
+  sdk->Initialize(appId);
   SetUpRewardAds();
   RequestBanner();
   SetupInterstitialAds();
@@ -58,8 +59,9 @@ void AdmobsHelper::RequestBanner() {
     bannerView->Destroy();
     bannerView.reset();
   }
-  if (!sdk_) return;
-  bannerView = sdk_->CreateBanner(adBannerUnitId, engine::ads::AdSize::FullWidth(), engine::ads::AdPosition::Top);
+  engine::ads::AdsSdk* sdk = Sdk();
+  if (!sdk) return;
+  bannerView = sdk->CreateBanner(adBannerUnitId, engine::ads::AdSize::FullWidth(), engine::ads::AdPosition::Top);
   std::weak_ptr<engine::ads::BannerView> failing = bannerView;
   bannerView->OnAdLoaded.Subscribe([] { engine::Log("HandleAdLoaded event received"); });
   std::weak_ptr<int> alive = alive_;
@@ -108,10 +110,11 @@ void AdmobsHelper::CountDownForFullScreenAds(InterstitialType type) {
 // --- Rewarded video ---------------------------------------------------------------------
 
 void AdmobsHelper::SetUpRewardAds() {
-  if (!sdk_) return;
+  engine::ads::AdsSdk* sdk = Sdk();
+  if (!sdk) return;
   // The earlier video is only let go: it may still be on screen, and its close must
   // still reach the game.
-  rewardedAd = sdk_->CreateRewarded(adRewardsUnitId);
+  rewardedAd = sdk->CreateRewarded(adRewardsUnitId);
   std::weak_ptr<engine::ads::RewardedAd> failing = rewardedAd;
   std::weak_ptr<int> alive = alive_;
   rewardedAd->OnAdFailedToLoad.Subscribe([this, alive, failing](const std::string&) {

@@ -26,7 +26,8 @@ namespace game {
 
 class AdmobsHelper : public engine::Component {
  public:
-  // With the application's SDK (engine::ads::AdsSdk::Current()), or none: no ads.
+  // With the application's SDK as it is at each request (engine::ads::AdsSdk::Current();
+  // none: no ads), or with the given one.
   AdmobsHelper();
   explicit AdmobsHelper(engine::ads::AdsSdk* sdk);
   ~AdmobsHelper() override;
@@ -77,6 +78,7 @@ class AdmobsHelper : public engine::Component {
   void SetupInterstitialAds();
   void SetUpRewardAds();
   engine::ads::AdRequest createRequest() const;
+  engine::ads::AdsSdk* Sdk() const { return sdk_ ? sdk_ : engine::ads::AdsSdk::Current(); }
   // OnMainThread: queues `action` for the main thread, where it runs only if the helper
   // still lives. Handlers call it on the SDK's thread with the token they captured when
   // they subscribed, so they never read the helper itself there.

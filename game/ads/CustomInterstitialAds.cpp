@@ -26,8 +26,9 @@ void CustomInterstitialAds::ShowInterstitial() {
 
 void CustomInterstitialAds::RequestInterstitial() {
   DestroyAds();
-  if (!sdk_) return;
-  interstitial = sdk_->CreateInterstitial(adInterstitialUnitId);
+  engine::ads::AdsSdk* sdk = Sdk();
+  if (!sdk) return;
+  interstitial = sdk->CreateInterstitial(adInterstitialUnitId);
   failedToken_ = interstitial->OnAdFailedToLoad.Subscribe([](const std::string& message) {
     engine::Log("HandleFailedToReceiveAd event received with message: " + message);
   });

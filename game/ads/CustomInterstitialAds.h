@@ -17,8 +17,9 @@ namespace game {
 
 class CustomInterstitialAds {
  public:
-  // `sdk` may be null (no ads: every request does nothing). `queue` runs the follow-ups
-  // on the main thread and must outlive the holder.
+  // `sdk` null means the application's SDK at the time of each request (none: every
+  // request does nothing). `queue` runs the follow-ups on the main thread and must
+  // outlive the holder.
   CustomInterstitialAds(std::string adId, std::string deviceId, engine::ads::AdsSdk* sdk, MainThreadQueue& queue);
   ~CustomInterstitialAds();
   CustomInterstitialAds(const CustomInterstitialAds&) = delete;
@@ -33,6 +34,7 @@ class CustomInterstitialAds {
 
  private:
   engine::ads::AdRequest createRequest() const;
+  engine::ads::AdsSdk* Sdk() const { return sdk_ ? sdk_ : engine::ads::AdsSdk::Current(); }
 
   std::shared_ptr<engine::ads::InterstitialAd> interstitial;
   std::string adInterstitialUnitId;
