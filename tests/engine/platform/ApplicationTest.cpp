@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "../render/TestImages.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Process.h"
@@ -51,16 +52,15 @@ void WriteRecorder(const std::filesystem::path& folder, const std::string& name,
 }
 
 std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  const std::string text = ReadWholeFile(file).value_or("");
+  return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 std::string WaitForFile(const std::filesystem::path& file) {
   for (int i = 0; i < 400; ++i) {
     if (std::filesystem::exists(file)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      std::ifstream in(file);
-      return std::string(std::istreambuf_iterator<char>(in), {});
+      return ReadWholeFile(file).value_or("");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

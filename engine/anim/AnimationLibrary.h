@@ -1,0 +1,43 @@
+#pragma once
+// AnimationLibrary: the interface's transition clips, defined here and nowhere else, so
+// every panel, popup and page moves the same way.
+//
+//   "SlideUp"           a panel rises from below the screen (y -2000) to its place (y 0)
+//   "SlideDown"         and sinks back out of view
+//   "ScaleOut"          a popup grows from nothing to full size with a slight overshoot,
+//                       fading in where an alpha target is set
+//   "ScaleIn"           and shrinks away (fading out)
+//   "FromCenterToLeft"  a page leaves to the left (x 0 to -1080)
+//   "FromCenterToRight" a page leaves to the right (x 0 to 1080)
+//   "LeftToCenter"      a page arrives from the left
+//   "RightToCenter"     a page arrives from the right
+//
+// Each lasts kTransitionSeconds and eases out: fast at first, settling gently.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+
+namespace engine {
+
+class AnimationLibrary {
+ public:
+  static constexpr float kTransitionSeconds = 0.3f;
+  // Far enough below the 1920-unit canvas that a panel of any height is out of view.
+  static constexpr float kSlideDistance = 2000.0f;
+  // One canvas width: a page beside the screen.
+  static constexpr float kPageDistance = 1080.0f;
+  // The smallest scale a popup shrinks to: zero would make its transform singular and
+  // pointer hits on it undefined.
+  static constexpr float kHiddenScale = 0.01f;
+
+  // Find: the clip of that name, shared and immutable; null for a name not listed above.
+  static std::shared_ptr<const AnimationClip> Find(std::string_view name);
+  // Names: every clip name above, in that order.
+  static const std::vector<std::string>& Names();
+};
+
+}  // namespace engine
