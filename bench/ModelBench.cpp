@@ -35,10 +35,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sizes of the generated stand-in content: per gender every category with a dozen
-// items, a third of them in colour families of three; gacha and shop over most items.
-constexpr int kItemsPerCategory = 12;
-constexpr int kRoomItemsPerCategory = 20;
+// Sizes of the generated stand-in content, close to the real content's: per gender 29
+// categories of 13 items plus an icon each (about 400 sprites), most of them in colour
+// families of three, about 180 gacha entries and 320 shop items per gender; 40 room items.
+constexpr int kItemsPerCategory = 13;
+constexpr int kRoomItemsPerCategory = 8;
 
 std::string Name(const std::string& code, int i) {
   char number[8];
@@ -110,10 +111,13 @@ class Content {
         for (int i = 0; i < kItemsPerCategory; ++i) {
           const std::string name = Name(code, i);
           sprites.push_back(name);
-          if (i < 2) free.push_back(name);
-          else if (i % 2 == 0) gacha.push_back(name);
-          else allShop[gender == "female" ? 0 : 1].push_back(name);
-          if (i < 9) {
+          if (i < 2) {
+            free.push_back(name);
+          } else {
+            if (i % 2 == 0) gacha.push_back(name);
+            allShop[gender == "female" ? 0 : 1].push_back(name);
+          }
+          if (i < 12) {
             palettes.push_back(R"({"SpriteName":")" + name + R"(","HexColor":"#FFA9B7","Key":")" + code +
                                std::to_string(i / 3) + R"(","Category":")" + code + "\"}");
           }
@@ -134,9 +138,12 @@ class Content {
       for (int i = 0; i < kRoomItemsPerCategory; ++i) {
         const std::string name = Name(code, i);
         roomSprites.push_back(name);
-        if (i < 3) roomFree.push_back(name);
-        else if (i % 2 == 0) roomGacha.push_back(name);
-        else allShop[2].push_back(name);
+        if (i < 3) {
+          roomFree.push_back(name);
+        } else {
+          if (i % 2 == 0) roomGacha.push_back(name);
+          allShop[2].push_back(name);
+        }
       }
     }
     WriteFile(streaming / "RoomMaster.json",
