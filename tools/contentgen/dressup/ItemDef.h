@@ -21,7 +21,8 @@ struct ItemDef {
   std::vector<SpriteDef> sprites;
 };
 
-// Skins, hair layers and face items: sk, bh, fh, ph, mh, th, ey, eb, mo, ch, fp, gs, fa.
+// Skins, hair layers, face items and head accessories: sk, bh, fh, ph, mh, th, ey, eb, mo, ch,
+// fp, ha, hr, rb, ea, ho.
 std::vector<ItemDef> BodyItems(const std::string& gender);
 // Clothes and accessories: every other category, including the defaults in_00 and bo_00.
 std::vector<ItemDef> ClothingItems(const std::string& gender);

@@ -22,7 +22,7 @@ struct EyeStyle {
   Pt inner{36, -14};
   Pt bottomInner{22, 22};
   Pt bottomOuter{-16, 26};
-  double irisRx = 21, irisRy = 27;
+  double irisRx = 22, irisRy = 28;
   Pt irisAt{3, 3};
   double lash = 8;       // upper lash thickness at the outer end
   bool flick = true;     // the lash's upturned flick at the outer corner
@@ -57,7 +57,22 @@ void Highlights(cairo_t* cr, double ix, double iy, const EyeStyle& s) {
                  white);
 }
 
+// The shapes are laid out at a compact size and drawn a little larger, so the eyes read as
+// big and expressive while the offsets stay easy to reason about.
+constexpr double kEyeScale = 1.15;
+
+void EyeAtScale(cairo_t* cr, const Landmarks& L, const Color& iris, const EyeStyle& s);
+
 void Eye(cairo_t* cr, const Landmarks& L, const Color& iris, const EyeStyle& s) {
+  cairo_save(cr);
+  cairo_translate(cr, L.eyeX, L.eyeY);
+  cairo_scale(cr, kEyeScale, kEyeScale);
+  cairo_translate(cr, -L.eyeX, -L.eyeY);
+  EyeAtScale(cr, L, iris, s);
+  cairo_restore(cr);
+}
+
+void EyeAtScale(cairo_t* cr, const Landmarks& L, const Color& iris, const EyeStyle& s) {
   const double x = L.eyeX, y = L.eyeY;
   const auto white = WhiteShape(x, y, s);
   auto whitePath = [&](cairo_t* k) { draw::SmoothClosed(k, white); };

@@ -82,10 +82,9 @@ void Swept(cairo_t* cr, const Color& c, double tipY, double tipsY) {
                           {300, 196},
                           Pt{378, tipsY - 8},
                           {354, 200},
-                          Pt{424, tipsY - 16},
-                          {418, 232}},
+                          Pt{414, tipsY - 8}},
                          6));
-  Append(outline, {{426, 282}, {428, (tipY + 300) / 2}, Pt{600 - 162, tipY}, {600 - 152, (tipY + 310) / 2 + 8},
+  Append(outline, {{426, 286}, {428, (tipY + 300) / 2}, Pt{600 - 162, tipY}, {600 - 152, (tipY + 310) / 2 + 8},
                    {458, 310}, {462, 240}, {452, 174}, {420, 124}, {368, 95}});
   PaintFront(cr, outline,
              {Strand(230, 130, 250, 250, 10), Strand(300, 118, 330, 240, 10), Strand(366, 130, 392, 230, 8)}, c);

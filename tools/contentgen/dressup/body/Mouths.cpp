@@ -36,7 +36,7 @@ void Smile(cairo_t* cr, const Landmarks& L, const Color& c) {
 
 void Cat(cairo_t* cr, const Landmarks& L, const Color& c) {
   const double y = L.mouthY;
-  Open(cr, {Pt{kX - 19, y - 7}, {kX - 9, y - 1}, Pt{kX, y - 6}, {kX + 9, y - 1}, Pt{kX + 19, y - 7}, {kX + 11, y + 11},
+  Open(cr, {Pt{kX - 19, y - 8}, {kX - 9, y - 4}, Pt{kX, y - 7}, {kX + 9, y - 4}, Pt{kX + 19, y - 8}, {kX + 11, y + 11},
             {kX, y + 16}, {kX - 11, y + 11}},
        c, y + 5);
 }
