@@ -1,6 +1,8 @@
 // Gloves: the left hand's piece of a pair (the game mirrors it for the right hand): lace
 // gloves, long opera gloves, mittens, fingerless gloves and wristbands.
 
+#include <cmath>
+
 #include "tools/contentgen/dressup/clothes/Limbs.h"
 #include "tools/contentgen/dressup/clothes/Swatches.h"
 
@@ -67,8 +69,6 @@ void Fingerless(cairo_t* cr, const Landmarks& l, const Color& c) {
   Fold(cr, {Pt{l.wristX - 20, l.handY + 10}, Pt{l.wristX + 2, l.handY + 12}, Pt{l.wristX + 21, l.handY + 6}}, c,
        3, 0.9);
   Cloth(cr, ArmBand(l, 0.92, 1.0, 4), Tone(c, -0.15), 3);
-  draw::FillPath(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, l.wristX + 2, l.handY - 16, 6, 6); },
-                 draw::WithAlpha(draw::kWhite, 0.5));
 }
 
 void Wristband(cairo_t* cr, const Landmarks& l, const Color& c) {
@@ -81,6 +81,39 @@ void Wristband(cairo_t* cr, const Landmarks& l, const Color& c) {
   });
 }
 
+// A pair of bangles round the wrist, one with a charm.
+void Bangles(cairo_t* cr, const Landmarks& l, const Color& c) {
+  for (double t : {0.9, 0.96}) {
+    const ArmFrame f = ArmAt(l, t);
+    const double w = f.half + 7;
+    draw::Flat(cr, [&](cairo_t* p) {
+      cairo_save(p);
+      cairo_translate(p, f.x, f.y);
+      cairo_rotate(p, std::atan2(f.ny, f.nx));
+      draw::RoundRectPath(p, -w, -4.5, 2 * w, 9, 4.5);
+      cairo_restore(p);
+    }, c, 2.2);
+  }
+  const ArmFrame f = ArmAt(l, 0.96);
+  draw::Flat(cr, [&](cairo_t* p) { draw::HeartPath(p, f.x + 2, f.y + 12, 14); }, draw::Hex("#F79BB3"), 1.8);
+  draw::FillPath(cr, [&](cairo_t* p) { draw::EllipsePath(p, f.x - 8, f.y - 2, 5, 2); },
+                 draw::WithAlpha(draw::kWhite, 0.7));
+}
+
+// A wristwatch: strap round the wrist, a round face with two hands.
+void Watch(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Cloth(cr, ArmBand(l, 0.9, 0.97, 5), c, 2.8);
+  const ArmFrame f = ArmAt(l, 0.935);
+  draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, f.x, f.y, 12, 11); }, draw::Hex("#D3D7E2"), 2.4);
+  draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, f.x, f.y, 8, 7.5); }, draw::Hex("#FFFDF8"), 1.6);
+  draw::StrokePath(cr, [&](cairo_t* p) {
+    cairo_move_to(p, f.x, f.y);
+    cairo_line_to(p, f.x, f.y - 5);
+    cairo_move_to(p, f.x, f.y);
+    cairo_line_to(p, f.x + 4, f.y + 1);
+  }, draw::kInk, 1.6);
+}
+
 }  // namespace
 
 void Gloves(CategoryBuilder& b) {
@@ -88,11 +121,13 @@ void Gloves(CategoryBuilder& b) {
     b.Family("fingerless", {kBlack, kCharcoal, kRed}, Fingerless);
     b.Family("wristband", {kRed, kSky, kLemon}, Wristband);
     b.Family("mitten", {kNavy, kForest, kRed}, Mitten);
+    b.Family("watch", {kBlack, kBrown, kSky}, Watch);
     return;
   }
   b.Family("lace", {kWhite, kRose, kBlack}, LaceGlove);
   b.Family("opera", {kWhite, kBlack, kLilac}, OperaGlove);
   b.Family("mitten", {kRed, kSky, kMint}, Mitten);
+  b.Family("bangle", {kGold, kSilver, kRose}, Bangles);
 }
 
 }  // namespace contentgen::dressup::clothes

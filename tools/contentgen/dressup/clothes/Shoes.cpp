@@ -99,6 +99,23 @@ void RainBoot(cairo_t* cr, const Landmarks& l, const Color& c) {
                  draw::WithAlpha(draw::kWhite, 0.6));
 }
 
+void HighTop(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const Color white = draw::Hex("#FBF8F5");
+  const double top = l.ankleY - 56;
+  ShoeWithSole(cr, l, LegCover(l, top, 7), c, white, 12);
+  const double x = l.footX;
+  draw::Flat(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, x + 3, l.soleY - 20, 17, 8); }, white, 2.2);
+  // Laces up the shaft, and the ankle patch with a star.
+  for (double y = top + 14; y < l.soleY - 30; y += 11) {
+    const double cx = LegCenter(l, y) + 2;
+    Fold(cr, {Pt{cx - 9, y}, Pt{cx + 9, y + 1}}, white, 3, 1.0);
+  }
+  const double py = top + 30, px = LegCenter(l, py) - LegHalf(l, py, 7) + 9;
+  draw::Flat(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, px, py, 9, 9); }, white, 2);
+  draw::FillPath(cr, [&](cairo_t* ctx) { draw::StarPath(ctx, px, py, 6.5, 3); }, c);
+  Cloth(cr, LegBand(l, top - 2, top + 10, 8), white, 2.6);
+}
+
 }  // namespace
 
 void Shoes(CategoryBuilder& b) {
@@ -107,6 +124,7 @@ void Shoes(CategoryBuilder& b) {
     b.Family("loafer", {kBrown, kBlack, kNavy}, Loafer);
     b.Family("boot", {kBrown, kKhaki, kCharcoal},
              [](cairo_t* cr, const Landmarks& l, const Color& c) { Boot(cr, l, c, l.ankleY - 60, true); });
+    b.Family("hightop", {kRed, kBlack, kMint}, HighTop);
     return;
   }
   b.Family("maryjane", {kRed, kBlack, kRose}, MaryJane);

@@ -87,6 +87,32 @@ void Argyle(cairo_t* cr, const Landmarks& l, const Color& c) {
   });
 }
 
+// Candy stripes all the way up, over the knee.
+void OverKneeStripes(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.kneeY - 50;
+  const Color white = draw::Hex("#FBF8F5");
+  SockBody(cr, l, top, white, c);
+  draw::Clipped(cr, Outline(LegCover(l, top, kEase)), [&](cairo_t* in) {
+    draw::SetColor(in, c);
+    for (double y = top + 24; y < l.soleY + 10; y += 24) cairo_rectangle(in, 0, y, 600, 12);
+    cairo_fill(in);
+  });
+  draw::StrokePath(cr, Outline(LegCover(l, top, kEase)), draw::OutlineOf(c), 3);
+}
+
+// Tube socks to just under the knee with two stripes at the top.
+void Sport(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.kneeY + 18;
+  const Color white = draw::Hex("#FBF8F5");
+  SockBody(cr, l, top, white, white);
+  draw::Clipped(cr, Outline(LegCover(l, top, kEase)), [&](cairo_t* in) {
+    draw::SetColor(in, c);
+    cairo_rectangle(in, 0, top + 22, 600, 7);
+    cairo_rectangle(in, 0, top + 35, 600, 7);
+    cairo_fill(in);
+  });
+}
+
 }  // namespace
 
 void Socks(CategoryBuilder& b) {
@@ -94,11 +120,13 @@ void Socks(CategoryBuilder& b) {
     b.Family("crew", {kWhite, kCharcoal, kSky}, Crew);
     b.Family("ankle", {kWhite, kRed, kForest}, Ankle);
     b.Family("argyle", {kNavy, kBrown, kForest}, Argyle);
+    b.Family("sport", {kRed, kNavy, kMint}, Sport);
     return;
   }
   b.Family("frill", {kWhite, kRose, kSky}, FrillAnkle);
   b.Family("knee", {kWhite, kNavy, kRose}, KneeStripes);
   b.Family("thigh", {kBlack, kWhite, kLilac}, ThighHigh);
+  b.Family("candy", {kRose, kSky, kMint}, OverKneeStripes);
 }
 
 }  // namespace contentgen::dressup::clothes
