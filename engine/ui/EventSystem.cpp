@@ -49,10 +49,13 @@ GameObject* Bubble(GameObject* hit, const char* hook, F&& call) {
 
 EventSystem& EventSystem::Current() { return UiSystem::Current().Events(); }
 
-GameObject* EventSystem::Raycast(Vector2 point) const {
+GameObject* EventSystem::Raycast(Vector2 point, const GameObject* ignore) const {
   GameObject* hit = nullptr;
   CanvasRenderer::Walk(Runtime::Current(), [&](const UiNode& node) {
     if (node.graphic == nullptr || !node.blocksRaycasts || !node.graphic->IsRaycastTarget()) return;
+    if (ignore != nullptr)
+      for (const GameObject* o = node.object; o != nullptr; o = o->GetParent())
+        if (o == ignore) return;
     if (node.clip && !node.clip->Contains(point)) return;
     Vector2 local = node.world.Inverse().Apply(point);
     if (node.graphic->HitTest(local, node.rect)) hit = node.object;  // later in the walk is drawn on top
@@ -179,7 +182,10 @@ void EventSystem::PointerUp(int id, Vector2 position) {
   if (press != nullptr && press == clickTarget && data.eligibleForClick)
     Send<PointerClickHandler>(press, "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(data); });
   if (data.dragging) {
-    Bubble<DropHandler>(hit, "OnDrop", [&](DropHandler& h) { h.OnDrop(data); });
+    // The dragged object usually sits under the finger that carries it: the drop goes to
+    // what lies beneath it.
+    GameObject* below = Raycast(position, data.pointerDrag.Get());
+    Bubble<DropHandler>(below, "OnDrop", [&](DropHandler& h) { h.OnDrop(data); });
     if (GameObject* drag = data.pointerDrag.Get())
       Send<EndDragHandler>(drag, "OnEndDrag", [&](EndDragHandler& h) { h.OnEndDrag(data); });
   }

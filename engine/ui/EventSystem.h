@@ -22,7 +22,9 @@ class EventSystem {
   static EventSystem& Current();
 
   // Raycast: the topmost object whose graphic takes hits at a canvas point, or null.
-  GameObject* Raycast(Vector2 canvasPoint) const;
+  // With `ignore`, that object and its descendants are looked through (a dragged object
+  // is never the target of its own drop).
+  GameObject* Raycast(Vector2 canvasPoint, const GameObject* ignore = nullptr) const;
 
   // PointersDown: how many pointers (fingers) are down now.
   int PointersDown() const { return static_cast<int>(pointers_.size()); }

@@ -66,6 +66,8 @@ void Selectable::OnPointerUp(PointerEventData&) {
 
 void Selectable::ApplyTransition() {
   if (transition_ != Transition::ColorTint) return;
+  // A factory may add the graphic after the widget: pick it up then.
+  if (!targetChosen_ && !targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
   Graphic* g = targetGraphic_.Get();
   if (g == nullptr) return;
   if (!IsInteractable())

@@ -98,8 +98,7 @@ TEST_F(EventSystemTest, SmallMovesStayAClickAndLargerOnesBecomeADrag) {
   EXPECT_THAT(journal, ElementsAre("Card.down", "Card.up", "Card.click"));
   journal.clear();
   Drag(kCentre, kCentre + Vector2{100, 0}, 2);
-  // Released over itself, the card is also the drop target.
-  EXPECT_THAT(journal, ElementsAre("Card.down", "Card.begin", "Card.drag", "Card.drag", "Card.up", "Card.drop:Card", "Card.end"));
+  EXPECT_THAT(journal, ElementsAre("Card.down", "Card.begin", "Card.drag", "Card.drag", "Card.up", "Card.end"));
 }
 
 TEST_F(EventSystemTest, DropGoesToTheHandlerUnderTheReleaseAndNamesTheDraggedObject) {
@@ -113,6 +112,27 @@ TEST_F(EventSystemTest, DropGoesToTheHandlerUnderTheReleaseAndNamesTheDraggedObj
   EXPECT_THAT(journal, ::testing::Contains("Bin.drop:Item"));
   EXPECT_EQ(journal.back(), "Item.end");
   (void)lid;
+}
+
+// A dragged object that follows the finger lies on top of the bin when it is let go.
+class Carry : public engine::Component, public engine::DragHandler {
+ public:
+  void OnDrag(PointerEventData& data) override {
+    engine::Transform& t = GetTransform();
+    t.SetAnchoredPosition(t.AnchoredPosition() + data.delta);
+  }
+};
+
+TEST_F(EventSystemTest, DropLooksThroughTheDraggedObjectToTheTargetBeneath) {
+  GameObject* bin = Box("Bin", nullptr, {300, 300}, {300, 0});
+  GameObject* item = Box("Item", nullptr, {100, 100}, {-300, 0});
+  Box("Sticker", item, {50, 50});
+  item->AddComponent<Carry>();
+  AddSpy(bin);
+  Frames(1);
+  Drag(kCentre + Vector2{-300, 0}, kCentre + Vector2{300, 0}, 4);
+  EXPECT_EQ(EventSystem::Current().Raycast(kCentre + Vector2{300, 0}), &item->GetTransform().GetChild(0)->GetGameObject());
+  EXPECT_THAT(journal, ElementsAre("Bin.drop:Item"));
 }
 
 TEST_F(EventSystemTest, FingersAreFollowedOneByOne) {
