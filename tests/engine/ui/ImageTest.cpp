@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "engine/ui/FillGeometry.h"
+#include "engine/ui/RawImage.h"
 
 namespace enginetest {
 namespace {
@@ -151,6 +152,23 @@ TEST_F(ImageTest, NativeSizeIsTheUntrimmedSizeInUnitsWhateverTheAnchors) {
   Rect r = image->GetTransform().GetRect();
   EXPECT_FLOAT_EQ(r.width, 120);
   EXPECT_FLOAT_EQ(r.height, 80);
+}
+
+TEST_F(ImageTest, RawImageShowsThePartOfTheTextureItsUvRectNames) {
+  GameObject* o = Box("Photo", nullptr, {400, 200}, {}, false);
+  auto* raw = o->AddComponent<engine::RawImage>();
+  engine::PixelImage pixels;
+  pixels.width = 200;
+  pixels.height = 100;
+  pixels.rgba.assign(200 * 100 * 4, 255);
+  raw->SetTexture(std::make_shared<engine::Texture>(std::move(pixels)));
+  raw->SetUvRect({0.5f, 0.0f, 0.5f, 0.25f});  // the right half, bottom quarter
+  Frames(1);
+  ASSERT_EQ(Drawn().size(), 1u);
+  EXPECT_EQ(Drawn()[0].source, (engine::RectInt{100, 75, 100, 25}));
+  EXPECT_FLOAT_EQ(Drawn()[0].corners[1].x - Drawn()[0].corners[0].x, 200);  // stretched over the rectangle
+  raw->SetNativeSize();
+  EXPECT_EQ(raw->GetTransform().SizeDelta(), (Vector2{100, 25}));
 }
 
 }  // namespace
