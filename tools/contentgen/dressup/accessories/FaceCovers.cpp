@@ -121,6 +121,48 @@ void Veil(cairo_t* cr, const Landmarks& l, const Color& c) {
   }
 }
 
+// A festival fox mask over the upper face: ears up into the hair, almond openings for the
+// eyes, painted markings in the item's colour.
+void FoxMask(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const Color base = draw::Hex("#FFFDF8");
+  const double y = l.eyeY;
+  const std::vector<Pt> face = draw::Symmetric(
+      {Pt{kCenterX, y - 92}, Pt{kCenterX - 60, y - 98}, Pt{kCenterX - 104, y - 150, true}, Pt{kCenterX - 126, y - 70},
+       Pt{kCenterX - 136, y + 8}, Pt{kCenterX - 96, y + 50}, Pt{kCenterX - 30, y + 58}, Pt{kCenterX, y + 70, true}},
+      kCenterX);
+  auto path = [&](cairo_t* p) {
+    cairo_set_fill_rule(p, CAIRO_FILL_RULE_EVEN_ODD);
+    draw::SmoothClosed(p, face);
+    for (int side : {-1, 1}) {
+      const double x = side < 0 ? l.eyeX : 2 * kCenterX - l.eyeX;
+      draw::SmoothClosed(p, {Pt{x - side * 40, y + 10, true}, Pt{x - side * 6, y - 36}, Pt{x + side * 38, y - 24, true},
+                             Pt{x + side * 10, y + 34}});
+    }
+  };
+  clothes::BothSides(cr, [&](cairo_t* ctx) {
+    draw::StrokePath(ctx, [&](cairo_t* p) {
+      draw::SmoothOpen(p, {Pt{kCenterX - 130, y - 10}, Pt{l.earX - 4, l.earY - 24}});
+    }, draw::OutlineOf(c), 4);
+  });
+  clothes::ClothPath(cr, path, base, 3.2);
+  // Markings: inner ears, brows over the eye openings, whisker dots and a nose tip.
+  draw::Clipped(cr, Outline(face), [&](cairo_t* in) {
+    clothes::BothSides(in, [&](cairo_t* ctx) {
+      draw::FillPath(ctx, [&](cairo_t* p) {
+        draw::SmoothClosed(p, {Pt{kCenterX - 70, y - 100}, Pt{kCenterX - 100, y - 138, true}, Pt{kCenterX - 110, y - 84}});
+      }, c);
+      draw::StrokePath(ctx, [&](cairo_t* p) {
+        draw::SmoothOpen(p, {Pt{l.eyeX - 34, y - 40}, Pt{l.eyeX + 4, y - 52}, Pt{l.eyeX + 30, y - 44}});
+      }, c, 6);
+      for (int k = 0; k < 3; ++k) {
+        draw::FillPath(ctx, [&](cairo_t* p) { draw::EllipsePath(p, kCenterX - 74 - k * 14, y + 40 - k * 4, 3.5, 3.5); }, c);
+      }
+    });
+    draw::FillPath(in, [&](cairo_t* p) { draw::EllipsePath(p, kCenterX, y + 56, 14, 10); }, draw::Mix(c, draw::kInk, 0.4));
+    draw::FillPath(in, [&](cairo_t* p) { draw::EllipsePath(p, kCenterX, y - 62, 6, 10); }, c);
+  });
+}
+
 }  // namespace
 
 void FaceCovers(clothes::CategoryBuilder& b) {
@@ -128,11 +170,13 @@ void FaceCovers(clothes::CategoryBuilder& b) {
     b.Family("mask", {kWhite, kCharcoal, kSky}, Mask);
     b.Family("domino", {kBlack, kRed, kNavy}, Domino);
     b.Family("bandana", {kRed, kNavy, kForest}, Bandana);
+    b.Family("fox", {kRed, kNavy, kBlack}, FoxMask);
     return;
   }
   b.Family("mask", {kWhite, kRose, kSky}, Mask);
   b.Family("masquerade", {kGold, kLilac, kBlack}, Masquerade);
   b.Family("veil", {kRose, kLilac, kMint}, Veil);
+  b.Family("fox", {kRed, kLilac, kSky}, FoxMask);
 }
 
 }  // namespace contentgen::dressup::accessories

@@ -11,7 +11,7 @@ namespace {
 
 using namespace clothes::swatch;
 
-enum class Lens { kRound, kSquare, kCatEye, kHeart, kStar };
+enum class Lens { kRound, kSquare, kCatEye, kHeart, kStar, kAviator };
 
 // One lens shape around the left eye; the right one is its mirror.
 void LensPath(cairo_t* cr, const Landmarks& l, Lens kind) {
@@ -32,6 +32,10 @@ void LensPath(cairo_t* cr, const Landmarks& l, Lens kind) {
       break;
     case Lens::kStar:
       draw::StarPath(cr, x, y - 2, 62, 34, 5, 0);
+      break;
+    case Lens::kAviator:
+      draw::SmoothClosed(cr, {Pt{x - 50, y - 34}, Pt{x + 46, y - 36}, Pt{x + 44, y + 2}, Pt{x + 14, y + 40},
+                              Pt{x - 30, y + 36}, Pt{x - 52, y + 2}});
       break;
   }
 }
@@ -93,6 +97,9 @@ void CatEye(cairo_t* cr, const Landmarks& l, const Color& c) {
 void Sunglasses(cairo_t* cr, const Landmarks& l, const Color& c) {
   Frames(cr, l, c, Lens::kSquare, draw::WithAlpha(draw::Mix(c, draw::kInk, 0.55), 0.9), 6);
 }
+void Aviator(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Frames(cr, l, c, Lens::kAviator, draw::WithAlpha(draw::Hex("#7C8FB8"), 0.7), 4.5);
+}
 void Heart(cairo_t* cr, const Landmarks& l, const Color& c) {
   Frames(cr, l, c, Lens::kHeart, draw::WithAlpha(draw::Lighten(c, 0.3), 0.55), 5);
 }
@@ -107,6 +114,7 @@ void Glasses(clothes::CategoryBuilder& b) {
     b.Family("round", {kGold, kBlack, kBrown}, Round);
     b.Family("square", {kBlack, kNavy, kRed}, Square);
     b.Family("shades", {kBlack, kSky, kRed}, Sunglasses);
+    b.Family("aviator", {kGold, kSilver, kBlack}, Aviator);
     return;
   }
   b.Family("round", {kGold, kRose, kBlack}, Round);

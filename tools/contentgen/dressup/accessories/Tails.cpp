@@ -89,6 +89,23 @@ void DragonTail(cairo_t* cr, const Landmarks& l, const Color& c) {
                    draw::WithAlpha(Tone(c, 0.5), 0.8), 7);
 }
 
+// A thin tail ending in a fluffy tuft (lion, cow, dragon kitten).
+void TuftTail(cairo_t* cr, const Landmarks& l, const Color& c) {
+  std::vector<Pt> spine = Spine(l);
+  const Pt tip = spine.back();
+  Cloth(cr, Tube(spine, {8, 7.5, 7, 7, 6.5, 6}), c, 3);
+  // Clumps round the tip with sharp notches between them.
+  std::vector<Pt> tuft;
+  constexpr int kClumps = 7;
+  for (int i = 0; i < kClumps; ++i) {
+    const double a = i * 2 * draw::kPi / kClumps;
+    tuft.push_back(Pt{tip.x + 30 * std::cos(a), tip.y - 10 + 32 * std::sin(a)});
+    const double b = a + draw::kPi / kClumps;
+    tuft.push_back(Pt{tip.x + 21 * std::cos(b), tip.y - 10 + 22 * std::sin(b), true});
+  }
+  Cloth(cr, tuft, Tone(c, -0.18), 3);
+}
+
 }  // namespace
 
 void Tails(clothes::CategoryBuilder& b) {
@@ -96,11 +113,13 @@ void Tails(clothes::CategoryBuilder& b) {
     b.Family("dragon", {kMint, kRed, kLilac}, DragonTail);
     b.Family("devil", {kRed, kBlack, kNavy}, DevilTail);
     b.Family("fox", {kCoral, kSilver, kBrown}, FoxTail);
+    b.Family("tuft", {kGold, kBrown, kCharcoal}, TuftTail);
     return;
   }
   b.Family("cat", {kBlack, kBrown, kCream}, CatTail);
   b.Family("fox", {kCoral, kSilver, kLemon}, FoxTail);
   b.Family("devil", {kRed, kBlack, kLilac}, DevilTail);
+  b.Family("tuft", {kLemon, kBrown, kRose}, TuftTail);
 }
 
 }  // namespace contentgen::dressup::accessories

@@ -162,11 +162,13 @@ void Wings(clothes::CategoryBuilder& b) {
     b.Family("angel", {kWhite, kBlack, kSky}, AngelWing);
     b.Family("bat", {kBlack, kRed, kLilac}, BatWing);
     b.Family("butterfly", {kNavy, kForest, kCoral}, ButterflyWing);
+    b.Family("fairy", {kSky, kMint, kLemon}, FairyWing);
     return;
   }
   b.Family("fairy", {kRose, kSky, kMint, kLilac}, FairyWing);
   b.Family("angel", {kWhite, kGold, kBlack}, AngelWing);
   b.Family("butterfly", {kSky, kLemon, kCoral}, ButterflyWing);
+  b.Family("bat", {kBlack, kRed, kLilac}, BatWing);
 }
 
 }  // namespace contentgen::dressup::accessories

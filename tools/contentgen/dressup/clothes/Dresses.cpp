@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/contentgen/dressup/clothes/Garments.h"
+#include "tools/contentgen/dressup/clothes/Limbs.h"
 #include "tools/contentgen/dressup/clothes/Swatches.h"
 
 namespace contentgen::dressup::clothes {
@@ -212,7 +213,7 @@ void Suit(cairo_t* cr, const Landmarks& l, const Color& c) {
   draw::Flat(cr, [&](cairo_t* ctx) { draw::RoundRectPath(ctx, kCenterX + 40, l.chestY + 20, 34, 6, 2); }, shirt, 2);
 }
 
-void Robe(cairo_t* cr, const Landmarks& l, const Color& c) {
+void Robe(cairo_t* cr, const Landmarks& l, const Color& c, bool flowers) {
   BothSides(cr, [&](cairo_t* ctx) {
     // Wide kimono sleeves hanging square from the arm.
     const ArmFrame a = ArmAt(l, 0.05), e = ArmAt(l, 0.62);
@@ -235,17 +236,28 @@ void Robe(cairo_t* cr, const Landmarks& l, const Color& c) {
              Pt{kCenterX + 24, l.chestY + 92, true}, Pt{kCenterX + 6, l.chestY + 100, true}},
         band, 3);
   Fold(cr, {Pt{kCenterX + 14, l.waistY + 20}, Pt{kCenterX + 22, b.hemY - 10}}, c, 3, 0.7);
-  // A pattern of little crosses, the traditional look.
+  // A traditional print: little crosses, or five-petal flowers for the summer yukata.
   draw::Clipped(cr, Outline(robe), [&](cairo_t* in) {
-    draw::SetColor(in, draw::WithAlpha(draw::kWhite, 0.45));
+    draw::SetColor(in, draw::WithAlpha(draw::kWhite, flowers ? 0.7 : 0.45));
     cairo_set_line_width(in, 3);
     for (double y = l.shoulderY + 30; y < b.hemY; y += 60) {
       for (double x = 160 + (static_cast<int>(y) / 60 % 2) * 30; x < 450; x += 60) {
-        cairo_move_to(in, x - 7, y - 7); cairo_line_to(in, x + 7, y + 7);
-        cairo_move_to(in, x + 7, y - 7); cairo_line_to(in, x - 7, y + 7);
+        if (flowers) {
+          for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * draw::kPi / 5;
+            draw::EllipsePath(in, x + 6 * std::cos(a), y + 6 * std::sin(a), 4.5, 4.5);
+          }
+        } else {
+          cairo_move_to(in, x - 7, y - 7); cairo_line_to(in, x + 7, y + 7);
+          cairo_move_to(in, x + 7, y - 7); cairo_line_to(in, x - 7, y + 7);
+        }
       }
     }
-    cairo_stroke(in);
+    if (flowers) {
+      cairo_fill(in);
+    } else {
+      cairo_stroke(in);
+    }
   });
   const Color obi = draw::Hex("#F4CF6B");
   const double h = TorsoHalf(l, l.waistY, 14);
@@ -255,18 +267,63 @@ void Robe(cairo_t* cr, const Landmarks& l, const Color& c) {
   Fold(cr, {Pt{Lx(h) + 4, l.waistY - 2}, Pt{kCenterX + h - 4, l.waistY - 2}}, obi, 2.5, 0.7);
 }
 
+void Prince(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const Color white = draw::Hex("#FBF8F5"), gold = draw::Hex("#F4CF6B");
+  TrouserSpec s;
+  s.topY = l.waistY + 4;
+  s.hemY = l.ankleY - 4;
+  s.ease = 8;
+  Cloth(cr, Trousers(l, s), white);
+  BothSides(cr, [&](cairo_t* ctx) {
+    Cloth(ctx, Sleeve(l, 0, 0.94, 7, 2), c);
+    Cloth(ctx, ArmBand(l, 0.88, 0.97, 9), gold, 3);
+  });
+  BodiceSpec t;
+  t.neckHalf = l.neckHalfW + 2;
+  t.neckDepth = 10;
+  t.hemY = l.crotchY + 40;
+  t.ease = 9;
+  t.hemEase = 16;
+  const auto tunic = Bodice(l, t);
+  Cloth(cr, tunic, c);
+  // A standing collar, two rows of gold buttons, a sash and epaulettes.
+  Cloth(cr, {Pt{kCenterX - l.neckHalfW - 4, l.shoulderY - 30, true}, Pt{kCenterX + l.neckHalfW + 4, l.shoulderY - 30, true},
+             Pt{kCenterX + l.neckHalfW + 6, l.shoulderY - 8, true}, Pt{kCenterX - l.neckHalfW - 6, l.shoulderY - 8, true}},
+        Tone(c, -0.1), 3);
+  for (int i = 0; i < 4; ++i) {
+    for (int side : {-1, 1}) Button(cr, kCenterX + side * 22, l.shoulderY + 26 + i * 40, 5, gold);
+  }
+  const std::vector<Pt> sash{Pt{kCenterX - 80, l.shoulderY - 6}, Pt{kCenterX + 10, l.chestY + 60}, Pt{kCenterX + 84, l.waistY + 10}};
+  Cloth(cr, Tube(sash, {11, 11, 11}, true), draw::Hex("#EE7F8A"), 3);
+  const double belt = l.waistY + 16, h = TorsoHalf(l, belt, 12);
+  Cloth(cr, {Pt{kCenterX - h, belt - 8, true}, Pt{kCenterX + h, belt - 8, true}, Pt{kCenterX + h, belt + 10, true},
+             Pt{kCenterX - h, belt + 10, true}},
+        Tone(c, -0.3), 3);
+  BothSides(cr, [&](cairo_t* ctx) {
+    Cloth(ctx, {Pt{l.shoulderX + 44, l.shoulderY - 10}, Pt{l.shoulderX - 6, l.shoulderY - 6}, Pt{l.shoulderX - 10, l.shoulderY + 10},
+                Pt{l.shoulderX + 44, l.shoulderY + 10}},
+          gold, 2.6);
+    Scallops(ctx, l.shoulderX - 10, l.shoulderX + 30, l.shoulderY + 12, 4, gold);
+  });
+  Fold(cr, {Pt{kCenterX, belt + 12}, Pt{kCenterX, t.hemY - 4}}, c, 2.5, 0.6);
+}
+
 }  // namespace
 
 void Dresses(CategoryBuilder& b) {
   if (b.Male()) {
     b.Family("overalls", {kDenim, kKhaki, kRed}, Overalls);
     b.Family("suit", {kNavy, kCharcoal, kCream}, Suit);
-    b.Family("robe", {kNavy, kForest, kLilac}, Robe);
+    b.Family("robe", {kNavy, kForest, kLilac},
+             [](cairo_t* cr, const Landmarks& l, const Color& c) { Robe(cr, l, c, false); });
+    b.Family("prince", {kNavy, kRed, kForest}, Prince);
     return;
   }
   b.Family("fairy", {kRose, kSky, kMint}, FairyDress);
   b.Family("sundress", {kLemon, kPeach, kLilac, kSky}, Sundress);
   b.Family("gown", {kLilac, kRose, kSky}, BallGown);
+  b.Family("yukata", {kRose, kSky, kMint},
+           [](cairo_t* cr, const Landmarks& l, const Color& c) { Robe(cr, l, c, true); });
 }
 
 }  // namespace contentgen::dressup::clothes
