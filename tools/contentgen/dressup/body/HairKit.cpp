@@ -128,10 +128,18 @@ std::vector<draw::Pt> AlongSpine(const std::vector<draw::Pt>& spine, const std::
     if (i + 1 == n && pointedEnd) break;
     double nx = 0, ny = 0;
     SpineNormal(spine, i, nx, ny);
-    left.push_back(draw::Pt{spine[i].x + nx * w, spine[i].y + ny * w, i == 0});
-    right.push_back(draw::Pt{spine[i].x - nx * w, spine[i].y - ny * w, i == 0});
+    left.push_back(draw::Pt{spine[i].x + nx * w, spine[i].y + ny * w});
+    right.push_back(draw::Pt{spine[i].x - nx * w, spine[i].y - ny * w});
   }
-  std::vector<draw::Pt> out = left;
+  // A rounded root, so a lock worn without hair over its start does not look cut off.
+  std::vector<draw::Pt> out;
+  if (n >= 2) {
+    const double dx = spine[1].x - spine[0].x, dy = spine[1].y - spine[0].y;
+    const double len = std::max(1e-6, std::hypot(dx, dy));
+    const double w = halfWidths.front() * 0.9;
+    out.push_back(draw::Pt{spine[0].x - dx / len * w, spine[0].y - dy / len * w});
+  }
+  out.insert(out.end(), left.begin(), left.end());
   if (pointedEnd) out.push_back(draw::Pt{spine.back().x, spine.back().y, true});
   for (auto it = right.rbegin(); it != right.rend(); ++it) out.push_back(*it);
   return out;
@@ -166,22 +174,41 @@ Lock SpineLock(const std::vector<draw::Pt>& spine, const std::vector<double>& ha
 void Braid(cairo_t* cr, const std::vector<draw::Pt>& spine, double halfWidth, int lobes, const draw::Color& c) {
   for (int i = 0; i < lobes; ++i) {
     const double t0 = static_cast<double>(i) / lobes, t1 = static_cast<double>(i + 1) / lobes;
-    const draw::Pt a = PointOn(spine, t0), b = PointOn(spine, std::min(1.0, t1 + 0.12 / lobes));
+    const draw::Pt a = PointOn(spine, t0), b = PointOn(spine, t1);
     const double side = i % 2 == 0 ? 1 : -1;
-    const double taper = 1.0 - 0.35 * t0;
-    const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
+    const double w = halfWidth * (1.0 - 0.3 * t0);
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double len = std::max(1e-6, std::hypot(dx, dy));
     const double nx = dy / len, ny = -dx / len;
-    const double w = halfWidth * taper;
-    // A lobe: from the braid's edge on one side across to the far side and down.
-    const std::vector<draw::Pt> lobe{
-        draw::Pt{a.x + nx * w * side, a.y + ny * w * side, true},
-        {mx + nx * w * 1.05 * side + dx * 0.1, my + ny * w * 1.05 * side + dy * 0.1},
-        draw::Pt{b.x - nx * w * 0.2 * side, b.y - ny * w * 0.2 * side, true},
-        {mx - nx * w * 0.9 * side, my - ny * w * 0.9 * side},
-    };
-    HairShape(cr, lobe, c, 4);
+    // A plump lobe leaning across the braid, centred a little to its side; each one
+    // overlaps the one above, which is what makes the plait read.
+    const double cx = (a.x + b.x) / 2 + nx * w * 0.28 * side, cy = (a.y + b.y) / 2 + ny * w * 0.28 * side;
+    const double angle = std::atan2(dy, dx) - side * 0.55;
+    const double rx = len * 0.78, ry = w * 0.62;
+    HairShape(cr, [&] {
+      std::vector<draw::Pt> pts;
+      for (int k = 0; k < 8; ++k) {
+        const double u = draw::kPi * 2 * k / 8;
+        const double ex = std::cos(u) * rx, ey = std::sin(u) * ry;
+        pts.push_back(draw::Pt{cx + ex * std::cos(angle) - ey * std::sin(angle),
+                               cy + ex * std::sin(angle) + ey * std::cos(angle), k == 0 || k == 4});
+      }
+      return pts;
+    }(), c, 4);
+  }
+}
+
+void Coils(cairo_t* cr, double x0, double y0, double x1, double y1, int count, double rx0, double rx1, double ry0,
+           double ry1, const draw::Color& c) {
+  for (int i = count - 1; i >= 0; --i) {
+    const double t = count > 1 ? static_cast<double>(i) / (count - 1) : 0;
+    const double cx = x0 + (x1 - x0) * t, cy = y0 + (y1 - y0) * t;
+    const double rx = rx0 + (rx1 - rx0) * t, ry = ry0 + (ry1 - ry0) * t;
+    const std::vector<draw::Pt> coil{draw::Pt{cx - rx, cy - ry * 0.6, true}, {cx - rx * 0.1, cy - ry * 1.1},
+                                     {cx + rx, cy - ry * 0.2}, {cx + rx * 0.7, cy + ry * 0.8},
+                                     draw::Pt{cx - rx * 0.4, cy + ry * 0.7, true}};
+    HairShape(cr, coil, c, std::max(2.0, rx * 0.16));
+    HairStrands(cr, coil, {{{cx - rx * 0.7, cy - ry * 0.4}, {cx, cy + ry * 0.2}, {cx + rx * 0.7, cy + ry * 0.3}}}, c);
   }
 }
 

@@ -48,4 +48,9 @@ Lock SpineLock(const std::vector<draw::Pt>& spine, const std::vector<double>& ha
 // A braid down a spine: overlapping shaded lobes that lean alternately left and right.
 void Braid(cairo_t* cr, const std::vector<draw::Pt>& spine, double halfWidth, int lobes, const draw::Color& c);
 
+// A ringlet from (x0, y0) down to (x1, y1): leaning coils narrowing from rx0/ry0 to rx1/ry1,
+// the lowest drawn first so each coil overlaps the one below it.
+void Coils(cairo_t* cr, double x0, double y0, double x1, double y1, int count, double rx0, double rx1, double ry0,
+           double ry1, const draw::Color& c);
+
 }  // namespace contentgen::dressup::body

@@ -21,14 +21,8 @@ ColoredDraw Along(std::vector<Pt> spine, std::vector<double> widths) {
 // A ringlet: a lock that swings in and out on its way down, each swing its own shaded coil.
 void Ringlet(cairo_t* cr, const Landmarks&, const Color& c) {
   DrawLock(cr, SpineLock({{172, 236}, {164, 300}, {168, 350}}, {14, 16, 14}, false), c, 6);
-  const double coils[][3] = {{164, 372, 20}, {170, 410, 19}, {162, 446, 17}, {168, 480, 14}};
-  for (const auto& coil : coils) {
-    const std::vector<Pt> shape{{coil[0] - coil[2], coil[1] - 8}, {coil[0], coil[1] - coil[2] * 0.9},
-                                {coil[0] + coil[2], coil[1] - 4}, Pt{coil[0] + coil[2] * 0.4, coil[1] + coil[2]},
-                                {coil[0] - coil[2] * 0.7, coil[1] + coil[2] * 0.6}};
-    HairShape(cr, shape, c, 5);
-  }
-  HairShape(cr, {{160, 490}, {176, 494}, Pt{166, 522}}, c, 3);
+  Coils(cr, 166, 372, 168, 486, 5, 19, 12, 15, 11, c);
+  HairShape(cr, {{160, 492}, {176, 494}, Pt{168, 520}}, c, 3);
 }
 
 }  // namespace

@@ -22,15 +22,7 @@ ColoredDraw Along(std::vector<Pt> spine, std::vector<double> widths) {
 // overlaps the one below it.
 void Drills(cairo_t* cr, const Landmarks&, const Color& c) {
   DrawLock(cr, SpineLock({{196, 178}, {150, 196}, {118, 240}, {110, 290}}, {26, 34, 34, 30}, false), c, 10);
-  constexpr int kCoils = 7;
-  for (int i = kCoils - 1; i >= 0; --i) {
-    const double t = static_cast<double>(i) / (kCoils - 1);
-    const double cx = 108 + 4 * t, cy = 300 + 330 * t, rx = 38 - 20 * t, ry = 30 - 8 * t;
-    const std::vector<Pt> coil{Pt{cx - rx, cy - ry * 0.3}, {cx - rx * 0.2, cy - ry * 1.1}, {cx + rx, cy - ry * 0.5},
-                               {cx + rx * 0.8, cy + ry * 0.6}, Pt{cx - rx * 0.3, cy + ry}};
-    HairShape(cr, coil, c, 6);
-    HairStrands(cr, coil, {{{cx - rx * 0.6, cy - ry * 0.1}, {cx, cy + ry * 0.35}, {cx + rx * 0.6, cy + ry * 0.05}}}, c);
-  }
+  Coils(cr, 108, 296, 112, 632, 9, 38, 18, 27, 20, c);
   HairShape(cr, {{96, 650}, {116, 648}, Pt{102, 690}}, c, 3);
 }
 
