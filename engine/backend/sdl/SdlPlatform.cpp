@@ -148,6 +148,13 @@ class SdlPlatformImpl final : public SdlPlatform {
   std::string RendererDescription() const override { return description_; }
   bool IsHeadless() const override { return options_.headless; }
 
+  void FinishDrawing() override {
+    // Reading a pixel back makes the driver complete everything queued before it.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_->Handle(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  }
+
   void StartTextInput() override { SDL_StartTextInput(); }
   void StopTextInput() override { SDL_StopTextInput(); }
 
