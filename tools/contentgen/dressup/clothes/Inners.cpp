@@ -175,6 +175,53 @@ void StripedTee(cairo_t* cr, const Landmarks& l, const Color& c) {
   stripes(cr, Outline(Bodice(l, s)));
 }
 
+// A soft turtleneck knit: long sleeves, ribbed collar and a cable down the front.
+void Turtleneck(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Sleeves(cr, l, 0.96, c, 0, 3);
+  Cuffs(cr, l, 0.98, Tone(c, -0.08), 7);
+  BodiceSpec s;
+  s.neckHalf = l.neckHalfW + 4;
+  s.neckDepth = 4;
+  s.hemY = l.waistY + 50;
+  s.hemEase = 8;
+  const auto body = Bodice(l, s);
+  Cloth(cr, body, c);
+  const double h = l.neckHalfW + 4;
+  Cloth(cr, {Pt{kCenterX - h, l.chinY + 10, true}, Pt{kCenterX + h, l.chinY + 10, true},
+             Pt{kCenterX + h + 6, l.shoulderY - 4, true}, Pt{kCenterX, l.shoulderY + 2}, Pt{kCenterX - h - 6, l.shoulderY - 4, true}},
+        Tone(c, -0.06), 3);
+  for (double dx = -h + 8; dx < h; dx += 9) {
+    Fold(cr, {Pt{kCenterX + dx, l.chinY + 16}, Pt{kCenterX + dx * 1.1, l.shoulderY - 6}}, c, 1.8, 0.5);
+  }
+  // The cable: a twisted rope of small arcs.
+  for (double y = l.shoulderY + 24; y < s.hemY - 20; y += 18) {
+    Fold(cr, {Pt{kCenterX - 8, y}, Pt{kCenterX, y + 8}, Pt{kCenterX + 8, y}}, c, 2.5, 0.6);
+  }
+}
+
+// A polo: short sleeves, a flat collar and a short button placket.
+void Polo(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Sleeves(cr, l, 0.3, c, 0, 6);
+  Cuffs(cr, l, 0.32, Tone(c, -0.1), 6);
+  BodiceSpec s;
+  s.neckHalf = l.neckHalfW + 6;
+  s.neckDepth = 26;
+  s.vNeck = true;
+  s.hemY = l.hipY;
+  s.hemEase = 6;
+  Cloth(cr, Bodice(l, s), c);
+  Cloth(cr, {Pt{kCenterX - 8, l.shoulderY - 6, true}, Pt{kCenterX + 8, l.shoulderY - 6, true},
+             Pt{kCenterX + 8, l.shoulderY + 56, true}, Pt{kCenterX - 8, l.shoulderY + 56, true}},
+        Tone(c, 0.1), 2.5);
+  for (int i = 0; i < 2; ++i) Button(cr, kCenterX, l.shoulderY + 18 + i * 24, 4.5, Tone(c, 0.6));
+  BothSides(cr, [&](cairo_t* ctx) {
+    Cloth(ctx, {Pt{kCenterX - 6, l.shoulderY - 4, true}, Pt{kCenterX - l.neckHalfW - 6, l.shoulderY - 22, true},
+                Pt{kCenterX - l.neckHalfW - 26, l.shoulderY - 4}, Pt{kCenterX - 30, l.shoulderY + 22, true}},
+          Tone(c, 0.2), 3);
+  });
+  draw::Flat(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, kCenterX - 52, l.chestY + 2, 9, 6); }, Tone(c, -0.35), 1.8);
+}
+
 }  // namespace
 
 void Inners(CategoryBuilder& b) {
@@ -186,6 +233,7 @@ void Inners(CategoryBuilder& b) {
              [](cairo_t* cr, const Landmarks& l, const Color& c) { Tee(cr, l, c, true); });
     b.Family("shirt", {kWhite, kSky, kRose}, CollarShirt);
     b.Family("stripes", {kNavy, kRed, kForest}, StripedTee);
+    b.Family("polo", {kLemon, kMint, kNavy}, Polo);
     return;
   }
   b.Default(kPlain, [](cairo_t* cr, const Landmarks& l, const Color&) {
@@ -195,6 +243,7 @@ void Inners(CategoryBuilder& b) {
            [](cairo_t* cr, const Landmarks& l, const Color& c) { Tee(cr, l, c, false); });
   b.Family("blouse", {kCream, kLilac, kPeach}, PuffBlouse);
   b.Family("sailor", {kNavy, kRed, kSky}, Sailor);
+  b.Family("knit", {kCream, kRose, kLilac}, Turtleneck);
 }
 
 }  // namespace contentgen::dressup::clothes
