@@ -83,8 +83,9 @@ void Label(cairo_t* cr, const std::string& text, double cx, double y, double siz
 void WriteSheet(const std::filesystem::path& file, const std::string& title,
                 const std::vector<std::pair<std::string, Outfit>>& cells, const Wardrobe& w, bool zoomHead) {
   // A cell shows the canvas region [x0, x0 + viewW] x [y0, y0 + viewH] at `scale`.
-  const double x0 = zoomHead ? 100 : 0, y0 = zoomHead ? 80 : 0;
-  const double viewW = zoomHead ? 400 : kCanvasW, viewH = zoomHead ? 480 : kCanvasH;
+  // Head sheets start at the canvas top, so hats, horns and ribbon backs show whole.
+  const double x0 = zoomHead ? 100 : 0, y0 = 0;
+  const double viewW = zoomHead ? 400 : kCanvasW, viewH = zoomHead ? 560 : kCanvasH;
   const double scale = zoomHead ? 0.5 : 0.34;
   const int cellW = static_cast<int>(viewW * scale) + 16, cellH = static_cast<int>(viewH * scale) + 36;
   const int columns = std::min<int>(6, std::max<int>(1, static_cast<int>(cells.size())));

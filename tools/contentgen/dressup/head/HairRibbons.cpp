@@ -14,7 +14,7 @@ constexpr double kPinX = 184, kPinY = 166;  // where a pin sits on the hair
 
 void BowPin(cairo_t* cr, const Landmarks&, const Color& c) { Bow(cr, kPinX - 6, kPinY, 40, 36, c, true, -0.35); }
 
-void SmallBow(cairo_t* cr, const Landmarks&, const Color& c) { Bow(cr, kPinX + 4, kPinY + 20, 24, 22, c, false, -0.3); }
+void SmallBow(cairo_t* cr, const Landmarks&, const Color& c) { Bow(cr, kPinX + 4, kPinY + 16, 32, 28, c, false, -0.3); }
 
 void FlowerPin(cairo_t* cr, const Landmarks&, const Color& c) {
   Flower(cr, kPinX - 8, kPinY - 4, 26, c);

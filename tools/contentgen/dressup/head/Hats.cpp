@@ -48,8 +48,8 @@ void Beanie(cairo_t* cr, const Landmarks&, const Color& c) {
   Band(cr, 116, 196, 368, 46, draw::Darken(c, 0.06));
   for (double x = 136; x < 470; x += 18) Fold(cr, {{x, 204}, {x, 234}}, draw::Darken(c, 0.06));
   std::vector<Pt> pom;
-  for (int i = 0; i < 16; ++i) {
-    const double a = draw::kPi * 2 * i / 16, r = i % 2 == 0 ? 30 : 25;
+  for (int i = 0; i < 22; ++i) {
+    const double a = draw::kPi * 2 * i / 22, r = i % 2 == 0 ? 30 : 27;
     pom.push_back(Pt{kX + r * std::cos(a), 48 + r * std::sin(a)});
   }
   Part(cr, pom, draw::Lighten(c, 0.35), 5);

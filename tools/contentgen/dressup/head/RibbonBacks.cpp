@@ -14,7 +14,7 @@ using draw::Pt;
 
 constexpr double kX = kCenterX;
 
-void BigBow(cairo_t* cr, const Landmarks&, const Color& c) { Bow(cr, kX, 110, 150, 110, c, false); }
+void BigBow(cairo_t* cr, const Landmarks&, const Color& c) { Bow(cr, kX, 100, 170, 120, c, false); }
 
 void SmallBigBow(cairo_t* cr, const Landmarks&, const Color& c) { Bow(cr, kX, 96, 112, 80, c, false); }
 
@@ -65,7 +65,7 @@ void Halo(cairo_t* cr, const Landmarks&, const Color& c) {
 void Wreath(cairo_t* cr, const Landmarks&, const Color& c) {
   for (int i = 0; i < 9; ++i) {
     const double a = draw::kPi * (1.05 + 0.9 * i / 8);
-    const double x = kX + std::cos(a) * 160, y = 200 + std::sin(a) * 120;
+    const double x = kX + std::cos(a) * 178, y = 204 + std::sin(a) * 142;
     draw::Shaded(cr, [&](cairo_t* k) { draw::EllipsePath(k, x + 10, y + 12, 18, 10); },
                  draw::Shade{.fill = draw::Hex("#8FCF8F"), .shiftX = -2, .shiftY = -2, .lineWidth = 2.4, .highlight = false});
     Flower(cr, x, y, i % 2 == 0 ? 24 : 18, i % 2 == 0 ? c : draw::Lighten(c, 0.4));
@@ -73,16 +73,30 @@ void Wreath(cairo_t* cr, const Landmarks&, const Color& c) {
 }
 
 void Laurel(cairo_t* cr, const Landmarks&, const Color& c) {
+  // The stem follows an arc around the crown; the leaves point up along it.
+  const double cx = kX, cy = 214, rx = 186, ry = 150;
+  draw::StrokePath(cr, [&](cairo_t* k) {
+    for (int side = -1; side <= 1; side += 2) {
+      std::vector<Pt> stem;
+      for (int i = 0; i <= 8; ++i) {
+        const double a = draw::kPi * (1.5 + side * (0.05 + 0.06 * i));
+        stem.push_back(Pt{cx + std::cos(a) * rx, cy + std::sin(a) * ry});
+      }
+      draw::SmoothOpen(k, stem);
+    }
+  }, draw::OutlineOf(c), 3.2);
   for (int side = -1; side <= 1; side += 2) {
-    for (int i = 0; i < 7; ++i) {
-      const double a = draw::kPi * (1.5 + side * (0.08 + 0.07 * i));
-      const double x = kX + std::cos(a) * 168, y = 210 + std::sin(a) * 128;
-      cairo_save(cr);
-      cairo_translate(cr, x, y);
-      cairo_rotate(cr, a + draw::kPi / 2 + side * 0.5);
-      draw::Shaded(cr, [](cairo_t* k) { draw::SmoothClosed(k, {Pt{-16, 0, true}, {0, -8}, Pt{16, 0, true}, {0, 8}}); },
-                   draw::Shade{.fill = c, .shiftX = -2, .shiftY = -2, .lineWidth = 2.4, .highlight = false});
-      cairo_restore(cr);
+    for (int i = 0; i < 8; ++i) {
+      const double a = draw::kPi * (1.5 + side * (0.07 + 0.06 * i));
+      const double x = cx + std::cos(a) * rx, y = cy + std::sin(a) * ry;
+      for (int leaf = -1; leaf <= 1; leaf += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a + draw::kPi / 2 + side * (0.5 + leaf * 0.35) + (side < 0 ? draw::kPi : 0));
+        draw::Shaded(cr, [](cairo_t* k) { draw::SmoothClosed(k, {Pt{0, 0, true}, {12, -8}, Pt{26, 0, true}, {12, 8}}); },
+                     draw::Shade{.fill = c, .shiftX = -2, .shiftY = -2, .lineWidth = 2.4, .highlight = false});
+        cairo_restore(cr);
+      }
     }
   }
 }
