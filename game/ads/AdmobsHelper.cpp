@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "game/ads/HouseAdsSetup.h"
 #include "game/core/GameServices.h"
 
 namespace game {
@@ -27,6 +28,8 @@ AdmobsHelper& AdmobsHelper::Instance() { return *engine::Singleton<AdmobsHelper>
 bool AdmobsHelper::Exists() { return engine::Singleton<AdmobsHelper>::Exists(); }
 
 void AdmobsHelper::Awake() {
+  // Offline, the game's ads are house ads, unless the application installed another SDK.
+  if (!sdk_ && !engine::ads::AdsSdk::Current()) HouseAdsSetup::Install();
   // The gacha asks for its interstitial through the game's services.
   GameServices::Current().showGachaInterstitial = [] {
     if (Exists()) Instance().ShowInterstitial(InterstitialType::GACHA);

@@ -33,7 +33,8 @@ class AdmobsHelper : public engine::Component {
   ~AdmobsHelper() override;
 
   // Instance: the helper on the hidden, scene-surviving object "AdmobsHelper", made on
-  // first use. Exists: whether it has been made (never makes it).
+  // first use; with no ads SDK installed it installs the house-ads SDK (HouseAdsSetup).
+  // Exists: whether it has been made (never makes it).
   static AdmobsHelper& Instance();
   static bool Exists();
 

@@ -1,0 +1,58 @@
+#include "game/ads/HouseAdsSetup.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/ads/AdsSdk.h"
+#include "engine/ads/HouseAdsSdk.h"
+#include "engine/ads/HouseAdsView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+namespace {
+std::unique_ptr<engine::ads::HouseAdsSdk> installed;
+engine::Ref<engine::ads::HouseAdsView> view;
+}  // namespace
+
+std::vector<engine::ads::HouseAdCreative> HouseAdsSetup::Creatives() {
+  // Sprites of the interface atlas; the colours are the game's own pinks and creams.
+  return {
+      {"Dress up for the party!", "UIAtlas", "avatarIcon_female", 1.0f, 0.86f, 0.9f},
+      {"New looks in the shop", "UIAtlas", "femaleShop", 0.99f, 0.93f, 0.83f},
+      {"Tap for coins and diamonds", "UIAtlas", "golden_time", 1.0f, 0.95f, 0.75f},
+      {"Strike a pose in the photo booth", "UIAtlas", "glyph_camera", 0.93f, 0.88f, 1.0f},
+      {"Frillora", "UIAtlas", "logo", 1.0f, 0.9f, 0.93f},
+  };
+}
+
+engine::ads::HouseAdsConfig HouseAdsSetup::Config() {
+  engine::ads::HouseAdsConfig config;
+  config.creatives = Creatives();
+  if (const char* rate = std::getenv("FRILLORA_ADS_FAILURE_RATE")) {
+    char* end = nullptr;
+    const double value = std::strtod(rate, &end);
+    if (end != rate && value >= 0 && value <= 1) config.failureRate = value;
+  }
+  return config;
+}
+
+engine::ads::HouseAdsSdk& HouseAdsSetup::Install() {
+  if (!installed) {
+    installed = std::make_unique<engine::ads::HouseAdsSdk>(Config());
+    engine::ads::AdsSdk::SetCurrent(installed.get());
+  }
+  if (!view.Get()) view = engine::ads::HouseAdsView::Create(installed->Stage(), installed->Config().creatives);
+  return *installed;
+}
+
+void HouseAdsSetup::Uninstall() {
+  if (engine::ads::AdsSdk::Current() == installed.get()) engine::ads::AdsSdk::SetCurrent(nullptr);
+  installed.reset();
+  if (auto* shown = view.Get()) engine::Object::Destroy(&shown->GetGameObject());
+  view.Reset();
+}
+
+}  // namespace game

@@ -1,0 +1,132 @@
+// The house ads on screen: the banner across the top, the full-screen ads with their
+// close button, and the rewarded countdown, drawn on the null backend.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/ads/EventRecorder.h"
+#include "engine/ads/HouseAdsSdk.h"
+#include "engine/ads/HouseAdsView.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ads::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class HouseAdsViewTest : public ::testing::Test {
+ protected:
+  HouseAdsViewTest() : runtime(backend.Backends()) {
+    runtime.SetFixedTimeStep(1.0 / 60.0);
+    SetLogSink([](LogLevel, std::string_view) {});  // the missing art is logged, and expected
+    view = HouseAdsView::Create(sdk->Stage(), sdk->Config().creatives);
+  }
+
+  ~HouseAdsViewTest() override { SetLogSink({}); }
+
+  static HouseAdsConfig Config() {
+    HouseAdsConfig config;
+    config.minLoadDelay = config.maxLoadDelay = 1ms;
+    config.failureRate = 0;
+    config.rewardedLength = 60s;
+    config.creatives = {{"Only one", "NoSuchAtlas", "none", 0.5f, 0.5f, 0.5f}};
+    return config;
+  }
+
+  GameObject* Find(const std::string& path) const { return runtime.FindObject(path); }
+  bool Shown(const std::string& path) const {
+    GameObject* o = Find(path);
+    return o != nullptr && o->IsActiveInHierarchy();
+  }
+  std::string TextOf(const std::string& path) const { return Find(path)->GetComponent<Text>()->GetText(); }
+  void Frame() { runtime.RunFrame(); }
+
+  EventRecorder recorder;  // outlives the SDK thread that feeds it
+  NullBackend backend;
+  Runtime runtime;
+  std::unique_ptr<HouseAdsSdk> sdk = std::make_unique<HouseAdsSdk>(Config());
+  HouseAdsView* view = nullptr;
+};
+
+TEST_F(HouseAdsViewTest, BannerRunsAcrossTheTopOnceLoaded) {
+  EXPECT_FALSE(Shown("HouseAds/Banner"));
+  EXPECT_FALSE(Shown("HouseAds/FullScreen"));
+  auto banner = sdk->CreateBanner("unit", AdSize::FullWidth(), AdPosition::Top);
+  banner->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  banner->LoadAd({});
+  ASSERT_TRUE(recorder.WaitFor(1));
+  Frame();
+  ASSERT_TRUE(Shown("HouseAds/Banner"));
+  const Transform& t = Find("HouseAds/Banner")->GetTransform();
+  EXPECT_EQ(t.AnchorMin(), (Vector2{0, 1}));
+  EXPECT_EQ(t.AnchorMax(), (Vector2{1, 1}));
+  EXPECT_EQ(t.SizeDelta().y, HouseAdsView::kBannerHeight);
+  EXPECT_EQ(TextOf("HouseAds/Banner/Headline"), "Only one");
+  EXPECT_FALSE(Shown("HouseAds/Banner/Art"));  // its atlas is missing: no picture, no crash
+  banner->Hide();
+  Frame();
+  EXPECT_FALSE(Shown("HouseAds/Banner"));
+}
+
+TEST_F(HouseAdsViewTest, CloseButtonEndsTheInterstitial) {
+  auto ad = sdk->CreateInterstitial("unit");
+  ad->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  ad->OnAdClosed.Subscribe([&] { recorder.Add("closed"); });
+  ad->LoadAd({});
+  ASSERT_TRUE(recorder.WaitFor(1));
+  ad->Show();
+  Frame();
+  ASSERT_TRUE(Shown("HouseAds/FullScreen"));
+  EXPECT_FALSE(Shown("HouseAds/FullScreen/Countdown"));
+  Find("HouseAds/FullScreen/Close")->GetComponent<Button>()->Press();
+  ASSERT_TRUE(recorder.WaitFor(2));
+  Frame();
+  EXPECT_FALSE(Shown("HouseAds/FullScreen"));
+  EXPECT_EQ(recorder.Events().back(), "closed");
+}
+
+TEST_F(HouseAdsViewTest, RewardedVideoCountsDownAndMayBeClosedEarly) {
+  auto ad = sdk->CreateRewarded("unit");
+  ad->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  ad->OnUserEarnedReward.Subscribe([&](const Reward&) { recorder.Add("earned"); });
+  ad->OnAdClosed.Subscribe([&] { recorder.Add("closed"); });
+  ad->LoadAd({});
+  ASSERT_TRUE(recorder.WaitFor(1));
+  ad->Show();
+  Frame();
+  ASSERT_TRUE(Shown("HouseAds/FullScreen/Countdown"));
+  EXPECT_EQ(TextOf("HouseAds/FullScreen/Countdown"), "Reward in 60 s");
+  Find("HouseAds/FullScreen/Close")->GetComponent<Button>()->Press();
+  ASSERT_TRUE(recorder.WaitFor(2));
+  EXPECT_EQ(recorder.Events(), (std::vector<std::string>{"loaded", "closed"}));
+}
+
+TEST_F(HouseAdsViewTest, WatchedVideoSaysTheRewardIsEarned) {
+  HouseAdsConfig config = Config();
+  config.rewardedLength = 5ms;
+  sdk = std::make_unique<HouseAdsSdk>(config);
+  Object::Destroy(&view->GetGameObject());
+  Frame();
+  view = HouseAdsView::Create(sdk->Stage(), config.creatives);
+  auto ad = sdk->CreateRewarded("unit");
+  ad->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  ad->OnUserEarnedReward.Subscribe([&](const Reward&) { recorder.Add("earned"); });
+  ad->LoadAd({});
+  ASSERT_TRUE(recorder.WaitFor(1));
+  ad->Show();
+  ASSERT_TRUE(recorder.WaitFor(2));
+  Frame();
+  EXPECT_EQ(TextOf("HouseAds/FullScreen/Countdown"), "Reward earned!");
+  EXPECT_TRUE(Shown("HouseAds/FullScreen/Close"));
+}
+
+}  // namespace
+}  // namespace engine::ads::testing
