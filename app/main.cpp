@@ -1,9 +1,27 @@
-// frillora: the game's entry point. Reads the command line, then runs the game.
+// frillora: the game's entry point. Reads the command line, opens the window (or the
+// offscreen target), registers the scenes and runs the frame loop, optionally under an
+// automation script.
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/DataPaths.h"
+#include "engine/platform/Application.h"
+#include "engine/testing/AutomationDriver.h"
+
+#if __has_include("game/core/GameScenes.h")
+#include "game/core/GameScenes.h"
+#define FRILLORA_HAS_GAME_SCENES 1
+#else
+#include "app/PlaceholderScenes.h"
+#endif
 
 namespace {
 
@@ -17,28 +35,171 @@ constexpr const char* kUsage =
     "  --data-dir DIR     the player's data folder (env FRILLORA_DATA_DIR;\n"
     "                     default $XDG_DATA_HOME/frillora or ~/.local/share/frillora)\n"
     "  --assets DIR       the game's read-only data (env FRILLORA_ASSETS;\n"
-    "                     default: the assets folder next to the bin folder)\n";
+    "                     default: the assets folder next to the bin folder)\n"
+    "  --script FILE      play an automation script, then quit; the status is 0 when\n"
+    "                     every check passed (env FRILLORA_SCRIPT)\n"
+    "  --size WxH         the same as --window-size (env FRILLORA_SIZE)\n"
+    "  --scene NAME       start in scene NAME instead of \"Splash\" (development, benchmarks)\n";
+
+constexpr const char* kEnvironmentUsage =
+    "\n"
+    "Environment: FRILLORA_HEADLESS=1 is --headless; FRILLORA_RENDERER=NAME is --renderer NAME.\n"
+    "Flags win over the environment.\n";
+
+constexpr double kScriptFrameSeconds = 1.0 / 60.0;
+
+bool EnvironmentFlag(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return false;
+  std::string_view v = value;
+  return v == "1" || v == "true" || v == "yes" || v == "on";
+}
+
+std::string EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+struct CommandLine {
+  engine::SdlOptions sdl;
+  std::string script;
+  std::string scene = "Splash";
+  bool exitNow = false;
+  int exitCode = 0;
+};
+
+// ApplySize: "WxH" through the backend's own parser, so both spellings agree.
+bool ApplySize(const std::string& value, engine::SdlOptions* options, std::string* error) {
+  const char* argv[] = {"frillora", "--window-size", value.c_str()};
+  int index = 1;
+  return engine::ConsumeSdlArgument(3, argv, &index, options, error) && error->empty();
+}
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine line;
+  std::string error;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::printf("%s%s%s", kUsage, engine::kSdlUsage, kEnvironmentUsage);
+      line.exitNow = true;
+      return line;
+    }
+    if (arg == "--version") {
+      std::printf("frillora %s\n", FRILLORA_VERSION);
+      line.exitNow = true;
+      return line;
+    }
+  }
+  if (!engine::DataPaths::ConfigureFromCommandLine(argc, argv, &error)) {
+    std::fprintf(stderr, "frillora: %s\n", error.c_str());
+    line.exitNow = true;
+    line.exitCode = 2;
+    return line;
+  }
+  engine::ApplyEnvironment(&line.sdl);
+  line.sdl.headless = EnvironmentFlag("FRILLORA_HEADLESS");
+  line.script = EnvironmentValue("FRILLORA_SCRIPT");
+  if (std::string size = EnvironmentValue("FRILLORA_SIZE"); !size.empty() && !ApplySize(size, &line.sdl, &error)) {
+    std::fprintf(stderr, "frillora: FRILLORA_SIZE: %s\n", error.c_str());
+    line.exitNow = true;
+    line.exitCode = 2;
+    return line;
+  }
+  for (int i = 1; i < argc && error.empty(); ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--data-dir" || arg == "--assets") {
+      ++i;  // read by DataPaths above
+      continue;
+    }
+    if (arg.starts_with("--data-dir=") || arg.starts_with("--assets=")) continue;
+    if (arg == "--script" || arg == "--size" || arg == "--scene") {
+      if (i + 1 >= argc) {
+        error = std::string(arg) + " needs a value";
+        break;
+      }
+      std::string value = argv[++i];
+      if (arg == "--script")
+        line.script = value;
+      else if (arg == "--scene")
+        line.scene = value;
+      else
+        ApplySize(value, &line.sdl, &error);
+      continue;
+    }
+    if (arg.starts_with("--script=")) {
+      line.script = std::string(arg.substr(std::strlen("--script=")));
+      continue;
+    }
+    if (engine::ConsumeSdlArgument(argc, argv, &i, &line.sdl, &error)) continue;
+    error = "unknown option '" + std::string(arg) + "'";
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "frillora: %s\nTry 'frillora --help' for the options.\n", error.c_str());
+    line.exitNow = true;
+    line.exitCode = 2;
+  }
+  return line;
+}
+
+void RegisterScenes() {
+#ifdef FRILLORA_HAS_GAME_SCENES
+  game::RegisterScenes();
+#else
+  app::RegisterPlaceholderScenes();
+#endif
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
+  CommandLine line = ParseCommandLine(argc, argv);
+  if (line.exitNow) return line.exitCode;
+
+  // A script that cannot be read or parsed fails before any window opens.
+  std::optional<engine::AutomationScript> script;
+  if (!line.script.empty()) {
+    std::string error;
+    script = engine::LoadAutomationScript(line.script, &error);
+    if (!script) {
+      std::fprintf(stderr, "frillora: %s\n", error.c_str());
+      return 2;
     }
-    if (arg == "--version") {
-      std::printf("frillora %s\n", FRILLORA_VERSION);
-      return 0;
-    }
-    if ((arg == "--data-dir" || arg == "--assets") && i + 1 < argc) {
-      ++i;
-      continue;
-    }
-    std::fprintf(stderr, "frillora: unknown option '%s'\n%s", argv[i], kUsage);
-    return 2;
   }
-  std::puts("frillora: the game has no screens yet; this build stores and reads save files only.");
-  return 0;
+
+  // Without a display SDL quietly falls back to its offscreen driver, and the game would
+  // run where nobody can see it. Say so instead, unless a video driver was chosen by hand.
+  if (!line.sdl.headless && EnvironmentValue("DISPLAY").empty() && EnvironmentValue("WAYLAND_DISPLAY").empty() &&
+      EnvironmentValue("SDL_VIDEODRIVER").empty()) {
+    std::fprintf(stderr, "%s\n", engine::NoDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set").c_str());
+    return 1;
+  }
+
+  std::string error;
+  std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(line.sdl, &error);
+  if (!platform) {
+    std::fprintf(stderr, "%s%s\n", error.starts_with("frillora") ? "" : "frillora: ", error.c_str());
+    return 1;
+  }
+  engine::Application::SetPlatform(platform.get());
+  int status = 0;
+  {
+    engine::Runtime runtime({platform.get(), &platform->Renderer(), &platform->Fonts(), platform->Audio()});
+    RegisterScenes();
+    if (!runtime.HasScene(line.scene)) {
+      std::fprintf(stderr, "frillora: there is no scene '%s'\n", line.scene.c_str());
+      return 2;
+    }
+    runtime.LoadSceneNow(line.scene);
+    if (script) {
+      // Scripts run on a fixed clock: the same frames every run, as fast as they draw.
+      runtime.SetFixedTimeStep(kScriptFrameSeconds);
+      engine::AutomationDriver driver(runtime, std::move(*script));
+      status = runtime.Run([&driver] { driver.AfterFrame(); });
+    } else {
+      status = runtime.Run();
+    }
+  }
+  engine::Application::SetPlatform(nullptr);
+  return status;
 }

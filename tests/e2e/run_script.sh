@@ -1,0 +1,28 @@
+#!/bin/bash
+# run_script.sh GAME ASSETS OUTPUT SCRIPT pass|fail
+# Plays SCRIPT headless with a fresh data folder, in OUTPUT (where screenshots land).
+# pass: the game must exit 0 and every screenshot the script names must exist.
+# fail: the game must exit non-zero and name the line given by "# fails at line N".
+set -u
+game=$1 assets=$2 output=$3 script=$4 mode=$5
+name=$(basename "$script" .txt)
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+mkdir -p "$output"
+cd "$output" || exit 1
+shots=$(sed -n 's/^[[:space:]]*screenshot[[:space:]]\+//p' "$script")
+for shot in $shots; do rm -f "$shot"; done
+log=$("$game" --headless --assets "$assets" --data-dir "$data" --script "$script" 2>&1)
+status=$?
+printf '%s\n' "$log"
+if [ "$mode" = pass ]; then
+  [ $status -eq 0 ] || { echo "FAIL: $name exited with $status"; exit 1; }
+  for shot in $shots; do
+    [ -s "$shot" ] || { echo "FAIL: $name did not write $shot"; exit 1; }
+  done
+  exit 0
+fi
+line=$(sed -n 's/^# fails at line \([0-9]\+\).*/\1/p' "$script" | head -1)
+[ $status -ne 0 ] || { echo "FAIL: $name passed but must fail"; exit 1; }
+printf '%s\n' "$log" | grep -q "$(basename "$script"):$line: " || { echo "FAIL: the message does not name line $line"; exit 1; }
+exit 0
