@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
 
@@ -17,11 +18,13 @@ struct Parsed {
   bool recognised = false;
 };
 
-Parsed Parse(std::vector<const char*> args) {
-  args.insert(args.begin(), "frillora");
+Parsed Parse(std::initializer_list<const char*> args) {
+  std::array<const char*, 4> argv{"frillora", nullptr, nullptr, nullptr};
+  int argc = 1;
+  for (const char* arg : args) argv[static_cast<std::size_t>(argc++)] = arg;
   Parsed parsed;
   int index = 1;
-  parsed.recognised = ConsumeSdlArgument(static_cast<int>(args.size()), args.data(), &index, &parsed.options, &parsed.error);
+  parsed.recognised = ConsumeSdlArgument(argc, argv.data(), &index, &parsed.options, &parsed.error);
   parsed.consumed = index;
   return parsed;
 }
@@ -36,12 +39,16 @@ TEST(SdlOptionsTest, FlagsSetTheOptionsAndBadValuesSayWhy) {
   EXPECT_EQ(size.options.height, 1920);
   EXPECT_FALSE(Parse({"--script"}).recognised);
 
-  for (std::vector<const char*> bad : std::vector<std::vector<const char*>>{
-           {"--renderer", "vulkan"}, {"--renderer"}, {"--window-size", "540"}, {"--window-size", "0x960"},
-           {"--window-size", "540x-9"}, {"--window-size=99999999x1"}}) {
-    const Parsed parsed = Parse(bad);
-    EXPECT_TRUE(parsed.recognised) << bad[0];
-    EXPECT_FALSE(parsed.error.empty()) << bad[0];
+  struct Bad {
+    const char* flag;
+    const char* value;  // null: the flag is last on the line
+  };
+  const Bad bad[] = {{"--renderer", "vulkan"},     {"--renderer", nullptr},          {"--window-size", "540"},
+                     {"--window-size", "0x960"},   {"--window-size", "540x-9"},      {"--window-size=99999999x1", nullptr}};
+  for (const Bad& b : bad) {
+    const Parsed parsed = b.value != nullptr ? Parse({b.flag, b.value}) : Parse({b.flag});
+    EXPECT_TRUE(parsed.recognised) << b.flag;
+    EXPECT_FALSE(parsed.error.empty()) << b.flag;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,6 @@
 // SdlAudioBackend: AudioBackend on SDL_mixer. Clips are decoded whole (WAV, OGG) and play
 // on mixer channels; voice ids are never reused, so a stale id cannot stop a newer sound.
 
-#include <SDL_mixer.h>
-
 #include <memory>
 #include <string>
 #include <vector>

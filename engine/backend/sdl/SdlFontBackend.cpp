@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlFontBackend.h"
 
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>

@@ -5,8 +5,6 @@
 // font lacks goes to another font that has it. Runs are shaped with their script set,
 // without which HarfBuzz does not shape Thai. Main thread only.
 
-#include <SDL_ttf.h>
-
 #include <list>
 #include <map>
 #include <memory>
@@ -16,6 +14,9 @@
 #include <vector>
 
 #include "engine/backend/FontBackend.h"
+
+// SDL_ttf's font handle, declared as SDL_ttf declares it so this header needs no SDL header.
+typedef struct _TTF_Font TTF_Font;  // NOLINT: matches SDL_ttf's own declaration
 
 namespace engine {
 
