@@ -46,9 +46,16 @@ void Sneaker(cairo_t* cr, const Landmarks& l, const Color& c) {
   });
 }
 
+// A low shoe whose opening dips over the instep instead of running straight across.
+std::vector<Pt> LowShoe(const Landmarks& l, double top) {
+  std::vector<Pt> shape = FootShape(l, top, 5);
+  shape.push_back(Pt{l.footX + 2, top + 9});
+  return shape;
+}
+
 void MaryJane(cairo_t* cr, const Landmarks& l, const Color& c) {
   const double top = l.soleY - 30;
-  ShoeWithSole(cr, l, FootShape(l, top, 5), c, Tone(c, -0.3), 7);
+  ShoeWithSole(cr, l, LowShoe(l, top), c, Tone(c, -0.3), 7);
   // The strap over the instep, buttoned on the outer side.
   const double x = l.footX;
   Cloth(cr,
@@ -62,7 +69,7 @@ void MaryJane(cairo_t* cr, const Landmarks& l, const Color& c) {
 
 void Loafer(cairo_t* cr, const Landmarks& l, const Color& c) {
   const double top = l.soleY - 34;
-  ShoeWithSole(cr, l, FootShape(l, top, 5), c, Tone(c, -0.35), 8);
+  ShoeWithSole(cr, l, LowShoe(l, top), c, Tone(c, -0.35), 8);
   const double x = l.footX;
   // The penny strap across the vamp.
   Cloth(cr,
