@@ -49,7 +49,7 @@ void Sneaker(cairo_t* cr, const Landmarks& l, const Color& c) {
 // A low shoe whose opening dips over the instep instead of running straight across.
 std::vector<Pt> LowShoe(const Landmarks& l, double top) {
   std::vector<Pt> shape = FootShape(l, top, 5);
-  shape.push_back(Pt{l.footX + 2, top + 9});
+  shape.push_back(Pt{l.footX + 2, top + 7});
   return shape;
 }
 
@@ -59,10 +59,10 @@ void MaryJane(cairo_t* cr, const Landmarks& l, const Color& c) {
   // The strap over the instep, buttoned on the outer side.
   const double x = l.footX;
   Cloth(cr,
-        {Pt{x - 21, top - 12, true}, Pt{x + 23, top - 12, true}, Pt{x + 25, top + 2, true},
-         Pt{x - 23, top + 2, true}},
+        {Pt{x - 22, top - 6, true}, Pt{x + 24, top - 6, true}, Pt{x + 25, top + 8, true},
+         Pt{x - 23, top + 8, true}},
         c, 2.5);
-  Button(cr, x - 17, top - 5, 4, draw::Hex("#F4CF6B"));
+  Button(cr, x - 17, top + 1, 4, draw::Hex("#F4CF6B"));
   draw::FillPath(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, x - 4, top + 8, 8, 3.5); },
                  draw::WithAlpha(draw::kWhite, 0.6));
 }
