@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <set>
@@ -131,6 +132,24 @@ TEST_P(HeadOf, PairPiecesAreDrawnOnTheLeftOfTheCentreLineOnly) {
     ++checked;
   }
   EXPECT_GE(checked, 9 * 6);
+}
+
+TEST_P(HeadOf, FrontHairAboveTheBrimStaysWhereEveryHatCoversIt) {
+  int checked = 0;
+  for (const ItemDef& item : BodyItems(GetParam())) {
+    if (item.info.category != "fh") continue;
+    const Rendered hair(item.sprites.front(), 0.5);
+    int outside = 0;
+    for (int py = 0; py < static_cast<int>(kHatBrimY * 0.5); ++py) {
+      for (int px = 0; px < hair.Width(); ++px) {
+        const double x = px / 0.5;
+        outside += hair.AlphaOfPixel(px, py) > 8 && std::abs(x - kCenterX) > kHatHalfW;
+      }
+    }
+    EXPECT_EQ(outside, 0) << item.info.name << " shows beside a hat";
+    ++checked;
+  }
+  EXPECT_GE(checked, 10);
 }
 
 TEST_P(HeadOf, EveryHairToneIsOfferedOnEveryHairLayer) {

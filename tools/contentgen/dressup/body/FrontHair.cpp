@@ -92,9 +92,11 @@ void Swept(cairo_t* cr, const Color& c, double tipY, double tipsY) {
 
 // Short, spiky hair with a few points on the crown.
 void Spiky(cairo_t* cr, const Color& c) {
-  std::vector<Pt> left{{kX, 82},    Pt{272, 46}, {250, 86},  Pt{204, 58}, {196, 100}, Pt{144, 100},
-                       {164, 146},  Pt{118, 186}, {144, 212}, {140, 300}, {150, 326}, Pt{158, 350},
-                       {168, 304}, {172, 262}};
+  // The crown is a run of locks too: rounded sides, sharp tips leaning outwards.
+  std::vector<Pt> left = Clumps({{kX, 86}, {270, 60}, {250, 88}, {212, 70}, {200, 104}, {156, 100}, {166, 142},
+                                 {130, 168}, {146, 206}},
+                                5);
+  Append(left, {{140, 300}, {150, 326}, Pt{158, 350}, {168, 304}, {172, 262}});
   Append(left, Clumps({{176, 232}, Pt{186, 274}, {206, 224}, Pt{226, 272}, {248, 220}, Pt{270, 270}, {kX, 226}}, 4));
   const auto outline = draw::Symmetric(left, kX);
   PaintFront(cr, outline, Mirrored({Strand(256, 120, 230, 262, 6), Strand(196, 140, 186, 262, 4)}), c);
