@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "AssetIndex.h"
 #include "game/core/Pocket.h"
@@ -188,16 +188,21 @@ TEST_P(GachaOf, DrawsExistingItemsEachWithAtLeastOneLot) {
 
 INSTANTIATE_TEST_SUITE_P(Content, GachaOf, ::testing::Values("female", "male", "room"));
 
+// "#RRGGBB", the form the game's colour parser reads.
+bool IsHexColour(const std::string& text) {
+  return text.size() == 7 && text[0] == '#' &&
+         std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
 class ColorSetOf : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ColorSetOf, DescribesFamiliesOfExistingItemsWithButtonColours) {
   const std::string gender = GetParam();
   const auto colors = LoadCatalogue<game::ColorSet>(gender + "_ClosetColorset.json");
   std::map<std::string, std::set<std::string>> families;
-  const std::regex hex("#[0-9A-Fa-f]{6}");
   for (const game::PaletteInfo& palette : colors.Palettes) {
     EXPECT_TRUE(AtlasOf(gender).Has(palette.SpriteName)) << palette.SpriteName;
-    EXPECT_TRUE(std::regex_match(palette.HexColor, hex)) << palette.SpriteName << " " << palette.HexColor;
+    EXPECT_TRUE(IsHexColour(palette.HexColor)) << palette.SpriteName << " " << palette.HexColor;
     EXPECT_EQ(palette.Category, CategoryOf(gender, palette.SpriteName)) << palette.SpriteName;
     EXPECT_FALSE(palette.Key.empty()) << palette.SpriteName;
     EXPECT_TRUE(families[palette.Key].insert(palette.SpriteName).second) << palette.SpriteName << " twice";
