@@ -27,6 +27,12 @@ class InputFieldTest : public UiTest {
     field->onEndEdit.AddListener([this](const std::string& s) { ends.push_back(s); });
     Frames(1);
   }
+  // The runtime outlives the journals below; a field still editing at the end would
+  // report its end of editing into them while it is torn down.
+  ~InputFieldTest() override {
+    field->onEndEdit.RemoveAllListeners();
+    field->onValueChanged.RemoveAllListeners();
+  }
   bool TextInputOn() const { return backend.platform.IsTextInputActive(); }
 
   InputField* field = nullptr;
