@@ -81,6 +81,16 @@ TEST_P(SdlRendererTest, DrawsAndReadsBackTheFrame) {
   EXPECT_EQ(At(frame, 300, 300), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
   EXPECT_EQ(At(frame, 283, 283), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));  // outside the diamond
   EXPECT_EQ(At(frame, 420, 420), (std::array<std::uint8_t, 4>{0, 0, 255, 255}));  // clipped away
+
+  // The read-back after present is the newest frame, with a frame texture or without.
+  renderer.BeginFrame(Color{1, 1, 0, 1});
+  renderer.DrawTexture(*red, {0, 0, 4, 4}, Quad(0, 0, 4, 4), Color{1, 1, 1, 1});
+  renderer.EndFrame();
+  const PixelImage second = renderer.ReadPixels();
+  ASSERT_FALSE(second.Empty());
+  EXPECT_EQ(At(second, 1, 1), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(At(second, 300, 300), (std::array<std::uint8_t, 4>{255, 255, 0, 255}));
+  EXPECT_EQ(At(second, 539, 959), (std::array<std::uint8_t, 4>{255, 255, 0, 255}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest, ::testing::Values(RendererKind::Software, RendererKind::Accelerated),

@@ -208,7 +208,7 @@ class SdlPlatformImpl final : public SdlPlatform {
             [[maybe_unused]] ForeignAllocations driver;
             WarmUp(accelerated);
           }
-          renderer_ = std::make_unique<SdlRenderer>(accelerated);
+          renderer_ = std::make_unique<SdlRenderer>(accelerated, /*drawIntoTexture=*/true);
           active_ = RendererKind::Accelerated;
           description_ = std::string(info.name) + (gl.empty() ? "" : " (" + gl + ")");
           return true;

@@ -32,13 +32,33 @@ SdlTexture::~SdlTexture() {
   if (!rendererAlive_.expired()) SDL_DestroyTexture(texture_);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool drawIntoTexture)
+    : renderer_(renderer), drawIntoTexture_(drawIntoTexture) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
   alive_.reset();
+  if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
   SDL_DestroyRenderer(renderer_);
+}
+
+bool SdlRenderer::UseFrameTexture() {
+  if (!drawIntoTexture_) return false;
+  const Vector2Int size = OutputSize();
+  if (frameTexture_ != nullptr && size == frameTextureSize_) return true;
+  if (frameTexture_ != nullptr) SDL_DestroyTexture(frameTexture_);
+  frameTexture_ = size.x > 0 && size.y > 0
+                      ? SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y)
+                      : nullptr;
+  frameTextureSize_ = size;
+  if (frameTexture_ == nullptr) {
+    LogWarning(std::string("cannot draw into a frame texture, drawing straight to the window: ") + SDL_GetError());
+    drawIntoTexture_ = false;
+    return false;
+  }
+  SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 std::unique_ptr<BackendTexture> SdlRenderer::CreateTexture(const PixelImage& image) {
@@ -72,6 +92,7 @@ Vector2Int SdlRenderer::OutputSize() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
   inFrame_ = true;
+  if (UseFrameTexture()) SDL_SetRenderTarget(renderer_, frameTexture_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const SDL_Color c = ToSdlColor(clear);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -155,6 +176,11 @@ void SdlRenderer::SetClipRect(const std::optional<RectInt>& clip) {
 
 void SdlRenderer::EndFrame() {
   inFrame_ = false;
+  if (frameTexture_ != nullptr && drawIntoTexture_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+  }
   SDL_RenderPresent(renderer_);
 }
 
@@ -165,13 +191,22 @@ PixelImage SdlRenderer::ReadPixels() {
   image.width = size.x;
   image.height = size.y;
   image.rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
-  // The clip rectangle limits the read-back too; read the whole target.
-  SDL_Rect clip;
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  const int failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.x * 4);
-  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+  int failed = 0;
+  if (!inFrame_ && frameTexture_ != nullptr && drawIntoTexture_) {
+    // Between frames the finished frame is in the frame texture, not in the presented
+    // window. Switching the target gives it a fresh, unclipped state.
+    SDL_SetRenderTarget(renderer_, frameTexture_);
+    failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.x * 4);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  } else {
+    // The clip rectangle limits the read-back too; read the whole target.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.x * 4);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+  }
   if (failed != 0) {
     LogWarning(std::string("cannot read the frame back: ") + SDL_GetError());
     return {};

@@ -33,8 +33,10 @@ class SdlTexture final : public BackendTexture {
 
 class SdlRenderer final : public RenderBackend {
  public:
-  // Takes ownership of the renderer.
-  explicit SdlRenderer(SDL_Renderer* renderer);
+  // Takes ownership of the renderer. With `drawIntoTexture`, frames are drawn into a
+  // texture that is copied to the window at EndFrame: a GL renderer's window contents are
+  // undefined once presented, and this keeps the finished frame readable afterwards.
+  explicit SdlRenderer(SDL_Renderer* renderer, bool drawIntoTexture = false);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -57,7 +59,12 @@ class SdlRenderer final : public RenderBackend {
   static constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
  private:
+  bool UseFrameTexture();
+
   SDL_Renderer* renderer_;
+  bool drawIntoTexture_;
+  SDL_Texture* frameTexture_ = nullptr;  // the frame being drawn / last drawn, when drawIntoTexture_
+  Vector2Int frameTextureSize_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   bool inFrame_ = false;
   std::vector<SDL_Vertex> vertexScratch_;
