@@ -69,24 +69,29 @@ void DevilTail(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void DragonTail(cairo_t* cr, const Landmarks& l, const Color& c) {
-  std::vector<Pt> spine = Spine(l);
-  spine.pop_back();
+  const std::vector<Pt> spine = Spine(l);
   // Spikes along the outer edge first, so the tail covers their roots.
   const Color spike = Tone(c, -0.15);
-  for (size_t i = 1; i < spine.size(); ++i) {
+  for (size_t i = 1; i + 1 < spine.size(); ++i) {
     const Pt& a = spine[i - 1];
     const Pt& b = spine[i];
     const double mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2;
     const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
     const double nx = dy / len, ny = -dx / len;
-    Cloth(cr, {Pt{mx - dx / len * 12, my - dy / len * 12, true}, Pt{mx + nx * 40, my + ny * 40, true},
-               Pt{mx + dx / len * 12, my + dy / len * 12, true}},
+    const double reach = 60 - 7.0 * static_cast<double>(i);
+    Cloth(cr, {Pt{mx - dx / len * 18, my - dy / len * 18, true}, Pt{mx + nx * reach, my + ny * reach, true},
+               Pt{mx + dx / len * 18, my + dy / len * 18, true}},
           spike, 2.6);
   }
-  Cloth(cr, Tube(spine, {24, 22, 18, 13, 4}, false), c, 3.4);
+  const std::vector<Pt> tail = Tube(spine, {24, 22, 19, 14, 9, 3}, false);
+  Cloth(cr, tail, c, 3.4);
   // A paler belly band along the inside of the curve.
-  draw::StrokePath(cr, [&](cairo_t* p) { draw::SmoothOpen(p, draw::Transform(spine, kCenterX - 150, l.crotchY, 0.86, 0.86)); },
-                   draw::WithAlpha(Tone(c, 0.5), 0.8), 7);
+  draw::Clipped(cr, Outline(tail), [&](cairo_t* in) {
+    draw::SmoothOpen(in, draw::Transform(spine, kCenterX - 150, l.crotchY, 0.9, 0.9));
+    draw::SetColor(in, draw::WithAlpha(Tone(c, 0.5), 0.8));
+    cairo_set_line_width(in, 8);
+    cairo_stroke(in);
+  });
 }
 
 // A thin tail ending in a fluffy tuft (lion, cow, dragon kitten).
@@ -96,12 +101,12 @@ void TuftTail(cairo_t* cr, const Landmarks& l, const Color& c) {
   Cloth(cr, Tube(spine, {8, 7.5, 7, 7, 6.5, 6}), c, 3);
   // Clumps round the tip with sharp notches between them.
   std::vector<Pt> tuft;
-  constexpr int kClumps = 7;
+  constexpr int kClumps = 8;
   for (int i = 0; i < kClumps; ++i) {
     const double a = i * 2 * draw::kPi / kClumps;
-    tuft.push_back(Pt{tip.x + 30 * std::cos(a), tip.y - 10 + 32 * std::sin(a)});
+    tuft.push_back(Pt{tip.x + 30 * std::cos(a), tip.y - 12 + 34 * std::sin(a)});
     const double b = a + draw::kPi / kClumps;
-    tuft.push_back(Pt{tip.x + 21 * std::cos(b), tip.y - 10 + 22 * std::sin(b), true});
+    tuft.push_back(Pt{tip.x + 25 * std::cos(b), tip.y - 12 + 28 * std::sin(b), true});
   }
   Cloth(cr, tuft, Tone(c, -0.18), 3);
 }
