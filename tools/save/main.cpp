@@ -17,8 +17,10 @@ constexpr const char* kUsage =
     "       frillora-save write-dict IN.json OUT.bin\n"
     "\n"
     "show        print one of the player's files as JSON: a JSON record file, a saved\n"
-    "            avatar (binary dictionary, entries in stored order) or the preference store\n"
-    "write-dict  write a binary dictionary file from a JSON object of strings, in its order\n"
+    "            avatar (binary dictionary, entries in stored order) or the preference\n"
+    "            store (PlayerPrefs.json)\n"
+    "write-dict  write a binary dictionary file from a JSON object of strings (or null),\n"
+    "            keeping its order; a key given twice is refused\n"
     "\n"
     "The player's files are in $XDG_DATA_HOME/frillora (default ~/.local/share/frillora).\n"
     "Exit status: 0 done, 1 a file could not be read, understood or written, 2 bad usage.\n";
