@@ -26,6 +26,9 @@ struct HouseAdsConfig {
   std::chrono::milliseconds rewardedLength{5000};
   std::uint64_t seed = 0x5eed;
   std::vector<HouseAdCreative> creatives;
+  // The close button's art; without it (or when it cannot be found) a plain "X" is drawn.
+  std::string closeAtlasPath;
+  std::string closeSpriteName;
 };
 
 }  // namespace engine::ads

@@ -1,5 +1,6 @@
 #include "engine/ads/HouseAdsView.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,15 @@ const Color kWhite{1, 1, 1, 1};
 
 GameObject* Child(const std::string& name, GameObject* parent) { return GameObject::Create(name, parent); }
 
+// FitArt: the art at its own size, made smaller (never larger) to fit a square of `side`,
+// so that small interface art stays crisp.
+void FitArt(Image* art, float side) {
+  const std::shared_ptr<Sprite>& sprite = art->GetSprite();
+  if (!sprite || sprite->size.x <= 0 || sprite->size.y <= 0) return;
+  const float scale = std::min(1.0f, std::min(side / sprite->size.x, side / sprite->size.y));
+  art->GetGameObject().GetTransform().SetSizeDelta({sprite->size.x * scale, sprite->size.y * scale});
+}
+
 void Stretch(GameObject* o, float inset = 0) {
   Transform& t = o->GetTransform();
   t.SetAnchors({0, 0}, {1, 1});
@@ -60,14 +70,16 @@ Text* Label(GameObject* parent, const std::string& name, int fontSize, TextAncho
 
 }  // namespace
 
-HouseAdsView* HouseAdsView::Create(std::shared_ptr<HouseAdsStage> stage, std::vector<HouseAdCreative> creatives) {
+HouseAdsView* HouseAdsView::Create(std::shared_ptr<HouseAdsStage> stage, const HouseAdsConfig& config) {
   GameObject* root = GameObject::Create("HouseAds");
   root->hideFlags = HideFlags::HideAndDontSave;
   GameObject::DontDestroyOnLoad(root);
   root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
   HouseAdsView* view = root->AddComponent<HouseAdsView>();
   view->stage_ = std::move(stage);
-  view->creatives_ = std::move(creatives);
+  view->creatives_ = config.creatives;
+  view->closeAtlasPath_ = config.closeAtlasPath;
+  view->closeSpriteName_ = config.closeSpriteName;
   view->art_.assign(view->creatives_.size(), nullptr);
   view->artLooked_.assign(view->creatives_.size(), false);
   view->Build();
@@ -123,12 +135,22 @@ void HouseAdsView::Build() {
 
   GameObject* close = Child("Close", fullScreen_);
   Place(close, {1, 1}, {1, 1}, {kCloseSize, kCloseSize}, {-kCornerMargin, -kCornerMargin});
-  close->AddComponent<Image>()->SetColor(kCloseBackground);
+  Image* closeImage = close->AddComponent<Image>();
   close->AddComponent<Button>()->onClick.AddListener([this] { OnClose(); });
-  Text* cross = Label(close, "Label", 64, TextAnchor::MiddleCenter, kWhite);
-  cross->SetText("X");
-  cross->SetBold(true);
-  Stretch(&cross->GetGameObject());
+  std::shared_ptr<Sprite> closeArt;
+  if (!closeAtlasPath_.empty()) {
+    if (auto atlas = Resources::LoadAtlas(closeAtlasPath_)) closeArt = atlas->GetSprite(closeSpriteName_);
+  }
+  if (closeArt) {
+    closeImage->SetSprite(closeArt);
+    closeImage->SetPreserveAspect(true);
+  } else {
+    closeImage->SetColor(kCloseBackground);
+    Text* cross = Label(close, "Label", 64, TextAnchor::MiddleCenter, kWhite);
+    cross->SetText("X");
+    cross->SetBold(true);
+    Stretch(&cross->GetGameObject());
+  }
 }
 
 void HouseAdsView::OnClose() {
@@ -152,6 +174,7 @@ void HouseAdsView::ShowCreative(int index, Image* art, Text* headline, Image* ba
   headline->SetText(creative.headline);
   std::shared_ptr<Sprite> sprite = ArtOf(index);
   art->SetSprite(sprite);
+  FitArt(art, art == bannerArt_ ? kBannerArtSize : kFullArtSize);
   art->GetGameObject().SetActive(sprite != nullptr);
 }
 

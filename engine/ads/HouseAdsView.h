@@ -29,7 +29,7 @@ class HouseAdsView : public Component {
   // drawn above everything (sorting order kSortingOrder), with the view on it. The art
   // of each creative is looked up once, when it is first shown; missing art leaves the
   // ad without a picture.
-  static HouseAdsView* Create(std::shared_ptr<HouseAdsStage> stage, std::vector<HouseAdCreative> creatives);
+  static HouseAdsView* Create(std::shared_ptr<HouseAdsStage> stage, const HouseAdsConfig& config);
   static constexpr int kSortingOrder = 30000;
   static constexpr float kBannerHeight = 150;
 
@@ -51,6 +51,8 @@ class HouseAdsView : public Component {
 
   std::shared_ptr<HouseAdsStage> stage_;
   std::vector<HouseAdCreative> creatives_;
+  std::string closeAtlasPath_;
+  std::string closeSpriteName_;
   std::vector<std::shared_ptr<Sprite>> art_;
   std::vector<bool> artLooked_;
   std::uint64_t shownRevision_ = ~std::uint64_t{0};

@@ -20,10 +20,10 @@ engine::Ref<engine::ads::HouseAdsView> view;
 std::vector<engine::ads::HouseAdCreative> HouseAdsSetup::Creatives() {
   // Sprites of the interface atlas; the colours are the game's own pinks and creams.
   return {
-      {"Dress up for the party!", "UIAtlas", "avatarIcon_female", 1.0f, 0.86f, 0.9f},
-      {"New looks in the shop", "UIAtlas", "femaleShop", 0.99f, 0.93f, 0.83f},
-      {"Tap for coins and diamonds", "UIAtlas", "golden_time", 1.0f, 0.95f, 0.75f},
-      {"Strike a pose in the photo booth", "UIAtlas", "glyph_camera", 0.93f, 0.88f, 1.0f},
+      {"Dress up for the party!", "UIAtlas", "pack_01", 1.0f, 0.86f, 0.9f},
+      {"New looks in the shop", "UIAtlas", "pack_03", 0.99f, 0.93f, 0.83f},
+      {"Tap for coins and diamonds", "UIAtlas", "tap_target", 1.0f, 0.95f, 0.75f},
+      {"Strike a pose in the photo booth", "UIAtlas", "app_icon", 0.93f, 0.88f, 1.0f},
       {"Frillora", "UIAtlas", "logo", 1.0f, 0.9f, 0.93f},
   };
 }
@@ -31,6 +31,8 @@ std::vector<engine::ads::HouseAdCreative> HouseAdsSetup::Creatives() {
 engine::ads::HouseAdsConfig HouseAdsSetup::Config() {
   engine::ads::HouseAdsConfig config;
   config.creatives = Creatives();
+  config.closeAtlasPath = "UIAtlas";
+  config.closeSpriteName = "buttonPink_close";
   if (const char* rate = std::getenv("FRILLORA_ADS_FAILURE_RATE")) {
     char* end = nullptr;
     const double value = std::strtod(rate, &end);
@@ -44,7 +46,7 @@ engine::ads::HouseAdsSdk& HouseAdsSetup::Install() {
     installed = std::make_unique<engine::ads::HouseAdsSdk>(Config());
     engine::ads::AdsSdk::SetCurrent(installed.get());
   }
-  if (!view.Get()) view = engine::ads::HouseAdsView::Create(installed->Stage(), installed->Config().creatives);
+  if (!view.Get()) view = engine::ads::HouseAdsView::Create(installed->Stage(), installed->Config());
   return *installed;
 }
 

@@ -27,7 +27,7 @@ class HouseAdsViewTest : public ::testing::Test {
   HouseAdsViewTest() : runtime(backend.Backends()) {
     runtime.SetFixedTimeStep(1.0 / 60.0);
     SetLogSink([](LogLevel, std::string_view) {});  // the missing art is logged, and expected
-    view = HouseAdsView::Create(sdk->Stage(), sdk->Config().creatives);
+    view = HouseAdsView::Create(sdk->Stage(), sdk->Config());
   }
 
   ~HouseAdsViewTest() override { SetLogSink({}); }
@@ -115,7 +115,7 @@ TEST_F(HouseAdsViewTest, WatchedVideoSaysTheRewardIsEarned) {
   sdk = std::make_unique<HouseAdsSdk>(config);
   Object::Destroy(&view->GetGameObject());
   Frame();
-  view = HouseAdsView::Create(sdk->Stage(), config.creatives);
+  view = HouseAdsView::Create(sdk->Stage(), config);
   auto ad = sdk->CreateRewarded("unit");
   ad->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
   ad->OnUserEarnedReward.Subscribe([&](const Reward&) { recorder.Add("earned"); });
