@@ -40,33 +40,81 @@ void Text::SetHorizontalOverflow(HorizontalOverflow overflow) {
 
 void Text::SetLineSpacing(float spacing) { lineSpacing_ = std::max(0.0f, spacing); }
 
-float Text::MeasureWidth(std::string_view line) const {
-  return static_cast<float>(UiSystem::Current().Texts().Measure(Fonts(), std::string(line), Style(fontSize_)).x);
+void Text::SetBestFit(bool bestFit, int minSize, int maxSize) {
+  minSize = std::max(1, minSize);
+  maxSize = std::max(minSize, maxSize);
+  if (bestFit == bestFit_ && minSize == minSize_ && maxSize == maxSize_) return;
+  bestFit_ = bestFit;
+  minSize_ = minSize;
+  maxSize_ = maxSize;
+  layoutStale_ = true;
 }
 
-float Text::LineHeight() const {
+float Text::MeasureWidth(std::string_view line, int size) const {
+  return static_cast<float>(UiSystem::Current().Texts().Measure(Fonts(), std::string(line), Style(size)).x);
+}
+
+float Text::LineHeightAt(int size) const {
   // Measured on letters with an ascender and a descender; the null font gives its size.
-  int h = UiSystem::Current().Texts().Measure(Fonts(), "Ag", Style(fontSize_)).y;
-  return (h > 0 ? static_cast<float>(h) : static_cast<float>(fontSize_)) * lineSpacing_;
+  int h = UiSystem::Current().Texts().Measure(Fonts(), "Ag", Style(size)).y;
+  return (h > 0 ? static_cast<float>(h) : static_cast<float>(size)) * lineSpacing_;
 }
 
-void Text::Relayout(float width) const {
-  if (!layoutStale_ && width == layoutWidth_) return;
-  lines_ = TextLayout::Wrap(text_, width, [this](std::string_view s) { return MeasureWidth(s); });
+std::vector<std::string> Text::WrapAt(int size, float width) const {
+  return TextLayout::Wrap(text_, width, [this, size](std::string_view s) { return MeasureWidth(s, size); });
+}
+
+bool Text::Fits(int size, const Rect& r) const {
+  std::vector<std::string> lines = WrapAt(size, WrapWidth(r));
+  if (static_cast<float>(lines.size()) * LineHeightAt(size) > r.height + 1e-3f) return false;
+  for (const std::string& line : lines)
+    if (MeasureWidth(line, size) > r.width + 1e-3f) return false;
+  return true;
+}
+
+void Text::Relayout(const Rect& r) const {
+  float width = WrapWidth(r);
+  float height = bestFit_ ? r.height : -1.0f;
+  if (!layoutStale_ && width == layoutWidth_ && height == layoutHeight_) return;
+  int size = fontSize_;
+  if (bestFit_) {
+    // The largest size that fits: fitting only gets easier as the size shrinks.
+    int low = minSize_, high = maxSize_;
+    size = minSize_;
+    while (low <= high) {
+      int mid = (low + high) / 2;
+      if (Fits(mid, r)) {
+        size = mid;
+        low = mid + 1;
+      } else {
+        high = mid - 1;
+      }
+    }
+  }
+  lines_ = WrapAt(size, width);
+  layoutSize_ = size;
   layoutWidth_ = width;
+  layoutHeight_ = height;
   layoutStale_ = false;
 }
 
+int Text::EffectiveFontSize() const {
+  if (!bestFit_) return fontSize_;
+  Relayout(GetTransform().GetRect());
+  return layoutSize_;
+}
+
 const std::vector<std::string>& Text::Lines() const {
-  float width = horizontalOverflow_ == HorizontalOverflow::Wrap ? GetTransform().GetRect().width : -1.0f;
-  Relayout(width);
+  Relayout(GetTransform().GetRect());
   return lines_;
 }
 
 Vector2 Text::PreferredSize() const {
   float widest = 0;
-  for (const std::string& line : TextLayout::Wrap(text_, -1, {})) widest = std::max(widest, MeasureWidth(line));
-  return {widest, static_cast<float>(Lines().size()) * LineHeight()};
+  int size = bestFit_ ? maxSize_ : fontSize_;
+  for (const std::string& line : TextLayout::Wrap(text_, -1, {})) widest = std::max(widest, MeasureWidth(line, size));
+  if (!bestFit_) return {widest, static_cast<float>(Lines().size()) * LineHeightAt(size)};
+  return {widest, static_cast<float>(WrapAt(size, WrapWidth(GetTransform().GetRect())).size()) * LineHeightAt(size)};
 }
 
 void Text::Draw(const DrawContext& context) {
@@ -74,10 +122,9 @@ void Text::Draw(const DrawContext& context) {
   if (tint.a <= 0 || text_.empty()) return;
   FontBackend* fonts = Fonts();
   if (fonts == nullptr) return;
-  float width = horizontalOverflow_ == HorizontalOverflow::Wrap ? context.rect.width : -1.0f;
-  Relayout(width);
   const Rect& r = context.rect;
-  const float lineHeight = LineHeight();
+  Relayout(r);
+  const float lineHeight = LineHeightAt(layoutSize_);
   std::size_t count = lines_.size();
   if (verticalOverflow_ == VerticalOverflow::Truncate && lineHeight > 0) {
     auto fit = static_cast<std::size_t>(std::floor(r.height / lineHeight + 1e-3f));
@@ -87,7 +134,7 @@ void Text::Draw(const DrawContext& context) {
   const float fx = AnchorFractionX(alignment_), fy = AnchorFractionY(alignment_);
   float top = r.y + r.height - (r.height - blockHeight) * fy;
   const float scale = context.mapping.scale > 0 ? context.mapping.scale : 1.0f;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale)));
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(layoutSize_) * scale)));
   TextCache& cache = UiSystem::Current().Texts();
   for (std::size_t i = 0; i < count; ++i, top -= lineHeight) {
     if (lines_[i].empty()) continue;

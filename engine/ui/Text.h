@@ -36,10 +36,18 @@ class Text : public Graphic {
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing);
 
+  // Best fit: the text takes the largest size from `minSize` to `maxSize` at which its
+  // lines fit the rectangle (at `minSize` when none does), so a term that runs longer in
+  // another language still fits its label. FontSize is then not used for drawing.
+  bool IsBestFit() const { return bestFit_; }
+  void SetBestFit(bool bestFit, int minSize = 10, int maxSize = 40);
+  // EffectiveFontSize: the size the text is laid out and drawn at.
+  int EffectiveFontSize() const;
+
   // Lines: the text broken into lines for the current rectangle.
   const std::vector<std::string>& Lines() const;
-  // LineHeight: one line's advance in units.
-  float LineHeight() const;
+  // LineHeight: one line's advance in units at the effective size.
+  float LineHeight() const { return LineHeightAt(EffectiveFontSize()); }
   // PreferredSize: the widest line without wrapping, and the height of the lines as
   // wrapped in the current width.
   Vector2 PreferredSize() const override;
@@ -47,8 +55,12 @@ class Text : public Graphic {
 
  private:
   FontStyle Style(int pixelSize) const { return {pixelSize, bold_}; }
-  float MeasureWidth(std::string_view line) const;
-  void Relayout(float width) const;
+  float MeasureWidth(std::string_view line, int size) const;
+  float LineHeightAt(int size) const;
+  std::vector<std::string> WrapAt(int size, float width) const;
+  bool Fits(int size, const Rect& r) const;
+  void Relayout(const Rect& r) const;
+  float WrapWidth(const Rect& r) const { return horizontalOverflow_ == HorizontalOverflow::Wrap ? r.width : -1.0f; }
 
   std::string text_;
   int fontSize_ = 40;
@@ -57,10 +69,15 @@ class Text : public Graphic {
   HorizontalOverflow horizontalOverflow_ = HorizontalOverflow::Wrap;
   VerticalOverflow verticalOverflow_ = VerticalOverflow::Truncate;
   float lineSpacing_ = 1;
+  bool bestFit_ = false;
+  int minSize_ = 10;
+  int maxSize_ = 40;
 
-  // The layout of the last width asked for; stale when the text, style or width change.
+  // The layout of the last rectangle asked for; stale when the text, style or size change.
   mutable std::vector<std::string> lines_;
+  mutable int layoutSize_ = 0;
   mutable float layoutWidth_ = -2;
+  mutable float layoutHeight_ = -2;
   mutable bool layoutStale_ = true;
 };
 

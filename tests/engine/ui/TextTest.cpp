@@ -6,6 +6,7 @@ namespace enginetest {
 namespace {
 
 using engine::GameObject;
+using engine::Object;
 using engine::RecordedDraw;
 using engine::Text;
 using engine::TextAnchor;
@@ -69,6 +70,35 @@ TEST_F(TextTest, PreferredSizeIsTheWidestLineAndTheWrappedHeight) {
   Vector2 preferred = label->PreferredSize();
   EXPECT_FLOAT_EQ(preferred.x, 120);
   EXPECT_FLOAT_EQ(preferred.y, 40 * 3);  // "bbbbbb" wraps into two lines of 100
+}
+
+TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
+  struct Case {
+    const char* text;
+    Vector2 box;
+    Text::HorizontalOverflow overflow;
+    int expected;
+  };
+  for (const Case& c : {Case{"abcdefghij", {200, 60}, Text::HorizontalOverflow::Overflow, 40},
+                        Case{"abcdefghij", {100, 60}, Text::HorizontalOverflow::Overflow, 20},
+                        Case{"aaaa bbbb", {100, 100}, Text::HorizontalOverflow::Wrap, 50},
+                        Case{"abcdefghijklmnopqrstuvwxyz", {20, 20}, Text::HorizontalOverflow::Wrap, 12}}) {
+    Text* label = Label(c.text, c.box);
+    label->SetHorizontalOverflow(c.overflow);
+    label->SetBestFit(true, 12, 60);
+    EXPECT_EQ(label->EffectiveFontSize(), c.expected) << c.text << " in " << c.box.x;
+    Object::Destroy(&label->GetGameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(TextTest, BestFitLabelIsDrawnAtItsFittedSize) {
+  Text* label = Label("abcdefghij", {100, 60});
+  label->SetHorizontalOverflow(Text::HorizontalOverflow::Overflow);
+  label->SetBestFit(true, 10, 60);
+  Frames(1);
+  ASSERT_EQ(Drawn().size(), 1u);
+  EXPECT_EQ(Drawn()[0].source, (engine::RectInt{0, 0, 50, 10}));  // size 20 at half scale
 }
 
 TEST_F(TextTest, UnchangedLabelIsRenderedOnceAndDroppedWhenUnused) {
