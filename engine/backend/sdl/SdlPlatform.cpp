@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 // Below this many cores a CPU-rasterised OpenGL (llvmpipe) is slower than SDL's software
-// renderer with art baked for the output (see bench/render_bench.cpp).
+// renderer with art baked for the output (see bench/RenderBench.cpp).
 constexpr int kCoresForSoftwareGl = 8;
 
 KeyCode ToKeyCode(SDL_Keycode key) {
