@@ -7,9 +7,11 @@ namespace engine {
 
 bool Selectable::IsInteractable() const {
   if (!interactable_) return false;
+  // Asked every frame by every widget: walk the components in place, no lists.
   for (const GameObject* o = &GetGameObject(); o != nullptr; o = o->GetParent())
-    for (CanvasGroup* group : o->GetComponents<CanvasGroup>())
-      if (group->IsEnabled() && !group->interactable) return false;
+    for (const auto& c : o->Components())
+      if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group != nullptr && group->IsEnabled() && !group->interactable)
+        return false;
   return true;
 }
 
