@@ -16,16 +16,24 @@ using draw::Pt;
 constexpr double kX = kCenterX;
 
 // The crown from the centre top down the left side to the sideburn's tip.
-std::vector<Pt> LeftCrown(double tipY, double tipX = 162) {
-  return {{kX, 88}, {232, 95}, {180, 124}, {148, 174}, {138, 240}, {142, 310},
-          {tipX - 10, (tipY + 310) / 2 + 8}, Pt{tipX, tipY}};
+// A flat cut ends the sideburn in a straight edge (a hime cut) instead of a point.
+std::vector<Pt> LeftCrown(double tipY, double tipX = 162, bool flatCut = false) {
+  std::vector<Pt> pts{{kX, 88}, {232, 95}, {180, 124}, {148, 174}, {138, 240}, {142, 310},
+                      {tipX - 10, (tipY + 310) / 2 + 8}};
+  if (flatCut) {
+    pts.push_back(Pt{tipX - 14, tipY});
+    pts.push_back(Pt{tipX + 14, tipY - 4});
+  } else {
+    pts.push_back(Pt{tipX, tipY});
+  }
+  return pts;
 }
 
 // Left half of a symmetric front hair: crown, sideburn, its inner edge up to the bangs, then
 // the bang run (notch, tip, ..., notch on the centre line).
 std::vector<Pt> SymmetricFront(double tipY, const std::vector<Pt>& innerUp, const std::vector<Pt>& bangRun,
-                               double bulge = 5) {
-  std::vector<Pt> left = LeftCrown(tipY);
+                               double bulge = 5, bool flatCut = false) {
+  std::vector<Pt> left = LeftCrown(tipY, 162, flatCut);
   Append(left, innerUp);
   Append(left, Clumps(bangRun, bulge));
   return draw::Symmetric(left, kX);
@@ -44,12 +52,12 @@ std::vector<std::vector<Pt>> Mirrored(const std::vector<std::vector<Pt>>& left) 
   return all;
 }
 
-// Straight, blunt bangs just above the brows.
+// Straight, blunt bangs just above the brows, with side locks cut straight at the cheek.
 void Blunt(cairo_t* cr, const Color& c, double tipY) {
   const auto outline = SymmetricFront(tipY, {{172, (tipY + 290) / 2}, {176, 290}},
                                       {{180, 244}, Pt{194, 268}, {212, 248}, Pt{234, 272}, {256, 250}, Pt{278, 272},
                                        {kX, 252}},
-                                      3);
+                                      3, true);
   PaintFront(cr, outline, Mirrored({Strand(250, 150, 234, 262, 6), Strand(200, 170, 190, 262, 4)}), c);
 }
 
