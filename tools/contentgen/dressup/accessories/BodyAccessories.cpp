@@ -120,13 +120,13 @@ void BodyAccessories(clothes::CategoryBuilder& b) {
     b.Family("messenger", {kBrown, kKhaki, kNavy}, Messenger);
     b.Family("belt", {kBrown, kBlack, kRed}, Belt);
     b.Family("badge", {kGold, kSilver, kSky}, Badge);
-    b.Family("suspenders", {kRed, kNavy}, Suspenders);
+    b.Family("suspenders", {kRed, kNavy, kBlack}, Suspenders);
     return;
   }
   b.Family("purse", {kRose, kLilac, kRed}, Purse);
   b.Family("sash", {kRose, kSky, kLemon}, RibbonSash);
   b.Family("corsage", {kRose, kWhite, kLilac}, Corsage);
-  b.Family("belt", {kBrown, kWhite}, Belt);
+  b.Family("belt", {kBrown, kWhite, kBlack}, Belt);
 }
 
 }  // namespace contentgen::dressup::accessories

@@ -120,7 +120,7 @@ void Glasses(clothes::CategoryBuilder& b) {
   b.Family("round", {kGold, kRose, kBlack}, Round);
   b.Family("cateye", {kRed, kLilac, kBlack}, CatEye);
   b.Family("heart", {kRose, kRed, kLilac}, Heart);
-  b.Family("star", {kGold, kSky}, Star);
+  b.Family("star", {kGold, kSky, kRose}, Star);
 }
 
 }  // namespace contentgen::dressup::accessories

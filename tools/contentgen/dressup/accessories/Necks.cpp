@@ -139,13 +139,13 @@ void Necks(clothes::CategoryBuilder& b) {
     b.Family("tie", {kRed, kNavy, kForest}, Tie);
     b.Family("bowtie", {kRed, kBlack, kSky}, BowTie);
     b.Family("scarf", {kRed, kNavy, kMint}, Scarf);
-    b.Family("pendant", {kSilver, kGold},
+    b.Family("pendant", {kSilver, kGold, kBlack},
              [](cairo_t* cr, const Landmarks& l, const Color& c) { Pendant(cr, l, c, true); });
     return;
   }
   b.Family("choker", {kBlack, kRose, kLilac}, Choker);
   b.Family("pearls", {kWhite, kRose, kGold}, Pearls);
-  b.Family("pendant", {kGold, kSilver},
+  b.Family("pendant", {kGold, kSilver, kRose},
            [](cairo_t* cr, const Landmarks& l, const Color& c) { Pendant(cr, l, c, false); });
   b.Family("ribbon", {kRed, kSky, kLemon}, NeckRibbon);
   b.Family("scarf", {kRose, kCream, kSky}, Scarf);
