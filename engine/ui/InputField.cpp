@@ -12,15 +12,24 @@ namespace {
 PlatformBackend* Platform() { return Runtime::Current().Backends().platform; }
 // Shown after the text while editing.
 constexpr const char* kCaret = "|";
+// A caret past the end: at the end.
+constexpr std::size_t kEnd = std::string::npos;
 }  // namespace
 
-void InputField::SetText(std::string text) { Assign(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
+void InputField::SetText(std::string text) { Assign(std::move(text), true, kEnd); }
+void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false, kEnd); }
 
-void InputField::Assign(std::string text, bool notify) {
+void InputField::Assign(std::string text, bool notify, std::size_t caret) {
   if (lineType_ == LineType::SingleLine) std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
   if (characterLimit_ > 0) text = std::string(TextLayout::TruncateCodePoints(text, static_cast<std::size_t>(characterLimit_)));
-  if (text == text_) return;
+  // Keep the caret between whole characters of what is left.
+  caret = std::min(caret, text.size());
+  while (caret > 0 && caret < text.size() && (static_cast<unsigned char>(text[caret]) & 0xC0) == 0x80) --caret;
+  caret_ = caret;
+  if (text == text_) {
+    Refresh();
+    return;
+  }
   text_ = std::move(text);
   Refresh();
   // Listeners are game code called from input events: a throw must not escape into the
@@ -30,7 +39,7 @@ void InputField::Assign(std::string text, bool notify) {
 
 void InputField::SetCharacterLimit(int limit) {
   characterLimit_ = std::max(0, limit);
-  Assign(text_, true);
+  Assign(text_, true, caret_);
 }
 
 void InputField::SetTextComponent(Text* text) {
@@ -46,6 +55,7 @@ void InputField::SetPlaceholder(Text* placeholder) {
 void InputField::ActivateInputField() {
   if (focused_ || !IsActiveAndEnabled() || !IsInteractable()) return;
   focused_ = true;
+  caret_ = text_.size();
   // Taking the keyboard ends another field's editing first, which stops its text input.
   EventSystem::Current().SetTextReceiver(this, this);
   if (PlatformBackend* p = Platform()) p->StartTextInput();
@@ -81,7 +91,7 @@ void InputField::Insert(const std::string& text) {
     Refresh();
     return;
   }
-  Assign(text_ + added, true);
+  Assign(text_.substr(0, caret_) + added + text_.substr(caret_), true, caret_ + added.size());
 }
 
 void InputField::OnTextInput(const std::string& text) {
@@ -100,8 +110,13 @@ void InputField::OnEditKey(KeyCode key) {
   if (!focused_) return;
   switch (key) {
     case KeyCode::Backspace:
-      // While composing, the IME owns Backspace.
-      if (composition_.empty() && !text_.empty()) Assign(std::string(TextLayout::DropLastCodePoint(text_)), true);
+    case KeyCode::Delete:
+    case KeyCode::Left:
+    case KeyCode::Right:
+    case KeyCode::Home:
+    case KeyCode::End:
+      // While composing, the IME owns the editing keys.
+      if (composition_.empty()) EditAtCaret(key);
       break;
     case KeyCode::Enter:
       if (lineType_ == LineType::MultiLineNewline)
@@ -116,6 +131,34 @@ void InputField::OnEditKey(KeyCode key) {
     default:
       break;
   }
+}
+
+void InputField::EditAtCaret(KeyCode key) {
+  std::string_view before = std::string_view(text_).substr(0, caret_);
+  std::size_t previous = TextLayout::DropLastCodePoint(before).size();
+  std::size_t next = caret_;
+  if (next < text_.size()) TextLayout::DecodeUtf8(text_, next);
+  switch (key) {
+    case KeyCode::Backspace:
+      if (caret_ > 0) Assign(text_.substr(0, previous) + text_.substr(caret_), true, previous);
+      break;
+    case KeyCode::Delete:
+      if (next > caret_) Assign(text_.substr(0, caret_) + text_.substr(next), true, caret_);
+      break;
+    case KeyCode::Left:
+      caret_ = previous;
+      break;
+    case KeyCode::Right:
+      caret_ = next;
+      break;
+    case KeyCode::Home:
+      caret_ = 0;
+      break;
+    default:
+      caret_ = text_.size();
+      break;
+  }
+  Refresh();
 }
 
 void InputField::OnFocusLost() { EndEdit(false); }
@@ -140,7 +183,14 @@ void InputField::OnDestroy() {
 void InputField::Refresh() {
   bool empty = text_.empty() && composition_.empty();
   if (Text* p = placeholder_.Get()) p->SetEnabled(empty);
-  if (Text* t = textComponent_.Get()) t->SetText(text_ + composition_ + (focused_ ? kCaret : ""));
+  if (Text* t = textComponent_.Get()) {
+    if (!focused_) {
+      t->SetText(text_);
+      return;
+    }
+    std::size_t caret = std::min(caret_, text_.size());
+    t->SetText(text_.substr(0, caret) + composition_ + kCaret + text_.substr(caret));
+  }
 }
 
 }  // namespace engine

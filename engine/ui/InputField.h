@@ -3,8 +3,8 @@
 // event system and turns on the platform's text input (so an IME can compose Japanese or
 // Thai); text being composed shows after the text until the IME commits it. Editing ends
 // with Enter (single line), a press elsewhere, or when the field is disabled; then
-// onEndEdit runs with the text. The caret stays at the end: typing appends, Backspace
-// removes the last character.
+// onEndEdit runs with the text. Typing goes in at the caret, which Left, Right, Home and
+// End move; Backspace and Delete remove one character before or after it.
 
 #include <string>
 
@@ -42,6 +42,8 @@ class InputField : public Selectable, public TextInputReceiver {
   bool IsFocused() const { return focused_; }
   // Composition: the IME text being composed, not yet part of the text.
   const std::string& Composition() const { return composition_; }
+  // Caret: the byte offset in the text where typing goes in (always between characters).
+  std::size_t Caret() const { return caret_; }
   // ActivateInputField: starts editing, as a press would. Refused when not interactable.
   void ActivateInputField();
   // DeactivateInputField: ends editing (onEndEdit runs) if editing.
@@ -59,8 +61,9 @@ class InputField : public Selectable, public TextInputReceiver {
   void Update() override;
 
  private:
-  void Assign(std::string text, bool notify);
+  void Assign(std::string text, bool notify, std::size_t caret);
   void Insert(const std::string& text);
+  void EditAtCaret(KeyCode key);
   void EndEdit(bool releaseFocus);
   void Refresh();
 
@@ -68,6 +71,7 @@ class InputField : public Selectable, public TextInputReceiver {
   Ref<Text> placeholder_;
   std::string text_;
   std::string composition_;
+  std::size_t caret_ = 0;
   int characterLimit_ = 0;
   LineType lineType_ = LineType::SingleLine;
   bool focused_ = false;

@@ -56,6 +56,29 @@ TEST_F(InputFieldTest, TapStartsEditingAndTextInputAndTypingAppends) {
   EXPECT_EQ(field->GetText(), "Hi ther");
 }
 
+TEST_F(InputFieldTest, CaretMovesByWholeCharactersAndTypingGoesInAtIt) {
+  field->SetText("aé日b");
+  Tap(kCentre);
+  EXPECT_EQ(field->Caret(), field->GetText().size());
+  Key(KeyCode::Left);
+  Key(KeyCode::Left);  // before 日 (three bytes), after é (two)
+  EXPECT_EQ(field->Caret(), 3u);
+  Type("X");
+  EXPECT_EQ(field->GetText(), "aéX日b");
+  EXPECT_EQ(text->GetText(), "aéX|日b");
+  Key(KeyCode::Delete);
+  EXPECT_EQ(field->GetText(), "aéXb");
+  Key(KeyCode::Home);
+  Key(KeyCode::Backspace);  // nothing before the caret
+  Key(KeyCode::Right);
+  Key(KeyCode::Right);
+  Key(KeyCode::Backspace);
+  EXPECT_EQ(field->GetText(), "aXb");
+  Key(KeyCode::End);
+  Type("!");
+  EXPECT_EQ(field->GetText(), "aXb!");
+}
+
 TEST_F(InputFieldTest, CompositionShowsUntilCommittedAndIsNotPartOfTheText) {
   Tap(kCentre);
   Type("にほ", InputEventType::TextEditing);
