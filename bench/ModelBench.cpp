@@ -42,7 +42,7 @@ constexpr int kItemsPerCategory = 13;
 constexpr int kRoomItemsPerCategory = 8;
 
 std::string Name(const std::string& code, int i) {
-  char number[8];
+  char number[16];
   std::snprintf(number, sizeof number, "%02d", i);
   return code + "_" + number;
 }
