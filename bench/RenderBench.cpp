@@ -3,6 +3,8 @@
 // with SDL's software and accelerated renderers, at 1080 x 1920 and 540 x 960, with art
 // baked for the output (drawn 1:1) and with 1x art scaled down at draw time.
 //
+// Then what a photo costs: the read-back and the PNG encoding.
+//
 // Counters: sprites drawn; the label names the renderer actually used. GL frames are
 // finished (a pixel read back) before the clock stops, or only the queuing is measured.
 
@@ -12,6 +14,7 @@
 
 #include "RenderScene.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/render/PngCodec.h"
 
 namespace {
 
@@ -64,6 +67,44 @@ void Cases(benchmark::internal::Benchmark* bench) {
       }
 }
 BENCHMARK(BM_BareRender)->Apply(Cases)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+// A photo's two costs: reading the booth frame back (main thread), and encoding it as PNG
+// (a worker's job) at zlib level 1, what screenshots use, and at libpng's default 6.
+// Args: output width (portrait 9:16); for the encoding also the level.
+std::unique_ptr<engine::SdlPlatform> DrawnBooth(int width, benchmark::State& state) {
+  engine::SdlOptions options;
+  options.headless = true;
+  options.renderer = engine::RendererKind::Software;
+  options.width = width;
+  options.height = width * 16 / 9;
+  options.audio = false;
+  std::string error;
+  std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(options, &error);
+  if (!platform) {
+    state.SkipWithError(error.c_str());
+    return nullptr;
+  }
+  const renderbench::Scene scene = renderbench::MakeScene(renderbench::SceneKind::Booth, static_cast<float>(width) / 1080.0f);
+  renderbench::DrawBareFrame(platform->Renderer(), renderbench::PrepareBareCalls(scene, platform->Renderer(), platform->Renderer().OutputSize()));
+  return platform;
+}
+
+void BM_ReadBack(benchmark::State& state) {
+  std::unique_ptr<engine::SdlPlatform> platform = DrawnBooth(static_cast<int>(state.range(0)), state);
+  if (!platform) return;
+  for (auto _ : state) benchmark::DoNotOptimize(platform->Renderer().ReadPixels());
+}
+BENCHMARK(BM_ReadBack)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+void BM_EncodePng(benchmark::State& state) {
+  std::unique_ptr<engine::SdlPlatform> platform = DrawnBooth(static_cast<int>(state.range(0)), state);
+  if (!platform) return;
+  const engine::PixelImage frame = platform->Renderer().ReadPixels();
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = engine::EncodePng(frame, {"Frillora", "Frillora for Android"}, static_cast<int>(state.range(1))).size();
+  state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_EncodePng)->Args({540, 1})->Args({540, 6})->Args({1080, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
