@@ -424,6 +424,7 @@ void Runtime::RunFrame() {
 }
 
 int Runtime::Run(const std::function<void()>& afterFrame) {
+  quitEvent_ = false;  // a window closed during an earlier run does not end this one
   while (!quitEvent_ && !Application::IsQuitRequested()) {
     RunFrame();
     if (afterFrame) afterFrame();
