@@ -1,11 +1,15 @@
 // The clothes and accessories drawn on the shared avatar canvas: pair pieces stay on the
-// left (the game mirrors them), nothing is cut off at the canvas edge, and shoes hide the
-// skin's foot. Sprites are rendered small, which is enough to see where they paint.
+// left (the game mirrors them), nothing is cut off at the canvas edge, shoes hide the skin's
+// foot, and colour families are sets of clearly different colours. Sprites are rendered
+// small, which is enough to see where they paint.
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +111,29 @@ TEST_P(WardrobeArt, ShoesHideTheSkinsFoot) {
     EXPECT_EQ(bare, 0) << item.info.name << " leaves skin of the foot showing";
   }
   EXPECT_GE(shoes, 6);
+}
+
+TEST_P(WardrobeArt, ColourFamiliesHoldThreeToSixDistinctColours) {
+  std::map<std::string, std::set<std::string>> names, hexes;
+  std::map<std::string, int> sizes;
+  const std::regex hex("#[0-9A-F]{6}");
+  for (const ItemDef& item : items) {
+    const DressupItemInfo& info = item.info;
+    if (info.colorFamily.empty()) continue;
+    EXPECT_EQ(info.colorFamily.rfind(info.category + "_", 0), 0u) << info.name << " family " << info.colorFamily;
+    EXPECT_TRUE(std::regex_match(info.hexColor, hex)) << info.name << " button colour " << info.hexColor;
+    ++sizes[info.colorFamily];
+    names[info.colorFamily].insert(info.colorName);
+    hexes[info.colorFamily].insert(info.hexColor);
+  }
+  EXPECT_GT(sizes.size(), 20u);
+  for (const auto& [family, size] : sizes) {
+    EXPECT_GE(size, 3) << family;
+    EXPECT_LE(size, 6) << family;
+    // Two members of one family with the same colour would give two identical buttons.
+    EXPECT_EQ(static_cast<int>(names[family].size()), size) << family << " repeats a colour name";
+    EXPECT_EQ(static_cast<int>(hexes[family].size()), size) << family << " repeats a colour";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGenders, WardrobeArt, ::testing::Values("female", "male"));
