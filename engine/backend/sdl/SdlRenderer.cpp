@@ -186,13 +186,15 @@ void SdlRenderer::EndFrame() {
 
 PixelImage SdlRenderer::ReadPixels() {
   PixelImage image;
-  const Vector2Int size = OutputSize();
+  const bool fromTexture = !inFrame_ && frameTexture_ != nullptr && drawIntoTexture_;
+  // After a resize the last frame keeps the size it was drawn at until the next one.
+  const Vector2Int size = fromTexture ? frameTextureSize_ : OutputSize();
   if (size.x <= 0 || size.y <= 0) return image;
   image.width = size.x;
   image.height = size.y;
   image.rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
   int failed = 0;
-  if (!inFrame_ && frameTexture_ != nullptr && drawIntoTexture_) {
+  if (fromTexture) {
     // Between frames the finished frame is in the frame texture, not in the presented
     // window. Switching the target gives it a fresh, unclipped state.
     SDL_SetRenderTarget(renderer_, frameTexture_);
