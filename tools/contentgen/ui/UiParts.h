@@ -28,6 +28,10 @@ std::vector<SpriteDef> ControlSprites();
 std::vector<SpriteDef> TitleSprites();
 void DrawApplicationIcon(cairo_t* cr, double size);
 
+// FeatureArt.cpp: gacha machine and capsule, reward burst, popup title ribbon, photo-booth
+// selection frame, house-ad banner and card.
+std::vector<SpriteDef> FeatureSprites();
+
 // ScreenBackgrounds.cpp: the full-screen backgrounds, "UI/Backgrounds/" + title, dressup,
 // shop, money, gacha, splash (1080 x 1920 textures).
 std::vector<TextureDef> ScreenBackgrounds();
