@@ -48,8 +48,8 @@ class CategoryBuilder {
   int next_ = 1;
 };
 
-// Each category group fills its items for the gender the builder names (accessories, worn on
-// the face and body, are in accessories/).
+// Each category group fills its items for the gender the builder names. Accessories worn on
+// the face and body are in accessories/; head accessories belong to the head module.
 void Inners(CategoryBuilder& b);
 void Bottoms(CategoryBuilder& b);
 void Dresses(CategoryBuilder& b);
@@ -57,10 +57,5 @@ void Tops(CategoryBuilder& b);
 void Gloves(CategoryBuilder& b);
 void Socks(CategoryBuilder& b);
 void Shoes(CategoryBuilder& b);
-void Hats(CategoryBuilder& b);
-void HairRibbons(CategoryBuilder& b);
-void RibbonBacks(CategoryBuilder& b);
-void Earrings(CategoryBuilder& b);
-void Horns(CategoryBuilder& b);
 
 }  // namespace contentgen::dressup::clothes
