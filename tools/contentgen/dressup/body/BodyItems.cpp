@@ -69,6 +69,7 @@ std::vector<NamedColor> HairSet(int n) {
       {"auburn", "pink", "blue"},
       {"brown", "silver", "pink"},
       {"blonde", "auburn", "black"},
+      {"brown", "blonde", "blue"},
   };
   return Pick(HairColors(), sets[static_cast<size_t>(n) % sets.size()]);
 }

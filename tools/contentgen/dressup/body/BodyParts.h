@@ -36,8 +36,8 @@ std::string ItemName(const std::string& code, int number);
 
 // Hair colours every hair layer offers, so layers can be matched.
 const std::vector<NamedColor>& HairColors();
-// The colours of the n-th silhouette of a hair layer (n = 0..3). Together the four sets hold
-// every hair colour, so each colour can be matched across all five layers.
+// The colours of the n-th silhouette of a hair layer. The first four sets together hold every
+// hair colour, so each colour can be matched across all five layers.
 std::vector<NamedColor> HairSet(int n);
 // Picks named colours from a palette, in the order given.
 std::vector<NamedColor> Pick(const std::vector<NamedColor>& palette, const std::vector<std::string>& names);

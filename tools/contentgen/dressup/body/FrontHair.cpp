@@ -119,6 +119,31 @@ void Crop(cairo_t* cr, const Color& c) {
   PaintFront(cr, outline, Mirrored({Strand(250, 140, 236, 236, 4), Strand(200, 160, 192, 236, 3)}), c);
 }
 
+// A smooth hairline with the forehead bare, lower at the temples; short locks by the ears.
+std::vector<Pt> BareForehead(double tipY) {
+  return draw::Symmetric({{kX, 84}, {230, 90}, {176, 120}, {144, 170}, {134, 236}, {140, 290}, Pt{152, tipY},
+                          {166, tipY - 30}, {172, 250}, {186, 212}, {222, 190}, {262, 180}, {kX, 176}},
+                         kX);
+}
+
+// Hair combed back from the forehead, no bangs: it suits tails and buns.
+void CombedBack(cairo_t* cr, const Color& c) {
+  const auto outline = BareForehead(336);
+  PaintFront(cr, outline,
+             Mirrored({Strand(286, 176, 262, 104, -6), Strand(240, 186, 204, 112, -8), Strand(196, 204, 160, 150, -6)}),
+             c);
+}
+
+// A quiff: short sides and a lock swept up and over from the forehead, ending in two points.
+void Quiff(cairo_t* cr, const Color& c) {
+  PaintFront(cr, BareForehead(324), Mirrored({Strand(250, 182, 214, 110, -5), Strand(200, 204, 166, 150, -4)}), c);
+  const std::vector<Pt> lock{Pt{216, 204}, {230, 154}, {270, 110}, {330, 86}, Pt{414, 96}, {384, 112},
+                             Pt{424, 138}, {374, 140}, {346, 170}, Pt{322, 204}, {270, 186}};
+  HairShape(cr, lock, c, 7);
+  HairStrands(cr, lock, {{{252, 176}, {290, 122}, {352, 98}}, {{300, 190}, {326, 140}, {376, 118}}}, c);
+  HairShine(cr, lock, 322, 196, 84, 90, 9, c, 3.95, 5.1);
+}
+
 }  // namespace
 
 std::vector<ItemDef> FrontHair(bool male) {
@@ -130,7 +155,8 @@ std::vector<ItemDef> FrontHair(bool male) {
                      HairSet(1)},
                     {"fh_parted", [](cairo_t* cr, const Landmarks&, const Color& c) { Parted(cr, c, 360); },
                      HairSet(2)},
-                    {"fh_crop", [](cairo_t* cr, const Landmarks&, const Color& c) { Crop(cr, c); }, HairSet(3)}});
+                    {"fh_crop", [](cairo_t* cr, const Landmarks&, const Color& c) { Crop(cr, c); }, HairSet(3)},
+                    {"fh_quiff", [](cairo_t* cr, const Landmarks&, const Color& c) { Quiff(cr, c); }, HairSet(4)}});
   } else {
     AddSilhouettes(out, "fh", male,
                    {{"fh_blunt", [](cairo_t* cr, const Landmarks&, const Color& c) { Blunt(cr, c, 410); }, HairSet(0)},
@@ -139,7 +165,9 @@ std::vector<ItemDef> FrontHair(bool male) {
                     {"fh_parted", [](cairo_t* cr, const Landmarks&, const Color& c) { Parted(cr, c, 440); },
                      HairSet(2)},
                     {"fh_wispy", [](cairo_t* cr, const Landmarks&, const Color& c) { Wispy(cr, c, 470); },
-                     HairSet(3)}});
+                     HairSet(3)},
+                    {"fh_combed", [](cairo_t* cr, const Landmarks&, const Color& c) { CombedBack(cr, c); },
+                     HairSet(4)}});
   }
   return out;
 }
