@@ -45,6 +45,13 @@ engine::ads::HouseAdsSdk& HouseAdsSetup::Install() {
   if (!installed) {
     installed = std::make_unique<engine::ads::HouseAdsSdk>(Config());
     engine::ads::AdsSdk::SetCurrent(installed.get());
+    // At exit the SDK's thread stops before the main-thread queue its events feed is
+    // destroyed: what atexit registers after a static is built runs before its destructor.
+    static const bool stopsAtExit = std::atexit([] {
+      if (engine::ads::AdsSdk::Current() == installed.get()) engine::ads::AdsSdk::SetCurrent(nullptr);
+      installed.reset();
+    }) == 0;
+    (void)stopsAtExit;
   }
   if (!view.Get()) view = engine::ads::HouseAdsView::Create(installed->Stage(), installed->Config());
   return *installed;
