@@ -2,6 +2,9 @@
 // only the part around the head and below the shoulders shows; it reaches well past the
 // head so any front hair sits on a full head of hair.
 
+#include <algorithm>
+#include <cmath>
+
 #include "tools/contentgen/dressup/body/BodyParts.h"
 #include "tools/contentgen/dressup/body/HairKit.h"
 
@@ -116,6 +119,56 @@ void MaleWolf(cairo_t* cr, const Landmarks&, const Color& c) {
   PaintBack(cr, outline, {Strand(146, 330, 140, 500, -6), Strand(172, 440, 176, 580, 4)}, c);
 }
 
+// Bulges between the given points: each stays a sharp notch and the span between two of them
+// swells outwards (away from the centre line) into a round curl.
+std::vector<Pt> Curls(const std::vector<Pt>& notches, double swell) {
+  std::vector<Pt> out;
+  for (size_t i = 0; i < notches.size(); ++i) {
+    out.push_back(Pt{notches[i].x, notches[i].y, true});
+    if (i + 1 == notches.size()) break;
+    const Pt& a = notches[i];
+    const Pt& b = notches[i + 1];
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len = std::max(1e-6, std::hypot(dx, dy));
+    double nx = dy / len, ny = -dx / len;
+    // Outwards: away from a point inside the hair.
+    if (nx * ((a.x + b.x) / 2 - kX) + ny * ((a.y + b.y) / 2 - 400) < 0) {
+      nx = -nx;
+      ny = -ny;
+    }
+    out.push_back(Pt{(a.x + b.x) / 2 + nx * swell, (a.y + b.y) / 2 + ny * swell});
+  }
+  return out;
+}
+
+void Curly(cairo_t* cr, const Landmarks&, const Color& c) {
+  std::vector<Pt> left{{kX, 80}, {236, 86}};
+  Append(left, Curls({{190, 102}, {140, 148}, {114, 226}, {104, 316}, {100, 408}, {100, 500}, {108, 590}, {150, 664},
+                      {218, 690}, {kX, 700}},
+                     22));
+  const auto outline = draw::Symmetric(left, kX);
+  PaintBack(cr, outline,
+            {{{150, 330}, {132, 400}, {146, 470}, {130, 540}}, {{176, 470}, {164, 540}, {180, 610}}}, c);
+}
+
+void MaleSpiky(cairo_t* cr, const Landmarks&, const Color& c) {
+  const auto outline = BackOutline({{kX, 84},
+                                    {234, 90},
+                                    {180, 112},
+                                    Pt{120, 120},
+                                    {150, 160},
+                                    Pt{96, 206},
+                                    {132, 230},
+                                    Pt{84, 300},
+                                    {126, 310},
+                                    Pt{90, 390},
+                                    {130, 396}},
+                                   {{136, 430}, Pt{120, 500}, {170, 460}, Pt{186, 530}, {216, 476}, Pt{240, 530},
+                                    {264, 484}, Pt{kX, 520}},
+                                   6);
+  PaintBack(cr, outline, {Strand(146, 250, 146, 440, -6), Strand(176, 420, 186, 500, 4)}, c);
+}
+
 }  // namespace
 
 std::vector<ItemDef> BackHair(bool male) {
@@ -125,13 +178,15 @@ std::vector<ItemDef> BackHair(bool male) {
                    {{"bh_short", MaleShort, HairSet(0)},
                     {"bh_shaggy", MaleShaggy, HairSet(1)},
                     {"bh_long", MaleLong, HairSet(2)},
-                    {"bh_wolf", MaleWolf, HairSet(3)}});
+                    {"bh_wolf", MaleWolf, HairSet(3)},
+                    {"bh_spiky", MaleSpiky, HairSet(4)}});
   } else {
     AddSilhouettes(out, "bh", male,
                    {{"bh_long", LongStraight, HairSet(0)},
                     {"bh_wavy", Wavy, HairSet(1)},
                     {"bh_bob", Bob, HairSet(2)},
-                    {"bh_flip", Flipped, HairSet(3)}});
+                    {"bh_flip", Flipped, HairSet(3)},
+                    {"bh_curly", Curly, HairSet(4)}});
   }
   return out;
 }
