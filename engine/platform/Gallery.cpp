@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <set>
 
 #include "engine/platform/Process.h"
 
@@ -48,9 +50,16 @@ std::filesystem::path Gallery::NewPictureFile(const std::string& title) {
   char stamp[32];
   std::strftime(stamp, sizeof(stamp), "%Y%m%d_%H%M%S", &local);
   const std::string base = FileNameStem(title) + "_" + stamp;
+  // Saves are written by workers, so a name handed out a moment ago may not exist on disk
+  // yet: remember every name given, or two photos in one second would share a file.
+  static std::mutex mutex;
+  static std::set<std::filesystem::path> given;
+  std::lock_guard<std::mutex> lock(mutex);
   std::filesystem::path file = folder / (base + ".png");
   std::error_code ignored;
-  for (int n = 2; std::filesystem::exists(file, ignored); ++n) file = folder / (base + "-" + std::to_string(n) + ".png");
+  for (int n = 2; given.contains(file) || std::filesystem::exists(file, ignored); ++n)
+    file = folder / (base + "-" + std::to_string(n) + ".png");
+  given.insert(file);
   return file;
 }
 

@@ -202,9 +202,13 @@ TEST(GalleryTest, SavedPicturesGetNewNamesAndTheirTitle) {
   EXPECT_EQ(first.file.parent_path(), folder.Path() / "pics");
   EXPECT_EQ(ReadPngText(Bytes(first.file)).title, "Frillora");
   ASSERT_TRUE(Gallery::SavePicture(frame, "Frillora", "Frillora for Android").get().saved);
+  // Two photos in one go, before either is on disk, still get a file each.
+  std::future<ScreenCapture::SaveResult> third = Gallery::SavePicture(frame, "Frillora", "");
+  std::future<ScreenCapture::SaveResult> fourth = Gallery::SavePicture(frame, "Frillora", "");
+  EXPECT_NE(third.get().file, fourth.get().file);
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "pics")) files.push_back(entry.path());
-  ASSERT_EQ(files.size(), 2u);
+  ASSERT_EQ(files.size(), 4u);
   for (const auto& file : files) {
     EXPECT_EQ(file.extension(), ".png");
     EXPECT_EQ(file.filename().string().rfind("Frillora_", 0), 0u);
