@@ -37,6 +37,20 @@ void Braided(cairo_t* cr, const Landmarks&, const Color& c) {
                draw::Shade{.fill = draw::Hex("#F6A8B8"), .shiftX = -3, .shiftY = -3, .lineWidth = 3});
 }
 
+// Three short locks fanning out over the cheek and jaw.
+void Fanned(cairo_t* cr, const Landmarks&, const Color& c) {
+  DrawLock(cr, SpineLock({{160, 232}, {146, 300}, {122, 352}}, {18, 16, 4}), c, 6);
+  DrawLock(cr, SpineLock({{166, 236}, {158, 320}, {140, 410}}, {16, 16, 4}), c, 6);
+  DrawLock(cr, SpineLock({{172, 240}, {170, 330}, {166, 440}}, {14, 14, 4}), c, 6);
+}
+
+// A long lock that ends in a loose curl.
+void Curled(cairo_t* cr, const Landmarks&, const Color& c) {
+  DrawLock(cr, SpineLock({{162, 230}, {152, 330}, {150, 440}, {154, 540}}, {20, 24, 24, 20}, false), c, 8);
+  Coils(cr, 156, 560, 160, 640, 3, 26, 18, 22, 17, c);
+  HairShape(cr, {{148, 650}, {172, 654}, Pt{162, 684}}, c, 3);
+}
+
 }  // namespace
 
 std::vector<ItemDef> MidHair(bool male) {
@@ -48,7 +62,8 @@ std::vector<ItemDef> MidHair(bool male) {
                      HairSet(1)},
                     {"mh_layered", Layered(500, 420), HairSet(2)},
                     {"mh_wavy", Along({{162, 230}, {150, 320}, {162, 400}, {146, 480}, {156, 552}}, {18, 22, 22, 18, 4}),
-                     HairSet(3)}});
+                     HairSet(3)},
+                    {"mh_fanned", Fanned, HairSet(4)}});
   } else {
     AddSilhouettes(out, "mh", male,
                    {{"mh_straight",
@@ -59,7 +74,8 @@ std::vector<ItemDef> MidHair(bool male) {
                            {20, 24, 26, 24, 18, 6}),
                      HairSet(1)},
                     {"mh_braid", Braided, HairSet(2)},
-                    {"mh_layered", Layered(560, 470), HairSet(3)}});
+                    {"mh_layered", Layered(560, 470), HairSet(3)},
+                    {"mh_curl", Curled, HairSet(4)}});
   }
   return out;
 }

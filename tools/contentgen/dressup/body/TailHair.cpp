@@ -2,6 +2,8 @@
 // takes the back hair off, so they start well inside the head's outline and leave no gap.
 // Left tail only; the game mirrors it for the right.
 
+#include <cmath>
+
 #include "tools/contentgen/dressup/body/BodyParts.h"
 #include "tools/contentgen/dressup/body/HairKit.h"
 
@@ -44,6 +46,23 @@ void Bunch(cairo_t* cr, const Landmarks&, const Color& c) {
   HairShine(cr, outline, 150, 260, 70, 70, 9, c, 3.6, 4.9);
 }
 
+// A round bun high on the side of the head, wrapped with a visible coil of hair.
+ColoredDraw Bun(double cx, double cy, double r) {
+  return [cx, cy, r](cairo_t* cr, const Landmarks&, const Color& c) {
+    std::vector<Pt> ball;
+    for (int i = 0; i < 10; ++i) {
+      const double a = draw::kPi * 2 * i / 10;
+      ball.push_back(Pt{cx + std::cos(a) * r, cy + std::sin(a) * r * 0.94});
+    }
+    HairShape(cr, ball, c, r * 0.22);
+    HairStrands(cr, ball,
+                {{{cx - r * 0.8, cy - r * 0.1}, {cx - r * 0.2, cy - r * 0.55}, {cx + r * 0.6, cy - r * 0.5}},
+                 {{cx - r * 0.75, cy + r * 0.35}, {cx, cy + r * 0.05}, {cx + r * 0.8, cy + r * 0.1}}},
+                c);
+    HairShine(cr, ball, cx, cy + r * 0.2, r * 0.85, r * 0.85, r * 0.2, c, 3.7, 5.0);
+  };
+}
+
 }  // namespace
 
 std::vector<ItemDef> TailHair(bool male) {
@@ -55,7 +74,8 @@ std::vector<ItemDef> TailHair(bool male) {
                     {"th_spiky", Along({{200, 180}, {146, 196}, {108, 250}, {92, 330}, {90, 400}}, {26, 34, 30, 20, 5}),
                      HairSet(2)},
                     {"th_low", Along({{214, 400}, {164, 436}, {142, 510}, {142, 590}, {150, 650}}, {20, 28, 26, 18, 5}),
-                     HairSet(3)}});
+                     HairSet(3)},
+                    {"th_bun", Bun(176, 112, 40), HairSet(4)}});
   } else {
     AddSilhouettes(out, "th", male,
                    {{"th_high",
@@ -66,7 +86,8 @@ std::vector<ItemDef> TailHair(bool male) {
                      Along({{214, 380}, {160, 420}, {132, 500}, {128, 590}, {142, 670}}, {24, 32, 34, 26, 6}),
                      HairSet(1)},
                     {"th_drill", Drills, HairSet(2)},
-                    {"th_bunch", Bunch, HairSet(3)}});
+                    {"th_bunch", Bunch, HairSet(3)},
+                    {"th_bun", Bun(172, 104, 50), HairSet(4)}});
   }
   return out;
 }
