@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRoles.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -57,17 +58,19 @@ struct Walker {
     bool masks = false;
     for (const auto& c : object.Components()) {
       Component* component = c.get();
-      if (!component->IsEnabled()) continue;
-      if (auto* g = dynamic_cast<Graphic*>(component)) {
-        if (node.graphic == nullptr) node.graphic = g;
-      } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+      unsigned roles = ComponentRoles::Of(*component);
+      if (roles == ComponentRoles::kNone || !component->IsEnabled()) continue;
+      if ((roles & ComponentRoles::kGraphic) != 0) {
+        if (node.graphic == nullptr) node.graphic = static_cast<Graphic*>(component);
+      } else if ((roles & ComponentRoles::kCanvasGroup) != 0) {
+        auto* group = static_cast<CanvasGroup*>(component);
         alpha *= group->alpha;
         blocks = blocks && group->blocksRaycasts;
-      } else if (dynamic_cast<RectMask2D*>(component) != nullptr) {
+      } else if ((roles & ComponentRoles::kRectMask) != 0) {
         masks = true;
-      } else if (auto* mask = dynamic_cast<Mask*>(component)) {
+      } else if ((roles & ComponentRoles::kMask) != 0) {
         masks = true;
-        node.drawGraphic = node.drawGraphic && mask->showMaskGraphic;
+        node.drawGraphic = node.drawGraphic && static_cast<Mask*>(component)->showMaskGraphic;
       }
     }
     node.alpha = alpha;

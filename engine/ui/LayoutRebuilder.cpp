@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ComponentRoles.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -21,9 +22,11 @@ void Collect(GameObject& object, std::vector<LayoutNode>& out) {
   if (!object.IsActiveSelf()) return;
   LayoutNode node;
   for (const auto& c : object.Components()) {
-    if (!c->IsEnabled()) continue;
-    if (node.group == nullptr) node.group = dynamic_cast<LayoutGroup*>(c.get());
-    if (node.fitter == nullptr) node.fitter = dynamic_cast<ContentSizeFitter*>(c.get());
+    unsigned roles = ComponentRoles::Of(*c);
+    if ((roles & (ComponentRoles::kLayoutGroup | ComponentRoles::kSizeFitter)) == 0 || !c->IsEnabled()) continue;
+    if (node.group == nullptr && (roles & ComponentRoles::kLayoutGroup) != 0) node.group = static_cast<LayoutGroup*>(c.get());
+    if (node.fitter == nullptr && (roles & ComponentRoles::kSizeFitter) != 0)
+      node.fitter = static_cast<ContentSizeFitter*>(c.get());
   }
   if (node.group != nullptr || node.fitter != nullptr) out.push_back(node);
   for (const auto& child : object.Children()) Collect(*child, out);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRoles.h"
 
 namespace engine {
 
@@ -10,7 +11,8 @@ bool Selectable::IsInteractable() const {
   // Asked every frame by every widget: walk the components in place, no lists.
   for (const GameObject* o = &GetGameObject(); o != nullptr; o = o->GetParent())
     for (const auto& c : o->Components())
-      if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group != nullptr && group->IsEnabled() && !group->interactable)
+      if ((ComponentRoles::Of(*c) & ComponentRoles::kCanvasGroup) != 0 && c->IsEnabled() &&
+          !static_cast<const CanvasGroup*>(c.get())->interactable)
         return false;
   return true;
 }
