@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace enginetest {
@@ -109,6 +110,51 @@ TEST_F(ScrollRectTest, ChildrenScrolledOutOfTheViewportAreNotDrawn) {
   Frames(1);
   // Four rows are visible, the viewport itself is the fifth image.
   EXPECT_EQ(backend.renderer.LastFrame().size(), 5u);
+}
+
+// A sideways strip of eight 100-unit cards in a 400-unit view.
+class HorizontalScrollTest : public UiTest {
+ protected:
+  HorizontalScrollTest() {
+    GameObject* view = Box("Strip", nullptr, {400, 200});
+    view->AddComponent<engine::RectMask2D>();
+    content = Box("Content", view, {0, 0}, {}, false);
+    engine::Transform& t = content->GetTransform();
+    t.SetAnchors({0, 0}, {0, 1});
+    t.SetPivot({0, 0.5f});
+    t.SetAnchoredPosition({0, 0});
+    content->AddComponent<engine::HorizontalLayoutGroup>();
+    content->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 8; ++i) Box("Card", content, {100, 200});
+    scroll = view->AddComponent<ScrollRect>();
+    scroll->content = &content->GetTransform();
+    scroll->vertical = false;
+    scroll->inertia = false;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content->GetTransform());
+    Frames(1);
+  }
+  GameObject* content = nullptr;
+  ScrollRect* scroll = nullptr;
+};
+
+TEST_F(HorizontalScrollTest, ZeroIsTheLeftEndAndDraggingLeftScrollsRight) {
+  EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0);
+  scroll->SetHorizontalNormalizedPosition(1);
+  EXPECT_NEAR(content->GetTransform().AnchoredPosition().x, -400, 1e-3f);
+  scroll->SetHorizontalNormalizedPosition(0);
+  Drag(kCentre, kCentre + Vector2{-100, 30});
+  EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.25f, 1e-4f);
+  EXPECT_FLOAT_EQ(content->GetTransform().AnchoredPosition().y, 0);
+}
+
+TEST_F(HorizontalScrollTest, ContentShorterThanTheViewRestsAtTheStart) {
+  for (int i = 0; i < 6; ++i) engine::Object::Destroy(&content->GetTransform().GetChild(i)->GetGameObject());
+  Frames(2);
+  EXPECT_FLOAT_EQ(content->GetTransform().GetRect().width, 200);
+  scroll->SetHorizontalNormalizedPosition(1);
+  Frames(60);  // elastic: it springs back to the left
+  EXPECT_NEAR(content->GetTransform().AnchoredPosition().x, 0, 0.5f);
+  EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0);
 }
 
 }  // namespace
