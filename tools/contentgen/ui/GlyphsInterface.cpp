@@ -93,12 +93,17 @@ void Trash(cairo_t* cr) {
   for (double x : {38.0, 50.0, 62.0}) Line(cr, {{x, 42}, {x, 80}}, Hex("#8B93AE"), 4);
 }
 
-void Flip(cairo_t* cr) {
-  Shaded(cr, [](cairo_t* k) { SmoothClosed(k, {{44, 16, true}, {44, 84, true}, {10, 84, true}}); }, kLilac, kFlat);
-  Plain(cr, [](cairo_t* k) { SmoothClosed(k, {{56, 16, true}, {90, 84, true}, {56, 84, true}}); }, kWhite, 3.5);
+void Flip(cairo_t* cr) {  // a shape and its mirror image, with the turn-over arrow
+  Shaded(cr, [](cairo_t* k) { SmoothClosed(k, {{42, 12, true}, {42, 66, true}, {8, 66, true}}); }, kLilac, kFlat);
+  Plain(cr, [](cairo_t* k) { SmoothClosed(k, {{58, 12, true}, {92, 66, true}, {58, 66, true}}); }, kWhite, 3.5);
   Stroke(cr, [](cairo_t* k) {
-    for (int i = 0; i < 6; ++i) { cairo_move_to(k, 50, 8 + i * 15.0); cairo_line_to(k, 50, 16 + i * 15.0); }
+    for (int i = 0; i < 5; ++i) { cairo_move_to(k, 50, 6 + i * 14.0); cairo_line_to(k, 50, 14 + i * 14.0); }
   }, kInk, 3);
+  Line(cr, {{22, 84}, {78, 84}}, kInk, 5);
+  Plain(cr, [](cairo_t* k) {
+    cairo_move_to(k, 10, 84); cairo_line_to(k, 26, 74); cairo_line_to(k, 26, 94); cairo_close_path(k);
+    cairo_move_to(k, 90, 84); cairo_line_to(k, 74, 74); cairo_line_to(k, 74, 94); cairo_close_path(k);
+  }, kInk, 0);
 }
 
 void TextTool(cairo_t* cr) {
