@@ -16,11 +16,7 @@ struct Lobe {
 
 Lobe LobeOf(const Landmarks& L) { return {L.earX - 4, L.earY + 24}; }
 
-const draw::Shade& GemShade(const Color& c) {
-  static thread_local draw::Shade shade;
-  shade = draw::Shade{.fill = c, .shiftX = -1.5, .shiftY = -1.5, .lineWidth = 2.4};
-  return shade;
-}
+draw::Shade GemShade(const Color& c) { return draw::Shade{.fill = c, .shiftX = -1.5, .shiftY = -1.5, .lineWidth = 2.4}; }
 
 void Stud(cairo_t* cr, const Lobe& l, const Color& c, double r = 7) {
   draw::Shaded(cr, [&](cairo_t* k) { draw::EllipsePath(k, l.x, l.y, r, r); }, GemShade(c));
