@@ -65,6 +65,25 @@ TEST(ContentDressupAtlases, EverySkinHasItsShopIcon) {
   }
 }
 
+// "<code>_<digits>": the form every item name has, so each lands in exactly one category.
+bool IsItemName(const std::string& kind, const std::string& name) {
+  const std::string code = CategoryOf(kind, name);
+  if (code.empty()) return false;
+  const std::size_t digits = code.back() == '_' ? code.size() : code.size() + 1;
+  if (code.back() != '_' && (name.size() <= code.size() || name[code.size()] != '_')) return false;
+  return name.size() > digits &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(digits), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST(ContentItemAtlases, HoldOnlyItemsAndSkinIconsNamedByTheirCategory) {
+  for (const char* kind : {"female", "male", "room"}) {
+    for (const std::string& name : AtlasOf(kind).order) {
+      const bool skinIcon = name.rfind("icon_sk_", 0) == 0 && AtlasOf(kind).Has(name.substr(5));
+      EXPECT_TRUE(IsItemName(kind, name) || (skinIcon && std::string(kind) != "room")) << kind << " " << name;
+    }
+  }
+}
+
 // Width and height of a PNG from its header; {0, 0} when the file is not a PNG.
 std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
