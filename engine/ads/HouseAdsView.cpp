@@ -179,6 +179,7 @@ void HouseAdsView::ShowCreative(int index, Image* art, Text* headline, Image* ba
 }
 
 void HouseAdsView::Refresh() {
+  if (!banner_) return;  // added by hand rather than made by Create: nothing to show
   if (!stage_) {
     banner_->SetActive(false);
     fullScreen_->SetActive(false);
