@@ -35,6 +35,15 @@ bool IsBeingDestroyed(const Component& c) {
 }
 }  // namespace
 
+// The hooks may make new objects (a singleton asked for in OnDestroy), which would move
+// the roots under a walk; so walk the roots as they were, and check each still exists.
+void Runtime::RunDestroyHooksOfScene(Scene& scene) {
+  std::vector<ObjectId> roots;
+  for (const auto& root : scene.roots_) roots.push_back(root->InstanceId());
+  for (ObjectId id : roots)
+    if (auto* root = static_cast<GameObject*>(Object::Find(id))) Lifecycle::DestroyHooks(*root);
+}
+
 struct Runtime::RoutineEntry {
   std::uint64_t id = 0;
   Ref<Component> owner;
@@ -61,7 +70,7 @@ Runtime::~Runtime() {
   // Routines first: their frames may hold pointers into the objects below.
   routines_.clear();
   for (Scene* scene : {active_.get(), persistent_.get()}) {
-    for (const auto& root : scene->roots_) Lifecycle::DestroyHooks(*root);
+    RunDestroyHooksOfScene(*scene);
   }
   routines_.clear();
   active_.reset();
@@ -178,7 +187,7 @@ void Runtime::SwitchScene(const std::string& name) {
     return;
   }
   // `next` now holds the old scene: it goes before the new one wakes up.
-  for (const auto& root : next->roots_) Lifecycle::DestroyHooks(*root);
+  RunDestroyHooksOfScene(*next);
   SweepRoutines();
   next.reset();
   EndConstruction();

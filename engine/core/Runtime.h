@@ -163,6 +163,7 @@ class Runtime {
   void DrawFrame();
   void FlushDestroyed();
   void SwitchScene(const std::string& name);
+  static void RunDestroyHooksOfScene(Scene& scene);
   void CollectActiveComponents(std::vector<Component*>& out) const;
 
   RuntimeBackends backends_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CoreFixture.h"
 #include "engine/core/Ref.h"
 
@@ -74,6 +76,23 @@ TEST_F(CoreTest, TransformCannotBeDestroyedAlone) {
   Frames(1);
   EXPECT_EQ(&object->GetTransform(), object->GetComponent<engine::Transform>());
   EXPECT_EQ(errors.size(), 1u);
+}
+
+class MakesRootsWhenDestroyed : public engine::Component {
+ protected:
+  void OnDestroy() override {
+    for (int i = 0; i < 64; ++i) GameObject::Create("Late");
+  }
+};
+
+TEST(RuntimeEnd, ObjectsMadeByTheLastHooksAreSafe) {
+  Journal journal;
+  {
+    engine::Runtime inner;
+    GameObject::Create("Maker")->AddComponent<MakesRootsWhenDestroyed>();
+    GameObject::Create("After")->AddComponent<Recorder>(&journal, "after");
+  }
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "after.OnDestroy"), 1);
 }
 
 }  // namespace
