@@ -3,7 +3,8 @@
 // with SDL's software and accelerated renderers, at 1080 x 1920 and 540 x 960, with art
 // baked for the output (drawn 1:1) and with 1x art scaled down at draw time.
 //
-// Then what a photo costs: the read-back and the PNG encoding.
+// Then what a photo costs (the read-back and the PNG encoding) and what a line of text
+// costs to shape and rasterise.
 //
 // Counters: sprites drawn; the label names the renderer actually used. GL frames are
 // finished (a pixel read back) before the clock stops, or only the queuing is measured.
@@ -14,6 +15,7 @@
 
 #include "RenderScene.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlFontBackend.h"
 #include "engine/render/PngCodec.h"
 
 namespace {
@@ -105,6 +107,29 @@ void BM_EncodePng(benchmark::State& state) {
   state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
 }
 BENCHMARK(BM_EncodePng)->Args({540, 1})->Args({540, 6})->Args({1080, 1})->Unit(benchmark::kMillisecond);
+
+// Text: one line shaped and rasterised, new each time (a label that changes) and from the
+// line cache (a label drawn again). Args: script (0 Latin, 1 Japanese, 2 Thai), cached.
+void BM_TextLine(benchmark::State& state) {
+  std::string error;
+  std::unique_ptr<engine::SdlFontBackend> fonts = engine::SdlFontBackend::Create(&error);
+  if (!fonts) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const char* const lines[] = {"Not enough coins to buy this item", "このアイテムはもう持っています！",
+                               "เชื่อมต่ออินเทอร์เน็ตไม่ได้ กรุณาตรวจสอบการเชื่อมต่อ"};
+  const std::string line = lines[state.range(0)];
+  const bool cached = state.range(1) != 0;
+  fonts->RenderText(line, {40, false});  // fonts opened out of the clock
+  int n = 0;
+  for (auto _ : state) {
+    // A number in front makes every uncached line new to the cache.
+    const std::string text = cached ? line : std::to_string(n++) + " " + line;
+    benchmark::DoNotOptimize(fonts->RenderText(text, {40, false}));
+  }
+}
+BENCHMARK(BM_TextLine)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
