@@ -70,7 +70,7 @@ ArmFrame ArmAt(const Landmarks& l, double t) {
 }
 
 std::vector<Pt> Sleeve(const Landmarks& l, double t0, double t1, double ease, double flare,
-                       double puff) {
+                       double puff, double cap) {
   constexpr int kSteps = 4;
   std::vector<Pt> outer, inner;
   for (int i = 0; i <= kSteps; ++i) {
@@ -84,8 +84,9 @@ std::vector<Pt> Sleeve(const Landmarks& l, double t0, double t1, double ease, do
   std::vector<Pt> pts;
   if (t0 <= 0.02) {
     // The cap rounds over the shoulder and tucks under the body piece at the armpit.
-    pts.push_back(Pt{l.shoulderX + 14, l.shoulderY - 8 - puff * 0.6});
-    pts.push_back(Pt{l.shoulderX - 12 - puff * 0.4, l.shoulderY - 2 - puff * 0.7});
+    const double lift = puff + cap;
+    pts.push_back(Pt{l.shoulderX + 14, l.shoulderY - 8 - lift * 0.6});
+    pts.push_back(Pt{l.shoulderX - 12 - lift * 0.4, l.shoulderY - 2 - lift * 0.7});
     outer.erase(outer.begin());
   }
   pts.insert(pts.end(), outer.begin(), outer.end());

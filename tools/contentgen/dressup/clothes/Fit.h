@@ -35,9 +35,11 @@ struct ArmFrame {
 ArmFrame ArmAt(const Landmarks& l, double t);
 
 // Outline of a left sleeve from t0 to t1, `ease` wider than the arm, its cuff widened by
-// `flare`. `puff` swells the middle (puffed sleeves). Points go round, top first.
+// `flare`. `puff` swells the middle (puffed sleeves); `cap` only raises and widens the
+// shoulder, so an outer layer covers the puffed sleeves worn beneath it. Points go round,
+// top first.
 std::vector<Pt> Sleeve(const Landmarks& l, double t0, double t1, double ease, double flare = 0,
-                       double puff = 0);
+                       double puff = 0, double cap = 0);
 
 // A path function for a closed smooth outline.
 draw::PathFn Outline(std::vector<Pt> pts);

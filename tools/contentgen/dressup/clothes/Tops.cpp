@@ -14,6 +14,8 @@ namespace {
 using namespace swatch;
 
 constexpr double kSleeveEase = 10;
+// Room at the shoulder for the puffed sleeves of blouses and dresses worn beneath.
+constexpr double kCapLift = 20;
 
 // The left front panel of an open garment: the bodice's left half with its centre edge
 // moved out by gapTop at the neckline and gapBottom at the hem.
@@ -29,10 +31,13 @@ std::vector<Pt> OpenPanel(const Landmarks& l, const BodiceSpec& spec, double gap
   return panel;
 }
 
-void LongSleeves(cairo_t* cr, const Landmarks& l, const Color& c, const Color& cuff) {
+// Long sleeves; `puffed` adds a gathered shoulder wide enough to cover the puffed sleeves of
+// the blouses and dresses worn beneath (only the girls' wardrobe has those).
+void LongSleeves(cairo_t* cr, const Landmarks& l, const Color& c, const Color& cuff, bool puffed = false) {
   BothSides(cr, [&](cairo_t* ctx) {
-    Cloth(ctx, Sleeve(l, 0, 0.95, kSleeveEase, 3), c);
+    Cloth(ctx, Sleeve(l, 0, 0.95, kSleeveEase, 3, 0, kCapLift), c);
     Cloth(ctx, ArmBand(l, 0.9, 0.99, kSleeveEase + 2), cuff, 3);
+    if (puffed) Cloth(ctx, Sleeve(l, 0, 0.27, kSleeveEase, 2, 15, kCapLift - 15), c);
   });
 }
 
@@ -50,7 +55,7 @@ void HemBand(cairo_t* cr, const std::vector<Pt>& shape, double hemY, const Color
 }
 
 void Cardigan(cairo_t* cr, const Landmarks& l, const Color& c, bool male) {
-  LongSleeves(cr, l, c, Tone(c, -0.1));
+  LongSleeves(cr, l, c, Tone(c, -0.1), !male);
   BodiceSpec s;
   s.neckHalf = l.neckHalfW + 10;
   s.neckDepth = 90;
@@ -73,7 +78,7 @@ void Cardigan(cairo_t* cr, const Landmarks& l, const Color& c, bool male) {
 
 void Bolero(cairo_t* cr, const Landmarks& l, const Color& c) {
   BothSides(cr, [&](cairo_t* ctx) {
-    Cloth(ctx, Sleeve(l, 0, 0.3, kSleeveEase, 4, 14), c);
+    Cloth(ctx, Sleeve(l, 0, 0.3, kSleeveEase, 4, 14, kCapLift - 14), c);
     const ArmFrame f = ArmAt(l, 0.33);
     Scallops(ctx, f.x - f.half - 18, f.x + f.half + 12, f.y - 8, 6, Tone(c, 0.5));
   });
@@ -92,8 +97,8 @@ void Bolero(cairo_t* cr, const Landmarks& l, const Color& c) {
   Bow(cr, kCenterX, l.chestY - 6, 34, draw::Hex("#F79BB3"));
 }
 
-void Hoodie(cairo_t* cr, const Landmarks& l, const Color& c) {
-  LongSleeves(cr, l, c, Tone(c, -0.1));
+void Hoodie(cairo_t* cr, const Landmarks& l, const Color& c, bool male) {
+  LongSleeves(cr, l, c, Tone(c, -0.1), !male);
   BodiceSpec s;
   s.neckHalf = l.neckHalfW + 6;
   s.neckDepth = 18;
@@ -185,16 +190,18 @@ void SweaterVest(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void Capelet(cairo_t* cr, const Landmarks& l, const Color& c) {
+  // Wide enough at the shoulders to cover puffed sleeves beneath.
+  constexpr double kHem = 152;
   std::vector<Pt> left{Pt{kCenterX, l.shoulderY - 10, true},
-                       Pt{kCenterX - l.neckHalfW - 6, l.shoulderY - 24},
-                       Pt{kCenterX - 96, l.shoulderY - 4},
-                       Pt{kCenterX - 132, l.chestY + 10},
-                       Pt{kCenterX - 146, l.chestY + 64, true}};
+                       Pt{kCenterX - l.neckHalfW - 6, l.shoulderY - 26},
+                       Pt{kCenterX - 108, l.shoulderY - 16},
+                       Pt{kCenterX - 140, l.chestY + 4},
+                       Pt{kCenterX - kHem, l.chestY + 64, true}};
   // A scalloped hem from the arm to the centre front.
   for (int i = 1; i <= 5; ++i) {
-    const double x = kCenterX - 146 + 146.0 * i / 5;
+    const double x = kCenterX - kHem + kHem * i / 5;
     const double y = l.chestY + 64 + 10 * std::sin(i * draw::kPi / 5) * 0.3;
-    left.push_back(Pt{x - 146.0 / 10, y + 12});
+    left.push_back(Pt{x - kHem / 10, y + 12});
     left.push_back(Pt{x, y, i < 5});
   }
   left.back() = Pt{kCenterX, l.chestY + 62, true};
@@ -216,7 +223,8 @@ void Capelet(cairo_t* cr, const Landmarks& l, const Color& c) {
 
 void Tops(CategoryBuilder& b) {
   if (b.Male()) {
-    b.Family("hoodie", {kMint, kCharcoal, kRed, kSky}, Hoodie);
+    b.Family("hoodie", {kMint, kCharcoal, kRed, kSky},
+             [](cairo_t* cr, const Landmarks& l, const Color& c) { Hoodie(cr, l, c, true); });
     b.Family("jacket", {kNavy, kKhaki, kBlack}, Jacket);
     b.Family("vest", {kNavy, kForest, kBrown}, SweaterVest);
     b.Family("cardigan", {kCream, kCharcoal, kForest},
@@ -226,7 +234,8 @@ void Tops(CategoryBuilder& b) {
   b.Family("cardigan", {kRose, kCream, kMint, kLilac},
            [](cairo_t* cr, const Landmarks& l, const Color& c) { Cardigan(cr, l, c, false); });
   b.Family("bolero", {kWhite, kRose, kSky}, Bolero);
-  b.Family("hoodie", {kMint, kLemon, kLilac}, Hoodie);
+  b.Family("hoodie", {kMint, kLemon, kLilac},
+           [](cairo_t* cr, const Landmarks& l, const Color& c) { Hoodie(cr, l, c, false); });
   b.Family("capelet", {kRed, kNavy, kCream}, Capelet);
 }
 
