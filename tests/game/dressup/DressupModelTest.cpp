@@ -216,6 +216,37 @@ TEST_F(DressupTest, AvailableSlotsComeInSlotOrderAndSurviveARestart) {
   }
 }
 
+TEST_F(DressupTest, SlotFilesReadBackEntryForEntry) {
+  Outfit many;
+  for (int i = 0; i < 40; ++i) many.Set("k" + std::to_string(i), i % 3 ? "dr_" + std::to_string(i) : "");
+  struct Case {
+    std::string name;
+    Outfit outfit;
+    bool occupied;
+  };
+  const std::vector<Case> cases = {
+      {"nothing at all", Outfit{}, false},  // written, yet an empty slot after the restart too
+      {"only empty values", Outfit{{"ha", ""}, {"sh_2", ""}}, true},
+      {"pair sides in their order", Outfit{{"sh_1", "sh_02"}, {"sh_0", "sh_01"}, {"dr", "dr_01"}}, true},
+      {"names beyond ASCII", Outfit{{"dr", "ドレス_01"}, {"ha", "หมวก"}}, true},
+      {"forty entries", many, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModelTestWorld fresh;
+    {
+      auto model = fresh.Start();
+      ASSERT_TRUE(model->SaveAvatar("male", 7, &c.outfit));
+    }
+    EXPECT_TRUE(fresh.HasPlayerFile("male_avatar_slot_id_07.bin"));
+    auto again = fresh.Restart();
+    const Outfit& read = again->GetAvatar("male", 7);
+    EXPECT_EQ(read.Keys(), c.outfit.Keys());
+    for (const auto& key : c.outfit.Keys()) EXPECT_EQ(ValueOf(read, key), ValueOf(c.outfit, key)) << key;
+    EXPECT_EQ(again->GetAvailableSlots("male").size(), c.occupied ? 1u : 0u);
+  }
+}
+
 TEST_F(DressupTest, DamagedSlotFileGivesAnEmptySlotAndIsKept) {
   world.WritePlayerFile("female_avatar_slot_id_05.bin", "this is not a dictionary");
   auto model = world.Start();
