@@ -2,8 +2,10 @@
 // event translation, the clock and desktop services.
 
 #include <SDL.h>
+#include <sched.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -50,6 +52,25 @@ std::string GlRendererName() {
   constexpr unsigned int kGlRenderer = 0x1F01;
   const unsigned char* name = getString(kGlRenderer);
   return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+// The cores this process may run on (a container or taskset may allow fewer than exist).
+int CoresAvailable() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return CPU_COUNT(&set);
+  return SDL_GetCPUCount();
+}
+
+// A GPU the kernel drives shows up as a DRM device; without one, GL can only be Mesa's
+// CPU rasteriser.
+bool HasGpuDevice() {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return false;
 }
 
 bool IsCpuRasteriser(const std::string& glRenderer) {
@@ -189,7 +210,9 @@ class SdlPlatformImpl final : public SdlPlatform {
 
  private:
   bool CreateRenderer(RendererKind wanted, std::string* error) {
-    if (wanted != RendererKind::Software) {
+    // Opening GL only to find a CPU rasteriser on a small machine costs 75-140 ms of start-up.
+    const bool surelySlowGl = !HasGpuDevice() && CoresAvailable() < kCoresForSoftwareGl;
+    if (wanted == RendererKind::Accelerated || (wanted == RendererKind::Default && !surelySlowGl)) {
       Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync && !options_.headless ? SDL_RENDERER_PRESENTVSYNC : 0);
       SDL_Renderer* accelerated = nullptr;
       {
@@ -201,7 +224,7 @@ class SdlPlatformImpl final : public SdlPlatform {
         SDL_RendererInfo info;
         SDL_GetRendererInfo(accelerated, &info);
         const std::string gl = GlRendererName();
-        const bool slowHere = IsCpuRasteriser(gl) && SDL_GetCPUCount() < kCoresForSoftwareGl;
+        const bool slowHere = IsCpuRasteriser(gl) && CoresAvailable() < kCoresForSoftwareGl;
         if (wanted == RendererKind::Accelerated || !slowHere) {
           {
             // ... and what it compiles for the first frame (shaders).
