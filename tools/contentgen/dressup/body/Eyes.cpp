@@ -82,19 +82,22 @@ void EyeAtScale(cairo_t* cr, const Landmarks& L, const Color& iris, const EyeSty
   draw::Clipped(cr, whitePath, [&](cairo_t* k) {
     const double ix = x + s.irisAt.x, iy = y + s.irisAt.y;
     // Iris: dark at the top, the colour in the middle, paler below.
-    draw::Gradient g = draw::Vertical(iy - s.irisRy, draw::Mix(iris, ink, 0.7), iy + s.irisRy, draw::Lighten(iris, 0.35));
+    draw::Gradient g =
+        draw::Vertical(iy - s.irisRy, draw::Mix(iris, ink, 0.7), iy + s.irisRy, draw::Lighten(iris, 0.35));
     g.stops.insert(g.stops.begin() + 1, {0.45, iris});
     draw::EllipsePath(k, ix, iy, s.irisRx, s.irisRy);
     draw::FillGradientPreserve(k, g);
     cairo_new_path(k);
     draw::StrokePath(k, [&](cairo_t* c) { draw::EllipsePath(c, ix, iy, s.irisRx, s.irisRy); }, ink, 2.4);
     // Glow low in the iris.
-    draw::SetGradient(k, draw::Radial(ix, iy + s.irisRy * 0.55, s.irisRx * 0.8, draw::WithAlpha(draw::Lighten(iris, 0.6), 0.85),
-                                      draw::WithAlpha(draw::Lighten(iris, 0.6), 0)));
+    const Color glow = draw::Lighten(iris, 0.6);
+    draw::SetGradient(k, draw::Radial(ix, iy + s.irisRy * 0.55, s.irisRx * 0.8, draw::WithAlpha(glow, 0.85),
+                                      draw::WithAlpha(glow, 0)));
     draw::EllipsePath(k, ix, iy + s.irisRy * 0.55, s.irisRx * 0.8, s.irisRy * 0.45);
     cairo_fill(k);
     if (s.shine == Shine::Heart) {
-      draw::FillPath(k, [&](cairo_t* c) { draw::HeartPath(c, ix, iy + 1, s.irisRx * 0.95); }, draw::WithAlpha(ink, 0.9));
+      draw::FillPath(k, [&](cairo_t* c) { draw::HeartPath(c, ix, iy + 1, s.irisRx * 0.95); },
+                     draw::WithAlpha(ink, 0.9));
     } else {
       draw::FillPath(k, [&](cairo_t* c) { draw::EllipsePath(c, ix, iy + 1, s.irisRx * 0.42, s.irisRy * 0.46); }, ink);
     }

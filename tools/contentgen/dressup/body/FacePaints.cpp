@@ -37,7 +37,8 @@ void Whiskers(cairo_t* cr, const Landmarks& L, const Color& c) {
       const double dir = side == 0 ? -1 : 1;
       for (int i = 0; i < 3; ++i) {
         const double y = L.cheekY - 6 + i * 10;
-        draw::SmoothOpen(k, {{kX + dir * 62, y}, {kX + dir * 88, y - 2 + (i - 1) * 3}, {kX + dir * 114, y + (i - 1) * 8}});
+        draw::SmoothOpen(
+            k, {{kX + dir * 62, y}, {kX + dir * 88, y - 2 + (i - 1) * 3}, {kX + dir * 114, y + (i - 1) * 8}});
       }
     }
   }, c, 3.0);

@@ -61,7 +61,8 @@ std::vector<ItemDef> MidHair(bool male) {
                     {"mh_shoulder", Along({{162, 230}, {152, 340}, {148, 450}, {152, 540}}, {20, 22, 20, 5}),
                      HairSet(1)},
                     {"mh_layered", Layered(500, 420), HairSet(2)},
-                    {"mh_wavy", Along({{162, 230}, {150, 320}, {162, 400}, {146, 480}, {156, 552}}, {18, 22, 22, 18, 4}),
+                    {"mh_wavy",
+                     Along({{162, 230}, {150, 320}, {162, 400}, {146, 480}, {156, 552}}, {18, 22, 22, 18, 4}),
                      HairSet(3)},
                     {"mh_fanned", Fanned, HairSet(4)}});
   } else {

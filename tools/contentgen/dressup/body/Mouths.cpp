@@ -56,7 +56,9 @@ void TongueOut(cairo_t* cr, const Landmarks& L, const Color& c) {
   const double y = L.mouthY;
   const Color t = Tongue(c);
   Smile(cr, L, c);
-  draw::Shaded(cr, [&](cairo_t* k) { draw::SmoothClosed(k, {{kX + 1, y + 6}, {kX + 15, y + 8}, {kX + 14, y + 24}, {kX + 5, y + 28}, {kX - 1, y + 18}}); },
+  draw::Shaded(cr, [&](cairo_t* k) {
+    draw::SmoothClosed(k, {{kX + 1, y + 6}, {kX + 15, y + 8}, {kX + 14, y + 24}, {kX + 5, y + 28}, {kX - 1, y + 18}});
+  },
                draw::Shade{.fill = t, .shiftX = -2, .shiftY = -2, .lineWidth = 2.6, .highlight = false});
 }
 
@@ -66,7 +68,8 @@ void Lips(cairo_t* cr, const Landmarks& L, const Color& c) {
   draw::Shaded(cr, [&](cairo_t* k) {
     draw::SmoothClosed(k, {Pt{kX - 22, y + 1}, {kX - 10, y - 8}, Pt{kX, y - 5}, {kX + 10, y - 8}, Pt{kX + 22, y + 1},
                            {kX + 12, y + 13}, {kX, y + 16}, {kX - 12, y + 13}});
-  }, draw::Shade{.fill = c, .shiftX = -2, .shiftY = -3, .lineWidth = 2.8, .spot = draw::HighlightSpot{kX - 6, y + 9, 6, 2.6, -0.2, 0.6}});
+  }, draw::Shade{.fill = c, .shiftX = -2, .shiftY = -3, .lineWidth = 2.8,
+                 .spot = draw::HighlightSpot{kX - 6, y + 9, 6, 2.6, -0.2, 0.6}});
   draw::StrokePath(cr, [&](cairo_t* k) { draw::SmoothOpen(k, {{kX - 19, y + 1}, {kX, y + 3}, {kX + 19, y + 1}}); },
                    draw::OutlineOf(c), 2.4);
 }

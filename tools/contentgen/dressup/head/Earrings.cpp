@@ -16,7 +16,9 @@ struct Lobe {
 
 Lobe LobeOf(const Landmarks& L) { return {L.earX - 4, L.earY + 24}; }
 
-draw::Shade GemShade(const Color& c) { return draw::Shade{.fill = c, .shiftX = -1.5, .shiftY = -1.5, .lineWidth = 2.4}; }
+draw::Shade GemShade(const Color& c) {
+  return draw::Shade{.fill = c, .shiftX = -1.5, .shiftY = -1.5, .lineWidth = 2.4};
+}
 
 void Stud(cairo_t* cr, const Lobe& l, const Color& c, double r = 7) {
   draw::Shaded(cr, [&](cairo_t* k) { draw::EllipsePath(k, l.x, l.y, r, r); }, GemShade(c));
@@ -48,7 +50,9 @@ void Drop(cairo_t* cr, const Landmarks& L, const Color& c) {
   Chain(cr, l, 30, draw::Hex("#F6C94E"));
   Stud(cr, l, draw::Hex("#F6C94E"), 5);
   const double x = l.x - 6, y = l.y + 44;
-  draw::Shaded(cr, [&](cairo_t* k) { draw::SmoothClosed(k, {Pt{x, y - 16, true}, {x + 10, y + 2}, {x, y + 12}, {x - 10, y + 2}}); },
+  draw::Shaded(cr, [&](cairo_t* k) {
+    draw::SmoothClosed(k, {Pt{x, y - 16, true}, {x + 10, y + 2}, {x, y + 12}, {x - 10, y + 2}});
+  },
                GemShade(c));
 }
 
@@ -93,7 +97,8 @@ void Tassel(cairo_t* cr, const Landmarks& L, const Color& c) {
       cairo_line_to(k, x + dx, y + 74);
     }
   }, draw::WithAlpha(draw::OutlineOf(c), 0.6), 1.8);
-  draw::Shaded(cr, [&](cairo_t* k) { draw::RoundRectPath(k, x - 8, y + 18, 16, 9, 4); }, GemShade(draw::Hex("#F6C94E")));
+  draw::Shaded(cr, [&](cairo_t* k) { draw::RoundRectPath(k, x - 8, y + 18, 16, 9, 4); },
+               GemShade(draw::Hex("#F6C94E")));
 }
 
 void Feather(cairo_t* cr, const Landmarks& L, const Color& c) {

@@ -69,7 +69,8 @@ void Cap(cairo_t* cr, const Landmarks&, const Color& c) {
   for (double x : {236.0, 364.0}) Fold(cr, {{kX, 70}, {(x + kX) / 2 + (x - kX) * 0.2, 130}, {x, 214}}, c);
   Part(cr, {Pt{148, 210}, {300, 198}, Pt{452, 210}, {430, 236}, {300, 252}, {170, 236}}, draw::Darken(c, 0.08), 4);
   draw::Shaded(cr, [](cairo_t* k) { draw::EllipsePath(k, kX, 66, 12, 7); },
-               draw::Shade{.fill = draw::Darken(c, 0.08), .shiftX = -2, .shiftY = -2, .lineWidth = 2.6, .highlight = false});
+               draw::Shade{
+                   .fill = draw::Darken(c, 0.08), .shiftX = -2, .shiftY = -2, .lineWidth = 2.6, .highlight = false});
   draw::Shaded(cr, [](cairo_t* k) { draw::StarPath(k, kX, 152, 22, 10); },
                draw::Shade{.fill = Accent(c), .shiftX = -2, .shiftY = -2, .lineWidth = 2.6, .highlight = false});
 }
@@ -92,7 +93,8 @@ void Witch(cairo_t* cr, const Landmarks&, const Color& c) {
        c, 8);
   Band(cr, 184, 180, 232, 30, draw::Hex("#F6C94E"));
   draw::Shaded(cr, [](cairo_t* k) { draw::RoundRectPath(k, kX - 16, 178, 32, 34, 6); },
-               draw::Shade{.fill = draw::Hex("#FFE7A0"), .shiftX = -2, .shiftY = -2, .lineWidth = 2.6, .highlight = false});
+               draw::Shade{
+                   .fill = draw::Hex("#FFE7A0"), .shiftX = -2, .shiftY = -2, .lineWidth = 2.6, .highlight = false});
   draw::FillPath(cr, [](cairo_t* k) { draw::StarPath(k, 330, 110, 14, 6); }, draw::Hex("#FFE07A"));
 }
 
@@ -110,7 +112,8 @@ void Crown(cairo_t* cr, const Landmarks&, const Color& c) {
   }
   for (double x : {218.0, 272.0, 328.0, 382.0}) {
     draw::Shaded(cr, [&](cairo_t* k) { draw::EllipsePath(k, x, x == 272.0 || x == 328.0 ? 48 : 64, 6, 6); },
-                 draw::Shade{.fill = draw::Hex("#FFFFFF"), .shiftX = -1, .shiftY = -1, .lineWidth = 2, .highlight = false});
+                 draw::Shade{
+                     .fill = draw::Hex("#FFFFFF"), .shiftX = -1, .shiftY = -1, .lineWidth = 2, .highlight = false});
   }
 }
 

@@ -35,7 +35,8 @@ void Bow(cairo_t* cr, double cx, double cy, double halfW, double h, const draw::
   for (int side = -1; side <= 1; side += 2) {
     const double s = side;
     draw::Shaded(cr, [&](cairo_t* k) {
-      draw::SmoothClosed(k, {Pt{0, 0, true}, {s * halfW * 0.45, -h * 0.62}, {s * halfW, -h * 0.5}, {s * halfW * 1.02, h * 0.3},
+      draw::SmoothClosed(k, {Pt{0, 0, true}, {s * halfW * 0.45, -h * 0.62}, {s * halfW, -h * 0.5},
+                             {s * halfW * 1.02, h * 0.3},
                              {s * halfW * 0.5, h * 0.42}});
     }, shade);
     draw::StrokePath(cr, [&](cairo_t* k) {
@@ -55,7 +56,8 @@ void Flower(cairo_t* cr, double cx, double cy, double r, const draw::Color& c) {
                  draw::Shade{.fill = c, .shiftX = -2, .shiftY = -2, .lineWidth = 2.6, .highlight = false});
   }
   draw::Shaded(cr, [&](cairo_t* k) { draw::EllipsePath(k, cx, cy, r * 0.3, r * 0.3); },
-               draw::Shade{.fill = draw::Hex("#FFD866"), .shiftX = -1, .shiftY = -1, .lineWidth = 2.2, .highlight = false});
+               draw::Shade{
+                   .fill = draw::Hex("#FFD866"), .shiftX = -1, .shiftY = -1, .lineWidth = 2.2, .highlight = false});
 }
 
 std::vector<ItemDef> HeadAccessories(bool male) {

@@ -67,7 +67,8 @@ void Wreath(cairo_t* cr, const Landmarks&, const Color& c) {
     const double a = draw::kPi * (1.05 + 0.9 * i / 8);
     const double x = kX + std::cos(a) * 178, y = 204 + std::sin(a) * 142;
     draw::Shaded(cr, [&](cairo_t* k) { draw::EllipsePath(k, x + 10, y + 12, 18, 10); },
-                 draw::Shade{.fill = draw::Hex("#8FCF8F"), .shiftX = -2, .shiftY = -2, .lineWidth = 2.4, .highlight = false});
+                 draw::Shade{
+                     .fill = draw::Hex("#8FCF8F"), .shiftX = -2, .shiftY = -2, .lineWidth = 2.4, .highlight = false});
     Flower(cr, x, y, i % 2 == 0 ? 24 : 18, i % 2 == 0 ? c : draw::Lighten(c, 0.4));
   }
 }
@@ -93,7 +94,8 @@ void Laurel(cairo_t* cr, const Landmarks&, const Color& c) {
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, a + draw::kPi / 2 + side * (0.5 + leaf * 0.35) + (side < 0 ? draw::kPi : 0));
-        draw::Shaded(cr, [](cairo_t* k) { draw::SmoothClosed(k, {Pt{0, 0, true}, {12, -8}, Pt{26, 0, true}, {12, 8}}); },
+        draw::Shaded(
+            cr, [](cairo_t* k) { draw::SmoothClosed(k, {Pt{0, 0, true}, {12, -8}, Pt{26, 0, true}, {12, 8}}); },
                      draw::Shade{.fill = c, .shiftX = -2, .shiftY = -2, .lineWidth = 2.4, .highlight = false});
         cairo_restore(cr);
       }
@@ -105,7 +107,8 @@ void Laurel(cairo_t* cr, const Landmarks&, const Color& c) {
 void BandTails(cairo_t* cr, const Landmarks&, const Color& c) {
   for (const double dy : {0.0, 36.0}) {
     draw::Shaded(cr, [&](cairo_t* k) {
-      draw::SmoothClosed(k, {Pt{400, 190 + dy * 0.3, true}, {450, 170 + dy}, {500, 176 + dy * 1.3}, Pt{552, 150 + dy * 1.6, true},
+      draw::SmoothClosed(k, {Pt{400, 190 + dy * 0.3, true}, {450, 170 + dy}, {500, 176 + dy * 1.3},
+                             Pt{552, 150 + dy * 1.6, true},
                              {520, 196 + dy * 1.4}, {456, 206 + dy}, Pt{404, 216 + dy * 0.3, true}});
     }, draw::Shade{.fill = c, .shiftX = -3, .shiftY = -3, .lineWidth = 3.2, .highlight = false});
   }
