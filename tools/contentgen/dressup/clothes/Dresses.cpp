@@ -82,7 +82,7 @@ void Sundress(cairo_t* cr, const Landmarks& l, const Color& c) {
   const Color petal = Tone(c, 0.7), centre = draw::Hex("#F4CF6B");
   const double spots[][2] = {{-60, 760}, {40, 740}, {-20, 820}, {70, 830}, {-90, 860}, {10, 880}};
   for (const auto& p : spots) {
-    const double x = kCenterX + p[0], y = p[1] - (1200 - l.soleY) * 0;
+    const double x = kCenterX + p[0], y = p[1];
     for (int k = 0; k < 5; ++k) {
       const double a = k * 2 * draw::kPi / 5;
       draw::FillPath(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, x + 6 * std::cos(a), y + 6 * std::sin(a), 5, 5); }, petal);
@@ -98,7 +98,6 @@ void BallGown(cairo_t* cr, const Landmarks& l, const Color& c) {
   s.hemY = l.ankleY + 8;
   s.flare = 130;
   s.wave = 12;
-  const double hemHalf = TorsoHalf(l, l.hipY, s.ease) + s.flare;
   // An underskirt of tulle peeking below the hem.
   Cloth(cr, Skirt(l, SkirtSpec{s.topY + 100, s.hemY + 14, s.flare + 8, 0, 8, s.ease}), Tone(c, 0.55));
   Cloth(cr, Skirt(l, s), c);
@@ -109,7 +108,6 @@ void BallGown(cairo_t* cr, const Landmarks& l, const Color& c) {
     draw::FillPath(cr, [&](cairo_t* ctx) { draw::SparklePath(ctx, kCenterX + p[0], p[1], 22); },
                    draw::WithAlpha(draw::kWhite, 0.9));
   }
-  (void)hemHalf;
   BodiceSpec b;
   b.strapHalf = 4;
   b.neckDepth = 48;
