@@ -114,7 +114,7 @@ TEST_P(FaceItems, HideTheSkinsQuietFace) {
 INSTANTIATE_TEST_SUITE_P(Head, FaceItems,
                          ::testing::Values(FaceCase{"female", "ey"}, FaceCase{"female", "mo"}, FaceCase{"male", "ey"},
                                            FaceCase{"male", "mo"}),
-                         [](const auto& c) { return std::string(c.param.gender) + "_" + c.param.code; });
+                         [](const ::testing::TestParamInfo<FaceCase>& c) { return std::string(c.param.gender) + "_" + c.param.code; });
 
 class HeadOf : public ::testing::TestWithParam<const char*> {};
 
