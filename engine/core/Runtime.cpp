@@ -112,6 +112,11 @@ void Runtime::NoteConstructed(GameObject* object) {
 
 Scene& Runtime::SceneForNewRoots() { return building_ != nullptr ? *building_ : *active_; }
 
+void Runtime::DiscardUnbuilt(GameObject* parent, Scene* scene, std::size_t keep) {
+  auto& list = parent != nullptr ? parent->children_ : scene->roots_;
+  if (list.size() > keep) list.erase(list.begin() + static_cast<std::ptrdiff_t>(keep), list.end());
+}
+
 void Runtime::QueueDestroy(ObjectId id) { pendingDestroy_.push_back(id); }
 
 void Runtime::FlushDestroyed() {

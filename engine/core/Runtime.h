@@ -145,6 +145,9 @@ class Runtime {
   bool IsConstructing() const { return constructionDepth_ > 0; }
   void NoteConstructed(GameObject* object);
   Scene& SceneForNewRoots();
+  // DiscardUnbuilt: frees, without hooks, the children of `parent` (or roots of `scene`)
+  // from index `keep` on: what a failed template had built, none of it awake yet.
+  void DiscardUnbuilt(GameObject* parent, Scene* scene, std::size_t keep);
   void QueueDestroy(ObjectId id);
   RoutineHandle StartRoutine(Component& owner, Routine routine);
   void StopRoutine(const Component& owner, RoutineHandle handle);
