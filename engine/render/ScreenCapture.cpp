@@ -16,9 +16,11 @@ struct Completed {
   std::deque<std::function<void()>> callbacks;
 };
 
+// Never destroyed: the worker pool finishes queued saves while the process exits, after
+// function-local statics made later than the pool are already gone.
 Completed& TheCompleted() {
-  static Completed completed;
-  return completed;
+  static Completed* completed = new Completed();
+  return *completed;
 }
 
 }  // namespace
