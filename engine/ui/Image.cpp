@@ -75,6 +75,10 @@ void Image::Draw(const DrawContext& context) {
   }
   const Sprite& s = *sprite_;
   if (!s.texture || s.size.x <= 0 || s.size.y <= 0 || s.frame.width <= 0 || s.frame.height <= 0) return;
+  if (type_ == Type::Sliced) {
+    DrawSliced(context, tint);
+    return;
+  }
   Rect full = DrawRect(context.rect);
   // The trimmed frame inside the untrimmed image; the offset runs down from the top.
   float sx = full.width / s.size.x, sy = full.height / s.size.y;
@@ -87,6 +91,53 @@ void Image::Draw(const DrawContext& context) {
   const BackendTexture* texture = s.texture->Acquire(context.renderer);
   if (texture == nullptr) return;
   context.renderer.DrawTexture(*texture, s.frame, context.QuadPixels(inner), tint);
+}
+
+void Image::DrawSliced(const DrawContext& context, Color tint) {
+  const Sprite& s = *sprite_;
+  const BackendTexture* texture = s.texture->Acquire(context.renderer);
+  if (texture == nullptr) return;
+  const Rect& r = context.rect;
+  const float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1.0f;
+  // Source edges in texture pixels (rows run down), borders cut to what the frame holds.
+  auto px = [ppu](float units) { return static_cast<int>(std::lround(std::max(0.0f, units) * ppu)); };
+  int bl = px(border_.left), br = px(border_.right), bt = px(border_.top), bb = px(border_.bottom);
+  if (bl + br > s.frame.width) bl = br = s.frame.width / 2;
+  if (bt + bb > s.frame.height) bt = bb = s.frame.height / 2;
+  const int sx[4] = {s.frame.x, s.frame.x + bl, s.frame.x + s.frame.width - br, s.frame.x + s.frame.width};
+  const int sy[4] = {s.frame.y, s.frame.y + bt, s.frame.y + s.frame.height - bb, s.frame.y + s.frame.height};
+  // Destination borders in units; a rectangle smaller than its borders shrinks them alike.
+  float l = static_cast<float>(bl) / ppu, rr = static_cast<float>(br) / ppu;
+  float t = static_cast<float>(bt) / ppu, b = static_cast<float>(bb) / ppu;
+  if (l + rr > r.width && l + rr > 0) {
+    float k = r.width / (l + rr);
+    l *= k;
+    rr *= k;
+  }
+  if (t + b > r.height && t + b > 0) {
+    float k = r.height / (t + b);
+    t *= k;
+    b *= k;
+  }
+  const float dx[4] = {r.x, r.x + l, r.x + r.width - rr, r.x + r.width};
+  const float dy[4] = {r.y + r.height, r.y + r.height - t, r.y + b, r.y};  // top to bottom
+  // Unrotated, the nine pieces meet on whole output pixels, so no seam opens between them.
+  const bool axisAligned = context.world.b == 0 && context.world.c == 0;
+  Vector2 corner[4][4];
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      Vector2 p = context.ToPixels({dx[i], dy[j]});
+      corner[i][j] = axisAligned ? Vector2{std::round(p.x), std::round(p.y)} : p;
+    }
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      if (row == 1 && column == 1 && !fillCenter_) continue;
+      RectInt source{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+      if (source.width <= 0 || source.height <= 0 || dx[column + 1] - dx[column] <= 0 || dy[row] - dy[row + 1] <= 0) continue;
+      context.renderer.DrawTexture(*texture, source,
+                                   {corner[column][row], corner[column + 1][row], corner[column + 1][row + 1], corner[column][row + 1]},
+                                   tint);
+    }
 }
 
 void Image::DrawFilled(const DrawContext& context, const Rect& full, const Rect& inner, Color tint) {

@@ -3,6 +3,9 @@
 // a plain rectangle of the colour. A filled image shows only part of the sprite, as a
 // badge that drains or a bar that grows.
 //
+// A sliced image keeps its sprite's borders (the rounded corners of a card or a button)
+// at their size and stretches only the middle, so one sprite serves cards of any size.
+//
 // Drawing is 1:1 (a plain blit) when the image sits unrotated at the sprite's native size
 // and the sprite was baked for the output's density; anything else is drawn scaled.
 
@@ -15,7 +18,11 @@ namespace engine {
 
 class Image : public Graphic {
  public:
-  enum class Type { Simple, Filled };
+  enum class Type { Simple, Sliced, Filled };
+  // SliceBorder: the unstretched margins of a sliced sprite, in the sprite's units.
+  struct SliceBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+  };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
   // Fill origins, by method: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
   // Radial360 0 bottom, 1 right, 2 top, 3 left.
@@ -37,6 +44,13 @@ class Image : public Graphic {
   float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
   // Radial fills turn clockwise by default.
+  // Sliced images use the sprite's packed frame as the whole picture; the borders are
+  // measured in it. The middle is left out when fillCenter is off (a frame).
+  const SliceBorder& Border() const { return border_; }
+  void SetBorder(const SliceBorder& border) { border_ = border; }
+  bool FillCenter() const { return fillCenter_; }
+  void SetFillCenter(bool fill) { fillCenter_ = fill; }
+
   bool FillClockwise() const { return fillClockwise_; }
   void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
 
@@ -57,6 +71,7 @@ class Image : public Graphic {
 
  private:
   void DrawFilled(const DrawContext& context, const Rect& full, const Rect& inner, Color tint);
+  void DrawSliced(const DrawContext& context, Color tint);
 
   std::shared_ptr<Sprite> sprite_;
   Type type_ = Type::Simple;
@@ -65,6 +80,8 @@ class Image : public Graphic {
   float fillAmount_ = 1;
   bool fillClockwise_ = true;
   bool preserveAspect_ = false;
+  SliceBorder border_;
+  bool fillCenter_ = true;
 };
 
 }  // namespace engine

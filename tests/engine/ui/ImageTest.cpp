@@ -130,6 +130,34 @@ TEST_F(ImageTest, RadialFillDrawsTrianglesAndNothingAtZero) {
   EXPECT_TRUE(Drawn().empty());
 }
 
+TEST_F(ImageTest, SlicedImageKeepsItsCornersAndStretchesTheMiddle) {
+  Image* image = MakeImage({400, 300});
+  image->SetSprite(MakeSprite({60, 60}, 0.5f));  // 120 x 120 units
+  image->SetType(Image::Type::Sliced);
+  image->SetBorder({40, 40, 40, 40});  // 20 pixels of the frame
+  Frames(1);
+  ASSERT_EQ(Drawn().size(), 9u);
+  // Top-left corner: 20 x 20 source pixels drawn as 20 x 20 output pixels.
+  EXPECT_EQ(Drawn()[0].source, (engine::RectInt{0, 0, 20, 20}));
+  EXPECT_FLOAT_EQ(Drawn()[0].corners[1].x - Drawn()[0].corners[0].x, 20);
+  // The middle: 20 x 20 source pixels stretched over (400 - 80) x (300 - 80) units.
+  EXPECT_EQ(Drawn()[4].source, (engine::RectInt{20, 20, 20, 20}));
+  EXPECT_FLOAT_EQ(Drawn()[4].corners[1].x - Drawn()[4].corners[0].x, 160);
+  EXPECT_FLOAT_EQ(Drawn()[4].corners[3].y - Drawn()[4].corners[0].y, 110);
+  // Neighbouring pieces share their edges exactly.
+  EXPECT_FLOAT_EQ(Drawn()[0].corners[1].x, Drawn()[1].corners[0].x);
+  EXPECT_FLOAT_EQ(Drawn()[0].corners[3].y, Drawn()[3].corners[0].y);
+  image->SetFillCenter(false);
+  Frames(1);
+  EXPECT_EQ(Drawn().size(), 8u);
+  // Smaller than its borders: the corners shrink and meet.
+  image->GetTransform().SetSizeDelta({40, 40});
+  image->SetFillCenter(true);
+  Frames(1);
+  ASSERT_EQ(Drawn().size(), 4u);
+  EXPECT_FLOAT_EQ(Drawn()[0].corners[1].x - Drawn()[0].corners[0].x, 10);
+}
+
 TEST_F(ImageTest, PreserveAspectFitsTheSpriteAndPlacesItByThePivot) {
   Image* image = MakeImage({200, 200});
   image->SetSprite(MakeSprite({100, 50}, 1));
