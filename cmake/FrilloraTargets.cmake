@@ -1,7 +1,9 @@
 # Shared compile options. Every first-party target calls frillora_target_options().
 
 set(FRILLORA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
+# No -Wnull-dereference: with GCC 12 at -O2 it reports paths the optimiser invented
+# (inlined template lookups), and the sanitizers catch real null dereferences in CI.
 
 set(FRILLORA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
