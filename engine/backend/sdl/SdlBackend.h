@@ -20,7 +20,8 @@ namespace engine {
 // ---- Options ------------------------------------------------------------------------
 
 // RendererKind: SDL's accelerated renderer (OpenGL: what a phone or desktop GPU runs),
-// SDL's software renderer, or the faster of the two for this machine.
+// SDL's software renderer, or by default the accelerated one when it runs on a GPU and the
+// software one when GL would only be Mesa's CPU rasteriser (slower, and erratic under load).
 enum class RendererKind { Default, Software, Accelerated };
 
 struct SdlOptions {

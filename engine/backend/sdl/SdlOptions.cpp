@@ -13,7 +13,7 @@ namespace engine {
 const char* const kSdlUsage =
     "  --headless         run offscreen, without a window (SDL's offscreen video driver)\n"
     "  --renderer NAME    software, accelerated or default (env FRILLORA_RENDERER;\n"
-    "                     default: the faster one on this machine)\n"
+    "                     default: accelerated on a GPU, else software)\n"
     "  --window-size WxH  window size in pixels (default 540x960)\n";
 
 std::optional<RendererKind> ParseRendererKind(std::string_view name) {

@@ -2,7 +2,6 @@
 // event translation, the clock and desktop services.
 
 #include <SDL.h>
-#include <sched.h>
 
 #include <cstring>
 #include <filesystem>
@@ -21,10 +20,6 @@
 
 namespace engine {
 namespace {
-
-// Below this many cores a CPU-rasterised OpenGL (llvmpipe) is slower than SDL's software
-// renderer with art baked for the output (see bench/RenderBench.cpp).
-constexpr int kCoresForSoftwareGl = 8;
 
 KeyCode ToKeyCode(SDL_Keycode key) {
   switch (key) {
@@ -52,14 +47,6 @@ std::string GlRendererName() {
   constexpr unsigned int kGlRenderer = 0x1F01;
   const unsigned char* name = getString(kGlRenderer);
   return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
-}
-
-// The cores this process may run on (a container or taskset may allow fewer than exist).
-int CoresAvailable() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) return CPU_COUNT(&set);
-  return SDL_GetCPUCount();
 }
 
 // A GPU the kernel drives shows up as a DRM device; without one, GL can only be Mesa's
@@ -210,9 +197,11 @@ class SdlPlatformImpl final : public SdlPlatform {
 
  private:
   bool CreateRenderer(RendererKind wanted, std::string* error) {
-    // Opening GL only to find a CPU rasteriser on a small machine costs 75-140 ms of start-up.
-    const bool surelySlowGl = !HasGpuDevice() && CoresAvailable() < kCoresForSoftwareGl;
-    if (wanted == RendererKind::Accelerated || (wanted == RendererKind::Default && !surelySlowGl)) {
+    // By default a GL that is only Mesa's CPU rasteriser is not used: with art baked for
+    // the output SDL's software renderer draws a frame as fast on an idle machine with many
+    // cores, and several times faster once other work shares them (bench/RenderBench.cpp).
+    // Without a GPU device GL can be nothing else, so it is not even opened (75-140 ms).
+    if (wanted == RendererKind::Accelerated || (wanted == RendererKind::Default && HasGpuDevice())) {
       Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync && !options_.headless ? SDL_RENDERER_PRESENTVSYNC : 0);
       SDL_Renderer* accelerated = nullptr;
       {
@@ -224,8 +213,7 @@ class SdlPlatformImpl final : public SdlPlatform {
         SDL_RendererInfo info;
         SDL_GetRendererInfo(accelerated, &info);
         const std::string gl = GlRendererName();
-        const bool slowHere = IsCpuRasteriser(gl) && CoresAvailable() < kCoresForSoftwareGl;
-        if (wanted == RendererKind::Accelerated || !slowHere) {
+        if (wanted == RendererKind::Accelerated || !IsCpuRasteriser(gl)) {
           {
             // ... and what it compiles for the first frame (shaders).
             [[maybe_unused]] ForeignAllocations driver;
