@@ -111,7 +111,11 @@ void TextTool(cairo_t* cr) {
   Plain(cr, [](cairo_t* k) { cairo_move_to(k, 26, 70); cairo_line_to(k, 20, 92); cairo_line_to(k, 46, 72); cairo_close_path(k); },
         kWhite, 3.5);
   Plain(cr, [](cairo_t* k) { cairo_rectangle(k, 22, 70, 26, 6); }, kWhite, 0);
-  Text(cr, "Aa", 50, 44, 36, kInk);
+  // Letters as strokes rather than font text, so the glyph looks the same on every machine.
+  Line(cr, {{24, 60}, {36, 28}, {48, 60}}, kInk, 6);
+  Line(cr, {{29, 48}, {43, 48}}, kInk, 5);
+  Stroke(cr, [](cairo_t* k) { Ellipse(k, 66, 50, 10, 10); }, kInk, 5);
+  Line(cr, {{76, 38}, {76, 61}}, kInk, 5);
 }
 
 void Paw(cairo_t* cr) {
