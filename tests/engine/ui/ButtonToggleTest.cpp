@@ -74,6 +74,26 @@ TEST_F(ButtonToggleTest, ColourTintFollowsPressedAndDisabledAndLeavesTheColourAl
   EXPECT_EQ(face.TransitionTint(), (Color{1, 1, 1, 1}));
 }
 
+TEST_F(ButtonToggleTest, ButtonThatClosesItsPopupOnClickIsGoneByTheNextTap) {
+  GameObject* popup = Box("Popup", nullptr, {600, 600});
+  GameObject* close = Box("Close", popup, {200, 100});
+  auto* button = close->AddComponent<Button>();
+  int backClicks = 0;
+  Get<engine::Image>(popup).SetRaycastTarget(false);
+  GameObject* back = Box("Back", nullptr, {10, 10}, {0, 0}, false);
+  back->GetTransform().SetAsFirstSibling();
+  back->GetTransform().Stretch();
+  back->AddComponent<engine::Image>();
+  back->AddComponent<Button>()->onClick.AddListener([&] { ++backClicks; });
+  button->onClick.AddListener([&] { engine::Object::Destroy(popup); });
+  Frames(1);
+  Tap(kCentre);
+  EXPECT_EQ(runtime.FindObject("Canvas/Popup"), nullptr);
+  EXPECT_EQ(backClicks, 0);
+  Tap(kCentre);
+  EXPECT_EQ(backClicks, 1);
+}
+
 TEST_F(ButtonToggleTest, PressFromCodeHonoursInteractable) {
   Button* button = MakeButton();
   int clicks = 0;
