@@ -60,16 +60,14 @@ class Animation : public Component {
   // values clamped to 0..1. Without one, alpha curves are ignored.
   void SetAlphaTarget(std::function<void(float)> target) { alphaTarget_ = std::move(target); }
 
-  // Advance: moves the playing clip on by `seconds` and applies it (LateUpdate does this
-  // every frame with the frame's game time; exposed for tools and tests).
-  void Advance(float seconds);
-
  protected:
   void OnEnable() override;
   void LateUpdate() override;
   void OnDisable() override;
 
  private:
+  // Advance: moves the playing clip on by `seconds` of game time and applies it.
+  void Advance(float seconds);
   void Apply(const AnimationClip& clip, float time);
 
   std::vector<std::shared_ptr<const AnimationClip>> clips_;
