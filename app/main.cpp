@@ -144,7 +144,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 void RegisterScenes() {
 #ifdef FRILLORA_HAS_GAME_SCENES
-  game::RegisterScenes();
+  game::RegisterGameScenes();
 #else
   app::RegisterPlaceholderScenes();
 #endif

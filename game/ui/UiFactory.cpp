@@ -1,0 +1,92 @@
+#include "game/ui/UiFactory.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace game::ui {
+
+using engine::GameObject;
+using engine::Vector2;
+
+std::shared_ptr<engine::Sprite> UiSprite(const std::string& name) {
+  std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::LoadAtlas("UIAtlas");
+  return atlas ? atlas->GetSprite(name) : nullptr;
+}
+
+GameObject* NewCanvas(const std::string& name, int sortingOrder, GameObject* parent) {
+  GameObject* canvas = GameObject::Create(name, parent);
+  canvas->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+  return canvas;
+}
+
+GameObject* NewNode(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
+  GameObject* node = GameObject::Create(name, parent);
+  node->GetTransform().SetSizeDelta(size);
+  node->GetTransform().SetAnchoredPosition(at);
+  return node;
+}
+
+GameObject* NewStretched(GameObject* parent, const std::string& name) {
+  GameObject* node = GameObject::Create(name, parent);
+  node->GetTransform().Stretch();
+  return node;
+}
+
+engine::Image* NewImage(GameObject* parent, const std::string& name, const std::string& spriteName, Vector2 at,
+                        Vector2 size) {
+  GameObject* node = NewNode(parent, name, at, size);
+  auto* image = node->AddComponent<engine::Image>();
+  image->SetSprite(UiSprite(spriteName));
+  image->SetRaycastTarget(false);
+  if (size.x <= 0 || size.y <= 0) image->SetNativeSize();
+  return image;
+}
+
+engine::RawImage* NewBackground(GameObject* parent, const std::string& texturePath) {
+  GameObject* node = NewStretched(parent, "Background");
+  auto* image = node->AddComponent<engine::RawImage>();
+  image->SetTexture(engine::Resources::LoadTexture(texturePath));
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+engine::Text* NewText(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 at,
+                      Vector2 box, engine::Color color) {
+  GameObject* node = NewNode(parent, name, at, box);
+  auto* label = node->AddComponent<engine::Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetBestFit(true, size / 2, size);
+  label->SetBold(true);
+  label->SetColor(color);
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+engine::Button* NewButton(GameObject* parent, const std::string& name, const std::string& spriteName, Vector2 at,
+                          Vector2 size, std::function<void()> onClick) {
+  engine::Image* face = NewImage(parent, name, spriteName, at, size);
+  face->SetRaycastTarget(true);
+  auto* button = face->GetGameObject().AddComponent<engine::Button>();
+  button->SetTargetGraphic(face);
+  if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
+  return button;
+}
+
+engine::Image* NewShade(GameObject* parent) {
+  GameObject* node = NewStretched(parent, "Shade");
+  auto* shade = node->AddComponent<engine::Image>();
+  shade->SetSprite(UiSprite("white"));
+  shade->SetColor(kShade);
+  return shade;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,56 @@
+#pragma once
+// UiFactory: the small building blocks the game's screen templates are made of (a canvas,
+// an image from the interface atlas, a label, a button with its face), so each factory
+// reads top to bottom like its screen. Positions are anchored positions in the parent.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RawImage;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace game::ui {
+
+// The interface's palette, taken from the atlas art.
+inline constexpr engine::Color kInk = engine::Color::FromRgba8(0x5A, 0x3E, 0x4B);
+inline constexpr engine::Color kCream = engine::Color::FromRgba8(0xFC, 0xEE, 0xD3);
+inline constexpr engine::Color kPink = engine::Color::FromRgba8(0xFF, 0x8F, 0xAB);
+inline constexpr engine::Color kWhite = engine::Color::FromRgba8(0xFF, 0xFF, 0xFF);
+inline constexpr engine::Color kShade = engine::Color::FromRgba8(0x2A, 0x18, 0x22, 0xA0);
+
+// UiSprite: the named sprite of "UIAtlas"; null (logged once by the loader) when missing.
+std::shared_ptr<engine::Sprite> UiSprite(const std::string& name);
+
+// NewCanvas: a screen-space root canvas drawn in `sortingOrder`.
+engine::GameObject* NewCanvas(const std::string& name, int sortingOrder = 0, engine::GameObject* parent = nullptr);
+// NewNode: an empty rectangle of `size` at `at`.
+engine::GameObject* NewNode(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                            engine::Vector2 size);
+// NewStretched: a rectangle filling its parent.
+engine::GameObject* NewStretched(engine::GameObject* parent, const std::string& name);
+// NewImage: an image of the UIAtlas sprite `spriteName`; a zero size takes the sprite's own.
+// It does not catch touches unless made a raycast target.
+engine::Image* NewImage(engine::GameObject* parent, const std::string& name, const std::string& spriteName,
+                        engine::Vector2 at, engine::Vector2 size = {});
+// NewBackground: a whole background texture filling the parent.
+engine::RawImage* NewBackground(engine::GameObject* parent, const std::string& texturePath);
+// NewText: a label of `box`, centred, wrapping, shrinking to fit from `size` down to half.
+engine::Text* NewText(engine::GameObject* parent, const std::string& name, const std::string& text, int size,
+                      engine::Vector2 at, engine::Vector2 box, engine::Color color = kInk);
+// NewButton: a button whose face is the UIAtlas sprite `spriteName` (own size when `size`
+// is zero); `onClick` (may be empty) is a persistent listener.
+engine::Button* NewButton(engine::GameObject* parent, const std::string& name, const std::string& spriteName,
+                          engine::Vector2 at, engine::Vector2 size, std::function<void()> onClick);
+// NewShade: a full-screen dimming image that swallows touches to what is behind it.
+engine::Image* NewShade(engine::GameObject* parent);
+
+}  // namespace game::ui
