@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +48,16 @@ Mask Render(const SpriteDef& sprite, const std::function<void(cairo_t*)>& clip =
   }
   cairo_surface_destroy(surface);
   return mask;
+}
+
+// "#RRGGBB" in capitals, the form the palette files carry.
+bool IsButtonColour(const std::string& hex) {
+  if (hex.size() != 7 || hex[0] != '#') return false;
+  for (size_t i = 1; i < hex.size(); ++i) {
+    const char c = hex[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return true;
 }
 
 class WardrobeArt : public ::testing::TestWithParam<const char*> {
@@ -116,12 +125,11 @@ TEST_P(WardrobeArt, ShoesHideTheSkinsFoot) {
 TEST_P(WardrobeArt, ColourFamiliesHoldThreeToSixDistinctColours) {
   std::map<std::string, std::set<std::string>> names, hexes;
   std::map<std::string, int> sizes;
-  const std::regex hex("#[0-9A-F]{6}");
   for (const ItemDef& item : items) {
     const DressupItemInfo& info = item.info;
     if (info.colorFamily.empty()) continue;
     EXPECT_EQ(info.colorFamily.rfind(info.category + "_", 0), 0u) << info.name << " family " << info.colorFamily;
-    EXPECT_TRUE(std::regex_match(info.hexColor, hex)) << info.name << " button colour " << info.hexColor;
+    EXPECT_TRUE(IsButtonColour(info.hexColor)) << info.name << " button colour " << info.hexColor;
     ++sizes[info.colorFamily];
     names[info.colorFamily].insert(info.colorName);
     hexes[info.colorFamily].insert(info.hexColor);
