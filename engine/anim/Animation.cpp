@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -126,8 +127,11 @@ void Animation::Apply(const AnimationClip& clip, float time) {
     euler.z = *angle;
     transform.SetLocalEulerAngles(euler);
   }
-  if (std::optional<float> alpha = sample.Get(AnimatedProperty::Alpha); alpha && alphaTarget_)
-    alphaTarget_(std::clamp(*alpha, 0.0f, 1.0f));
+  if (std::optional<float> alpha = sample.Get(AnimatedProperty::Alpha)) {
+    const float value = std::clamp(*alpha, 0.0f, 1.0f);
+    if (alphaTarget_) alphaTarget_(value);
+    else if (CanvasGroup* group = GetComponent<CanvasGroup>()) group->alpha = value;
+  }
 }
 
 }  // namespace engine

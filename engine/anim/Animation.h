@@ -56,8 +56,9 @@ class Animation : public Component {
   // PlayTime: seconds into the playing clip (within one round of a looping clip).
   float PlayTime() const { return time_; }
 
-  // SetAlphaTarget: where alpha curves go (a canvas group's or a graphic's alpha), given
-  // values clamped to 0..1. Without one, alpha curves are ignored.
+  // SetAlphaTarget: where alpha curves go (a graphic's alpha, say), given values clamped
+  // to 0..1. Without one they go to a CanvasGroup on the same object, which fades the whole
+  // subtree; with neither, alpha curves are ignored.
   void SetAlphaTarget(std::function<void(float)> target) { alphaTarget_ = std::move(target); }
 
  protected:

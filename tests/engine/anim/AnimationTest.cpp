@@ -3,6 +3,7 @@
 #include "../core/CoreFixture.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace enginetest {
 namespace {
@@ -73,6 +74,21 @@ TEST_F(AnimationTest, PlayingAnotherClipReplacesTheFirstAndStopKeepsThePose) {
   EXPECT_FALSE(animation->IsPlaying());
   Frames(3);
   EXPECT_EQ(object->GetTransform().LocalScale(), scale);
+}
+
+TEST_F(AnimationTest, AlphaCurvesFadeACanvasGroupOnTheObject) {
+  auto* group = object->AddComponent<engine::CanvasGroup>();
+  animation->AddLibraryClips({"ScaleOut", "SlideUp"});
+  animation->Play("ScaleOut");
+  EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+  Frames(20);
+  EXPECT_FALSE(animation->IsPlaying());
+  EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+  EXPECT_EQ(object->GetTransform().LocalScale(), (Vector3{1, 1, 1}));
+  group->alpha = 0.5f;
+  animation->Play("SlideUp");  // a clip without an alpha curve leaves the group alone
+  Frames(20);
+  EXPECT_FLOAT_EQ(group->alpha, 0.5f);
 }
 
 TEST_F(AnimationTest, UnknownClipsAndInactiveObjectsDoNotPlay) {
