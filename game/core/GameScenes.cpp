@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "game/ui/CommonPopupScreen.h"
 #include "game/ui/SplashScreen.h"
 #include "game/ui/TitleScreen.h"
 
@@ -14,6 +15,7 @@ void BuildTitleScene() { engine::Templates::Instantiate("Title/TitleScreen"); }
 void RegisterGameScenes() {
   RegisterSplashScreen();
   RegisterTitleScreen();
+  RegisterCommonPopupScreen();
   engine::SceneManager::RegisterScene("Splash", BuildSplashScene);
   engine::SceneManager::RegisterScene("Title", BuildTitleScene);
 }

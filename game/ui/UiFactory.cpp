@@ -1,5 +1,6 @@
 #include "game/ui/UiFactory.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
@@ -87,6 +88,15 @@ engine::Image* NewShade(GameObject* parent) {
   shade->SetSprite(UiSprite("white"));
   shade->SetColor(kShade);
   return shade;
+}
+
+engine::Animation* NewPopupWindow(GameObject* root, const std::string& frameSprite, Vector2 at) {
+  engine::Image* frame = NewImage(root, "Window", frameSprite, at);
+  // The frame takes the touches that miss its buttons, so they never reach the shade.
+  frame->SetRaycastTarget(true);
+  auto* clips = frame->GetGameObject().AddComponent<engine::Animation>();
+  clips->AddLibraryClips({"ScaleOut", "ScaleIn"});
+  return clips;
 }
 
 }  // namespace game::ui

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Animation;
 class Button;
 class GameObject;
 class Image;
@@ -52,5 +53,9 @@ engine::Button* NewButton(engine::GameObject* parent, const std::string& name, c
                           engine::Vector2 at, engine::Vector2 size, std::function<void()> onClick);
 // NewShade: a full-screen dimming image that swallows touches to what is behind it.
 engine::Image* NewShade(engine::GameObject* parent);
+
+// NewPopupWindow: a popup's window at the centre of `root` on the UIAtlas frame
+// `frameSprite` (own size), with the popup clips "ScaleOut" and "ScaleIn" on it.
+engine::Animation* NewPopupWindow(engine::GameObject* root, const std::string& frameSprite, engine::Vector2 at = {});
 
 }  // namespace game::ui

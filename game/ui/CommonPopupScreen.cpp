@@ -1,0 +1,58 @@
+#include "game/ui/CommonPopupScreen.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ui/CommonPopup.h"
+#include "game/ui/CommonPopupComponent.h"
+#include "game/ui/PopupButton.h"
+#include "game/ui/UiFactory.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+// Layout on the small popup frame (880 x 620, pink header 150 high).
+constexpr Vector2 kMessageAt{0, 5};
+constexpr Vector2 kMessageBox{780, 270};
+constexpr float kButtonY = -215;
+constexpr float kSideButtonX = 200;
+constexpr Vector2 kCrossAt{390, 260};
+
+PopupButton* NewSlot(GameObject* window, const char* name, const char* face, float x) {
+  engine::Button* button = ui::NewButton(window, name, face, {x, kButtonY}, {}, nullptr);
+  ui::NewText(&button->GetGameObject(), "Label", "", 50, {0, 6}, {340, 110}, ui::kInk);
+  auto* slot = button->GetGameObject().AddComponent<PopupButton>();
+  slot->button = button;
+  engine::Ref<PopupButton> self = slot;
+  button->onClick.AddPersistentListener([self] {
+    if (PopupButton* s = self.Get()) s->OnClick();
+  });
+  return slot;
+}
+
+GameObject* BuildCommonPopup(GameObject* parent) {
+  GameObject* root = ui::NewStretched(parent, "CommonPopup");
+  ui::NewShade(root);
+  engine::Animation* window = ui::NewPopupWindow(root, "popup_small");
+  GameObject* frame = &window->GetGameObject();
+
+  auto* popup = root->AddComponent<CommonPopupComponent>();
+  popup->panelAnimation = window;
+  popup->dialogMessage = ui::NewText(frame, "Message", "", 56, kMessageAt, kMessageBox);
+  popup->buttons = {NewSlot(frame, "LeftButton", "button_pill", -kSideButtonX),
+                    NewSlot(frame, "MiddleButton", "button_pill_pink", 0),
+                    NewSlot(frame, "RightButton", "button_pill_pink", kSideButtonX)};
+  popup->closeButton = ui::NewButton(frame, "CloseButton", "buttonPink_close", kCrossAt, {}, nullptr);
+  return root;
+}
+
+}  // namespace
+
+void RegisterCommonPopupScreen() { engine::Templates::Register(CommonPopup::kTemplatePath, BuildCommonPopup); }
+
+}  // namespace game

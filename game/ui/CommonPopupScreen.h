@@ -1,0 +1,8 @@
+#pragma once
+// CommonPopupScreen: the template of the message popup ("Share/CommonPopup").
+
+namespace game {
+
+void RegisterCommonPopupScreen();
+
+}  // namespace game
