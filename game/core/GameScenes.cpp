@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "game/dressup/GamePlayScene.h"
 #include "game/ui/CommonPopupScreen.h"
 #include "game/ui/SplashScreen.h"
 #include "game/ui/TitleScreen.h"
@@ -18,6 +19,8 @@ void RegisterGameScenes() {
   RegisterCommonPopupScreen();
   engine::SceneManager::RegisterScene("Splash", BuildSplashScene);
   engine::SceneManager::RegisterScene("Title", BuildTitleScene);
+  GamePlayScene::Register();
+  engine::SceneManager::RegisterScene("GamePlay", GamePlayScene::Build);
 }
 
 }  // namespace game

@@ -1,0 +1,36 @@
+#include "game/dressup/AvatarSlotPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/dressup/AvatarSlotButton.h"
+
+namespace game {
+
+void AvatarSlotPanel::Start() {
+  GetTransform().SetLocalPosition(initPositionForSlideAnimation);
+  GetGameObject().SetActive(false);
+}
+
+void AvatarSlotPanel::Show(const std::string& g, const std::vector<AvatarSlot>& list, const std::string& displayLabel) {
+  if (engine::Text* l = label.Get()) l->SetText(displayLabel);
+  gender = g;
+  CreateScrollList<AvatarSlot, AvatarSlotButton>(
+      container.Get(), list, AvatarSlotButton::kPath, [this](const AvatarSlot& slot, AvatarSlotButton* button) {
+        if (button != nullptr)
+          button->SetContent(slot, [this](const AvatarSlot& chosen) { OnClickUnlockedItem(chosen); }, [this] { Close(); });
+      });
+  ScrollToLeft(scrollRect.Get(), true);
+  ShowPanel(nullptr);
+}
+
+void AvatarSlotPanel::OnClickUnlockedItem(const AvatarSlot& item) {
+  // A copy: the handler may save into the slot, which replaces the entry the button holds.
+  const AvatarSlot chosen = item;
+  if (ChooseItem) ChooseItem(gender, chosen);
+  ClosePanel(nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// AvatarSlotPanel: the sliding panel listing a gender's save slots side by side; choosing
+// one runs ChooseItem (save into it, or load it) and closes the panel.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/dressup/AvatarSlot.h"
+#include "game/ui/BasePanel.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class AvatarSlotPanel : public BasePanel {
+ public:
+  engine::Ref<engine::Text> label;
+  std::function<void(const std::string& gender, const AvatarSlot& slot)> ChooseItem;
+
+  void Show(const std::string& g, const std::vector<AvatarSlot>& list, const std::string& displayLabel);
+  void OnClickUnlockedItem(const AvatarSlot& item);
+  const std::string& Gender() const { return gender; }
+
+ protected:
+  void Start() override;
+
+ private:
+  std::string gender;
+};
+
+}  // namespace game

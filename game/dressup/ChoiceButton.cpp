@@ -1,0 +1,54 @@
+#include "game/dressup/ChoiceButton.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/SpriteModel.h"
+
+namespace game {
+namespace {
+
+std::string CleanName(std::string name) {
+  for (const char* cut : {"_trim", "(Clone)"}) {
+    const std::string piece = cut;
+    for (std::size_t at = name.find(piece); at != std::string::npos; at = name.find(piece)) name.erase(at, piece.size());
+  }
+  const auto first = name.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  const auto last = name.find_last_not_of(" \t\r\n");
+  return name.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+void ChoiceButton::SetData(SpritePtr spriteIcon, const std::string& category, bool didEquip,
+                           float /*spaceBetweenDressItemInPanel*/) {
+  spriteName = spriteIcon ? CleanName(spriteIcon->name) : "";
+  categoryName = category;
+  ResizedSquare(dress.Get(), spriteIcon, kIconSize, true);
+  Selected(didEquip);
+}
+
+void ChoiceButton::SetAction(const std::string& gender, std::function<void(const std::string&, ChoiceButton*)> action) {
+  engine::Button* b = button.Get();
+  if (b == nullptr) return;
+  b->onClick.RemoveAllListeners();
+  b->onClick.AddListener([this, gender, action = std::move(action)] {
+    if (action) action(gender, this);
+  });
+}
+
+void ChoiceButton::Selected(bool state) {
+  if (engine::Image* mark = checkmark.Get()) mark->GetGameObject().SetActive(state);
+  if (engine::Image* tile = cell.Get()) {
+    if (SpritePtr look = SpriteModel::Instance().GetUISpriteByName(state ? "cell_selected" : "cell")) tile->SetSprite(look);
+  }
+}
+
+bool ChoiceButton::IsSelected() const {
+  engine::Image* mark = checkmark.Get();
+  return mark != nullptr && mark->GetGameObject().IsActiveSelf();
+}
+
+}  // namespace game

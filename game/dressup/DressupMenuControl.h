@@ -1,0 +1,49 @@
+#pragma once
+// DressupMenuControl: the dress-up screen's controller — the six menus, the gender switch,
+// the skin button and saving and loading avatars.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class AvatarController;
+class AvatarSlotPanel;
+class ChoicePanelController;
+struct AvatarSlot;
+
+class DressupMenuControl : public engine::Component {
+ public:
+  static constexpr const char* kBigButtonPath = "Dressup/DressBigCategoryButton";
+  static inline const std::string kNoSavedAvatarMessage = "Please save at least one avatar.";
+
+  engine::Ref<ChoicePanelController> choicePanel;
+  engine::Ref<AvatarController> avatar;
+  engine::Ref<engine::GameObject> menuButtonContainer;
+  engine::Ref<AvatarSlotPanel> saveSlotPanel;
+  engine::Ref<engine::Image> genderIcon;
+  engine::Ref<engine::Image> loadIcon;
+  bool isSaveAvatarMode = true;
+  std::string gender;
+
+  void ChangeGender();
+  void OnClickDressButton(const std::string& menu);
+  void OnLoadAvatar();
+  void OnSaveAvatar();
+  void OnChangeSkin();
+
+ protected:
+  void Start() override;
+
+ private:
+  void OnChooseSlot(const std::string& slotGender, const AvatarSlot& slot);
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/photo_booth/PluginReceiver.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+
+namespace game {
+
+void PluginReceiver::Start() { GetGameObject().SetName(kObjectName); }
+
+void PluginReceiver::ShareScreenShotComplete(const std::string& /*state*/) {
+  if (AfterAction) AfterAction();
+}
+
+void PluginReceiver::Share() {
+  if (BeforeAction) BeforeAction();
+  StartRoutine(WaitToTakeScreenShot());
+}
+
+engine::Routine PluginReceiver::WaitToTakeScreenShot() {
+  co_await engine::WaitSeconds{0.5f};
+  if (engine::Application::IsEditor() && AfterAction) AfterAction();
+}
+
+}  // namespace game

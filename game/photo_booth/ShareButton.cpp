@@ -1,0 +1,57 @@
+#include "game/photo_booth/ShareButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
+#include "game/dressup/ScreenMessage.h"
+#include "game/localization/LocalizeTerms.h"
+#include "game/photo_booth/PluginReceiver.h"
+
+namespace game {
+
+void ShareButton::Awake() {
+  engine::GameObject* holder = engine::GameObject::Create("PluginReceiver");
+  receiver = holder->AddComponent<PluginReceiver>();
+  if (auto* button = GetComponent<engine::Button>()) {
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([this] { Share(); });
+  }
+}
+
+void ShareButton::Setup(std::function<void()> BeforeUseCamera, std::function<void()> AfterUseCamera) {
+  if (PluginReceiver* r = receiver.Get()) {
+    r->BeforeAction = std::move(BeforeUseCamera);
+    r->AfterAction = std::move(AfterUseCamera);
+  }
+}
+
+void ShareButton::Share() {
+  if (engine::Application::IsEditor()) return;
+  if (!AndroidActivityHelper::HasPermission()) {
+    ScreenMessage::Show(LocalizeTerms::Instance().NoPermission());
+    return;
+  }
+  AndroidActivityHelper& helper = AndroidActivityHelper::Instance();
+  if (helper.IsCapturing()) return;  // one photo at a time; the menus are hidden already
+  if (PluginReceiver* r = receiver.Get(); r != nullptr && r->BeforeAction) r->BeforeAction();
+  // The callback outlives this scene on the helper: it finds the button through a handle.
+  engine::Ref<ShareButton> self = this;
+  helper.ScreenShotCompleteCallback = [self](const AndroidActivityHelper::ShotResult& result) {
+    if (ShareButton* button = self.Get()) button->OnShotComplete(result);
+  };
+  helper.CaptureScreenshot();
+}
+
+void ShareButton::OnShotComplete(const AndroidActivityHelper::ShotResult& result) {
+  if (PluginReceiver* r = receiver.Get(); r != nullptr && r->AfterAction) r->AfterAction();
+  if (result.address.empty()) {
+    ScreenMessage::Show("The photo could not be saved (" + result.error + ").");
+    return;
+  }
+  const LocalizeTerms& terms = LocalizeTerms::Instance();
+  const std::string address = result.address;
+  ScreenMessage::ShowWithCancel(terms.WantToShare(), terms.Share(), terms.Cancel(),
+                                [address] { AndroidActivityHelper::Instance().ShareActivity(address); });
+}
+
+}  // namespace game
