@@ -1,6 +1,6 @@
 // frillora: the game's entry point. Reads the command line, opens the window (or the
-// offscreen target), registers the scenes and runs the frame loop, optionally under an
-// automation script.
+// offscreen target), registers the game's scenes and runs the frame loop, optionally
+// under an automation script.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,13 +15,7 @@
 #include "engine/io/DataPaths.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/AutomationDriver.h"
-
-#if __has_include("game/core/GameScenes.h")
 #include "game/core/GameScenes.h"
-#define FRILLORA_HAS_GAME_SCENES 1
-#else
-#include "app/PlaceholderScenes.h"
-#endif
 
 namespace {
 
@@ -142,14 +136,6 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   return line;
 }
 
-void RegisterScenes() {
-#ifdef FRILLORA_HAS_GAME_SCENES
-  game::RegisterGameScenes();
-#else
-  app::RegisterPlaceholderScenes();
-#endif
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,7 +171,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     engine::Runtime runtime({platform.get(), &platform->Renderer(), &platform->Fonts(), platform->Audio()});
-    RegisterScenes();
+    game::RegisterGameScenes();
     if (!runtime.HasScene(line.scene)) {
       std::fprintf(stderr, "frillora: there is no scene '%s'\n", line.scene.c_str());
       return 2;

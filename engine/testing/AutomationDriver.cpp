@@ -166,16 +166,20 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
       timeout_ = command.seconds;
       return true;
     case Kind::WaitForActive:
-    case Kind::WaitForText: {
+    case Kind::WaitForText:
+    case Kind::WaitForScene: {
       phase_ = 1;
       std::string actual;
       bool met = command.kind == Kind::WaitForActive ? IsActive(command.target.path)
-                                                      : TextIs(command.target.path, command.text, &actual);
+                 : command.kind == Kind::WaitForText ? TextIs(command.target.path, command.text, &actual)
+                                                     : runtime_.ActiveSceneName() == command.text;
       if (met) return true;
       if (Time::UnscaledTime() - startedAt_ >= timeout_) {
-        std::string what = command.kind == Kind::WaitForActive
-                               ? command.target.path + (Find(command.target.path) ? " stayed inactive" : " never appeared")
-                               : "text stayed " + actual + ", expected " + Quoted(command.text);
+        std::string what =
+            command.kind == Kind::WaitForActive
+                ? command.target.path + (Find(command.target.path) ? " stayed inactive" : " never appeared")
+            : command.kind == Kind::WaitForText ? "text stayed " + actual + ", expected " + Quoted(command.text)
+                                                : "the scene stayed " + Quoted(runtime_.ActiveSceneName());
         Fail(command, "timed out after " + Seconds(timeout_) + ": " + what);
       }
       return false;

@@ -161,8 +161,8 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
       command->text = Unquote(rest);
       return true;
     }
-    if (!wait && what == "scene") {
-      command->kind = Kind::CheckScene;
+    if (what == "scene") {
+      command->kind = wait ? Kind::WaitForScene : Kind::CheckScene;
       command->text = std::string(NextWord(rest));
       if (command->text.empty()) {
         *reason = "expects a scene name";
@@ -170,7 +170,7 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
       }
       return noMore();
     }
-    *reason = wait ? "expects 'active PATH' or 'text PATH TEXT'"
+    *reason = wait ? "expects 'active PATH', 'text PATH TEXT' or 'scene NAME'"
                    : "expects 'text PATH TEXT', 'active PATH', 'inactive PATH' or 'scene NAME'";
     return false;
   }

@@ -12,6 +12,7 @@
 //   timeout Ns                      the limit of the waitfor commands after it (default 10s)
 //   waitfor active PATH             until the object exists and is active in the hierarchy
 //   waitfor text PATH TEXT          until the object's text is TEXT
+//   waitfor scene NAME              until NAME is the active scene
 //   check text PATH TEXT            fails unless the object's text is TEXT now
 //   check active PATH               fails unless the object is active in the hierarchy
 //   check inactive PATH             fails unless it is missing or inactive
@@ -42,7 +43,7 @@ struct ScriptTarget {
 struct ScriptCommand {
   enum class Kind {
     Tap, Tap2, Drag, Type, Key, WaitFrames, WaitSeconds, Timeout,
-    WaitForActive, WaitForText, CheckText, CheckActive, CheckInactive, CheckScene, Screenshot, Quit
+    WaitForActive, WaitForText, WaitForScene, CheckText, CheckActive, CheckInactive, CheckScene, Screenshot, Quit
   };
   Kind kind = Kind::Quit;
   int line = 0;            // 1-based line in the file

@@ -6,6 +6,11 @@
 #include "engine/core/Ref.h"
 
 namespace enginetest {
+
+class Opaque : public engine::Component {};
+Opaque* PeekOpaque(const engine::Ref<Opaque>& ref);
+bool OpaqueAlive(const engine::Ref<Opaque>& ref);
+
 namespace {
 
 using engine::GameObject;
@@ -68,6 +73,17 @@ TEST_F(CoreTest, HandleToAReusedSlotFindsNothing) {
   EXPECT_EQ(stale.Get(), nullptr);
   EXPECT_EQ(Ref<GameObject>(second).Get(), second);
   EXPECT_EQ(Ref<GameObject>().Get(), nullptr);
+}
+
+TEST_F(CoreTest, HandleWorksWhereItsTypeIsOnlyDeclared) {
+  Opaque* component = GameObject::Create("A")->AddComponent<Opaque>();
+  Ref<Opaque> ref = component;
+  EXPECT_EQ(PeekOpaque(ref), component);
+  EXPECT_TRUE(OpaqueAlive(ref));
+  Object::Destroy(component);
+  Frames(1);
+  EXPECT_EQ(PeekOpaque(ref), nullptr);
+  EXPECT_FALSE(OpaqueAlive(ref));
 }
 
 TEST_F(CoreTest, TransformCannotBeDestroyedAlone) {

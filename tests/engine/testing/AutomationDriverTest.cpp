@@ -87,7 +87,8 @@ TEST_F(AutomationDriverTest, ChecksThatHoldPass) {
                  "check active /Canvas/Button\n"
                  "check inactive /Canvas/Hidden\n"
                  "check inactive /Canvas/Nothing\n"
-                 "check scene Screen\n"),
+                 "check scene Screen\n"
+                 "waitfor scene Screen\n"),
             "");
 }
 
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCase{"check scene Title", "\"Screen\""},
                       FailingCase{"tap /Canvas/Hidden", "not active"},
                       FailingCase{"tap /Canvas/Nothing", "no object"},
-                      FailingCase{"waitfor active /Canvas/Hidden", "timed out after 0.5 s"}));
+                      FailingCase{"waitfor active /Canvas/Hidden", "timed out after 0.5 s"},
+                      FailingCase{"waitfor scene Title", "the scene stayed \"Screen\""}));
 
 TEST_F(AutomationDriverTest, TimeoutCountsGameSecondsOfTheFixedClock) {
   std::string failure = Play("timeout 0.5s\nwaitfor text /Canvas/Button Stop\n");

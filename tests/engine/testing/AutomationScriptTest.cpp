@@ -28,12 +28,13 @@ TEST(AutomationScript, ParsesEveryCommand) {
       "check active /Canvas/A\n"
       "check inactive /Canvas/B\n"
       "check scene Title\n"
+      "waitfor scene Title\n"
       "screenshot shots/title.png\n"
       "  quit  \n",
       "t.txt", &error);
   ASSERT_TRUE(script) << error;
   const auto& c = script->commands;
-  ASSERT_EQ(c.size(), 17u);
+  ASSERT_EQ(c.size(), 18u);
   EXPECT_EQ(c[0].kind, Kind::Tap);
   EXPECT_EQ(c[0].target.path, "/Canvas/Play");
   EXPECT_EQ(c[0].line, 3);
@@ -56,8 +57,10 @@ TEST(AutomationScript, ParsesEveryCommand) {
   EXPECT_EQ(c[11].text, "");
   EXPECT_EQ(c[13].kind, Kind::CheckInactive);
   EXPECT_EQ(c[14].text, "Title");
-  EXPECT_EQ(c[15].text, "shots/title.png");
-  EXPECT_EQ(c[16].kind, Kind::Quit);
+  EXPECT_EQ(c[15].kind, Kind::WaitForScene);
+  EXPECT_EQ(c[15].text, "Title");
+  EXPECT_EQ(c[16].text, "shots/title.png");
+  EXPECT_EQ(c[17].kind, Kind::Quit);
 }
 
 struct BadLine {
