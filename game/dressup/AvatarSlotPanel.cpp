@@ -1,5 +1,7 @@
 #include "game/dressup/AvatarSlotPanel.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
@@ -19,8 +21,9 @@ void AvatarSlotPanel::Show(const std::string& g, const std::vector<AvatarSlot>& 
   gender = g;
   CreateScrollList<AvatarSlot, AvatarSlotButton>(
       container.Get(), list, AvatarSlotButton::kPath, [this](const AvatarSlot& slot, AvatarSlotButton* button) {
-        if (button != nullptr)
-          button->SetContent(slot, [this](const AvatarSlot& chosen) { OnClickUnlockedItem(chosen); }, [this] { Close(); });
+        if (button == nullptr) return;
+        button->GetGameObject().SetName("Slot" + std::to_string(slot.SlotId));
+        button->SetContent(slot, [this](const AvatarSlot& chosen) { OnClickUnlockedItem(chosen); }, [this] { Close(); });
       });
   ScrollToLeft(scrollRect.Get(), true);
   ShowPanel(nullptr);

@@ -45,10 +45,11 @@ engine::Routine AndroidActivityHelper::TakeScreenShot() {
     Complete({"", "the screen could not be read"});
     co_return;
   }
-  auto saving = std::make_shared<std::future<engine::ScreenCapture::SaveResult>>(
-      engine::Gallery::SavePicture(std::move(pixels), subjectTopic, contentMessage));
-  co_await engine::WaitUntil{[saving] { return saving->wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
-  engine::ScreenCapture::SaveResult saved = saving->get();
+  std::future<engine::ScreenCapture::SaveResult> saving =
+      engine::Gallery::SavePicture(std::move(pixels), subjectTopic, contentMessage);
+  // Polled a frame at a time: the encoding runs on a worker, the frames go on meanwhile.
+  while (saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame{};
+  engine::ScreenCapture::SaveResult saved = saving.get();
   capturing = false;
   if (!saved.saved) {
     Complete({"", saved.error.empty() ? "the picture could not be written" : saved.error});
