@@ -8,6 +8,14 @@ game=$1 assets=$2 output=$3 script=$4 mode=$5
 name=$(basename "$script" .txt)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# "# pictures folder: unwritable" in a script: a file stands where the folder's parent
+# should be, so the gallery cannot be created, not even by root.
+if grep -q '^# pictures folder: unwritable' "$script"; then
+  : > "$data/not-a-folder"
+  export FRILLORA_PICTURES_DIR="$data/not-a-folder/Pictures"
+fi
+# Photos never land in the user's own pictures folder.
+export FRILLORA_PICTURES_DIR="${FRILLORA_PICTURES_DIR:-$data/Pictures}"
 mkdir -p "$output"
 cd "$output" || exit 1
 shots=$(sed -n 's/^[[:space:]]*screenshot[[:space:]]\+//p' "$script")
