@@ -1,13 +1,31 @@
 #include "game/core/GameScenes.h"
 
+#include <cctype>
+#include <string>
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
-#include "game/dressup/GamePlayScene.h"
+#include "game/core/GameServices.h"
+#include "game/core/Util.h"
+#include "game/localization/LanguagePopupScreen.h"
+#include "game/localization/LocalizeTerms.h"
 #include "game/ui/CommonPopupScreen.h"
+#include "game/ui/PopupScreens.h"
 #include "game/ui/SplashScreen.h"
 #include "game/ui/TitleScreen.h"
 
 namespace game {
+namespace {
+
+// The models name terms by their property ("MoneyNotEnough"); the tables by key.
+std::string LocalizeByPropertyName(const std::string& term) {
+  std::string key = term;
+  if (!key.empty()) key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+  auto found = TermKeyFromName(key);
+  return found ? LocalizeTerms::Instance().GetByKey(*found) : term;
+}
+
+}  // namespace
 
 void BuildSplashScene() { engine::Templates::Instantiate("Splash/SplashScreen"); }
 
@@ -17,10 +35,13 @@ void RegisterGameScenes() {
   RegisterSplashScreen();
   RegisterTitleScreen();
   RegisterCommonPopupScreen();
+  RegisterPopupScreens();
+  RegisterLanguagePopupScreen();
+  GameServices& services = GameServices::Current();
+  services.promptReview = Util::PromptReview;
+  services.localize = LocalizeByPropertyName;
   engine::SceneManager::RegisterScene("Splash", BuildSplashScene);
   engine::SceneManager::RegisterScene("Title", BuildTitleScene);
-  GamePlayScene::Register();
-  engine::SceneManager::RegisterScene("GamePlay", GamePlayScene::Build);
 }
 
 }  // namespace game

@@ -1,12 +1,16 @@
 #pragma once
-// Util: reads of the game's read-only data (catalogues, term tables) and a number parser.
+// Util: reads of the game's read-only data (catalogues, term tables) and a number parser;
+// the links out of the game, the internet check and the review prompt (UtilOnline.cpp).
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/JsonRecord.h"
+#include "game/core/MyApp.h"
 
 namespace game {
 
@@ -42,6 +46,34 @@ class Util {
   // ReadStreamingFile: the raw bytes of a read-only data file, or nothing when missing,
   // unreadable, not a plain name, or larger than 64 MiB.
   static std::optional<std::string> ReadStreamingFile(const std::string& fileName);
+
+  // --- Links, internet check, review prompt (UtilOnline.cpp) ---
+  // The addresses live in game/core/LinkSettings.h.
+  static constexpr const char* kCountPromtReview = "kCountPromReview";
+  static constexpr int maxCountPromtReview = 4;
+
+  static void OnMoreApp();
+  static void OnFollowTwitter();
+  static void OnTermsAndCondition();
+  static void OnPrivacyPolicy();
+  // GetMyApps: the entries of "moreApp.json" with an Android address, in file order.
+  static std::vector<MyApp> GetMyApps();
+  // WriteReview: opens this game's store page.
+  static void WriteReview();
+  // StoreDetailsPage: the store page of this game (also in the share text).
+  static std::string StoreDetailsPage();
+  // DidMeetRequirementToPlay: true with any network; otherwise one more message popup
+  // asking to check the connection, and false.
+  static bool DidMeetRequirementToPlay();
+  // PromptReview: the rating popup, at most four times per installation, and not again in
+  // a version in which the player went to review.
+  static void PromptReview();
+
+  // OpenAddress: every link of the game goes out here. SetUrlOpener replaces the desktop's
+  // handler (tests record instead of starting a browser); an empty opener restores it.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+  static bool OpenAddress(const std::string& url);
+  static void SetUrlOpener(UrlOpener opener);
 };
 
 }  // namespace game

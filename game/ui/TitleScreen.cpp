@@ -1,29 +1,103 @@
 #include "game/ui/TitleScreen.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/core/SceneControl.h"
+#include "game/core/BackButton.h"
+#include "game/sound/SoundOnOffButton.h"
+#include "game/ui/MyAppButton.h"
+#include "game/ui/OptionButton.h"
+#include "game/ui/TitleController.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {
 namespace {
 
-void OnGamePlay() { SceneControl::Instance()->GotoScene("GamePlay"); }
+using engine::GameObject;
+using engine::Vector2;
 
-engine::GameObject* BuildTitleScreen(engine::GameObject* parent) {
-  engine::GameObject* canvas = ui::NewCanvas("Canvas", 0, parent);
+// Layout of the title (1080 x 1920, origin at the centre). The bottom 160 units stay
+// free for the banner.
+constexpr Vector2 kLogoAt{0, 500};
+constexpr Vector2 kPlayAt{0, -80};
+constexpr float kTopRowY = 840;
+constexpr Vector2 kMoreAppsLabelAt{0, -330};
+constexpr Vector2 kMoreAppsAt{0, -520};
+constexpr Vector2 kMoreAppsSize{1000, 300};
+constexpr Vector2 kPrivacyAt{0, -750};
+constexpr Vector2 kAppEntrySize{240, 290};
+
+// The play button breathes gently, so the eye finds it.
+std::shared_ptr<const engine::AnimationClip> PulseClip() {
+  auto clip = std::make_shared<engine::AnimationClip>("Pulse", engine::AnimationClip::Wrap::Loop);
+  std::vector<engine::Keyframe> pulse{
+      {0, 1.0f, engine::Ease::EaseInOut}, {0.8f, 1.05f, engine::Ease::EaseInOut}, {1.6f, 1.0f}};
+  clip->SetCurve(engine::AnimatedProperty::ScaleX, pulse).SetCurve(engine::AnimatedProperty::ScaleY, pulse);
+  return clip;
+}
+
+GameObject* BuildTitleScreen(GameObject* parent) {
+  GameObject* canvas = ui::NewCanvas("Canvas", 0, parent);
   ui::NewBackground(canvas, "UI/Backgrounds/title");
-  ui::NewImage(canvas, "Logo", "logo", {0, 420});
-  engine::Button* play = ui::NewButton(canvas, "PlayButton", "button_wide_pink", {0, -260}, {}, OnGamePlay);
-  ui::NewText(&play->GetGameObject(), "Label", "Play", 72, {0, 0}, {700, 130}, ui::kWhite);
+  auto* title = canvas->AddComponent<TitleController>();
+
+  // Top row: language and music on the left, options and exit on the right.
+  ui::NewButton(canvas, "LanguageButton", "button_language", {-440, kTopRowY}, {}, TitleController::OnChangeLanguage);
+  ui::NewButton(canvas, "SoundButton", "sound", {-280, kTopRowY}, {}, nullptr)
+      ->GetGameObject()
+      .AddComponent<SoundOnOffButton>();
+  ui::NewButton(canvas, "OptionButton", "button_settings", {280, kTopRowY}, {}, OptionButton::OnOption)
+      ->GetGameObject()
+      .AddComponent<OptionButton>();
+  ui::NewButton(canvas, "ExitButton", "button_exit", {440, kTopRowY}, {}, TitleController::OnExit);
+
+  ui::NewImage(canvas, "Logo", "logo", kLogoAt);
+
+  engine::Button* play = ui::NewButton(canvas, "PlayButton", "button_wide_pink", kPlayAt, {}, TitleController::OnGamePlay);
+  title->playNow = ui::NewText(&play->GetGameObject(), "Label", "", 76, {0, 8}, {680, 130}, ui::kWhite);
+  auto* pulse = play->GetGameObject().AddComponent<engine::Animation>();
+  pulse->AddClip(PulseClip());
+  pulse->SetPlayAutomatically(true);
+
+  // The maker's other apps, a strip that scrolls sideways.
+  GameObject* moreApps = ui::NewStretched(canvas, "MoreAppsBlock");
+  title->moreAppsBlock = moreApps;
+  title->moreAppText = ui::NewText(moreApps, "MoreAppsLabel", "", 54, kMoreAppsLabelAt, {800, 90});
+  ui::NewImage(moreApps, "MoreAppsCard", "panel_inner", kMoreAppsAt, {kMoreAppsSize.x, kMoreAppsSize.y + 20});
+  title->scroll = ui::NewScrollView(moreApps, "MoreApps", kMoreAppsAt, kMoreAppsSize, false, 20);
+
+  engine::Button* privacy = ui::NewButton(canvas, "PrivacyButton", "button_pill", kPrivacyAt, {},
+                                          TitleController::OnPrivacyPolicy);
+  title->privacy = ui::NewText(&privacy->GetGameObject(), "Label", "", 40, {0, 6}, {340, 110});
   return canvas;
+}
+
+GameObject* BuildMyAppButton(GameObject* parent) {
+  GameObject* entry = ui::NewNode(parent, "MyAppButton", {}, kAppEntrySize);
+  auto* size = entry->AddComponent<engine::LayoutElement>();
+  size->preferredWidth = kAppEntrySize.x;
+  size->preferredHeight = kAppEntrySize.y;
+  auto* app = entry->AddComponent<MyAppButton>();
+  engine::Ref<MyAppButton> self = app;
+  engine::Button* icon = ui::NewButton(entry, "Icon", "app_icon", {0, 40}, {180, 180}, [self] {
+    if (MyAppButton* b = self.Get()) b->OnClick();
+  });
+  app->icon = icon->GetGameObject().GetComponent<engine::Image>();
+  app->label = ui::NewText(entry, "Label", "", 34, {0, -100}, {230, 80});
+  return entry;
 }
 
 }  // namespace
 
-void RegisterTitleScreen() { engine::Templates::Register("Title/TitleScreen", BuildTitleScreen); }
+void RegisterTitleScreen() {
+  engine::Templates::Register("Title/TitleScreen", BuildTitleScreen);
+  engine::Templates::Register(MyAppButton::kTemplatePath, BuildMyAppButton);
+}
 
 }  // namespace game

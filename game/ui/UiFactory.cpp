@@ -7,9 +7,15 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/sound/ButtonSound.h"
 
 namespace game::ui {
 
@@ -79,6 +85,7 @@ engine::Button* NewButton(GameObject* parent, const std::string& name, const std
   auto* button = face->GetGameObject().AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
   if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
+  face->GetGameObject().AddComponent<ButtonSound>();
   return button;
 }
 
@@ -88,6 +95,45 @@ engine::Image* NewShade(GameObject* parent) {
   shade->SetSprite(UiSprite("white"));
   shade->SetColor(kShade);
   return shade;
+}
+
+engine::ScrollRect* NewScrollView(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
+                                  bool vertical, float spacing) {
+  GameObject* view = NewNode(parent, name, at, size);
+  view->AddComponent<engine::RectMask2D>();
+  view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+  GameObject* content = GameObject::Create("Content", view);
+  engine::Transform& t = content->GetTransform();
+  auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
+  engine::HorizontalOrVerticalLayoutGroup* layout = nullptr;
+  if (vertical) {
+    t.SetAnchors({0, 1}, {1, 1});
+    t.SetPivot({0.5f, 1});
+    fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    layout = content->AddComponent<engine::VerticalLayoutGroup>();
+  } else {
+    t.SetAnchors({0, 0}, {0, 1});
+    t.SetPivot({0, 0.5f});
+    fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    layout = content->AddComponent<engine::HorizontalLayoutGroup>();
+  }
+  layout->spacing = spacing;
+  layout->childAlignment = engine::TextAnchor::MiddleCenter;
+  t.SetSizeDelta({0, 0});
+  t.SetAnchoredPosition({0, 0});
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->content = &t;
+  scroll->horizontal = !vertical;
+  scroll->vertical = vertical;
+  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  return scroll;
+}
+
+GameObject* NewPopupRoot(GameObject* parent, const std::string& name) {
+  GameObject* root = NewCanvas(name, kPopupSortingOrder, parent);
+  root->GetTransform().Stretch();
+  NewShade(root);
+  return root;
 }
 
 engine::Animation* NewPopupWindow(GameObject* root, const std::string& frameSprite, Vector2 at) {

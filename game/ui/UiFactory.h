@@ -15,6 +15,7 @@ class Button;
 class GameObject;
 class Image;
 class RawImage;
+class ScrollRect;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -54,6 +55,14 @@ engine::Button* NewButton(engine::GameObject* parent, const std::string& name, c
 // NewShade: a full-screen dimming image that swallows touches to what is behind it.
 engine::Image* NewShade(engine::GameObject* parent);
 
+// NewScrollView: a clipped scroll view of `size` whose content (a vertical or horizontal
+// layout with `spacing`) grows with its entries; drags anywhere in the view scroll it.
+engine::ScrollRect* NewScrollView(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                                  engine::Vector2 size, bool vertical, float spacing);
+// NewPopupRoot: the root of a popup made at the top of a scene: a canvas above the
+// screen's (kPopupSortingOrder) with a dimming shade.
+inline constexpr int kPopupSortingOrder = 50;
+engine::GameObject* NewPopupRoot(engine::GameObject* parent, const std::string& name);
 // NewPopupWindow: a popup's window at the centre of `root` on the UIAtlas frame
 // `frameSprite` (own size), with the popup clips "ScaleOut" and "ScaleIn" on it.
 engine::Animation* NewPopupWindow(engine::GameObject* root, const std::string& frameSprite, engine::Vector2 at = {});

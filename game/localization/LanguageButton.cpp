@@ -1,0 +1,21 @@
+#include "game/localization/LanguageButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/localization/LocalizeTerms.h"
+
+namespace game {
+
+void LanguageButton::Setup(DisplayLanguage l) {
+  lang = l;
+  if (auto* label = GetGameObject().GetComponentInChildren<engine::Text>(true))
+    label->SetText(LocalizeTerms::Instance().GetLanguageLocalTerm(l));
+}
+
+void LanguageButton::OnClick() {
+  LocalizeTerms::Instance().ChangeLanguage(lang);
+  engine::SceneManager::ReloadActiveScene();
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/localization/LanguagePopupScreen.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/localization/LanguageButton.h"
+#include "game/localization/LanguagePopup.h"
+#include "game/ui/UiFactory.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr Vector2 kButtonSize{760, 150};
+
+GameObject* BuildLanguagePopup(GameObject* parent) {
+  GameObject* root = ui::NewPopupRoot(parent, "LanguagePopup");
+  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
+  GameObject* frame = &window->GetGameObject();
+  auto* popup = root->AddComponent<LanguagePopup>();
+  popup->panelAnimation = window;
+
+  ui::NewImage(frame, "Globe", "glyph_language", {-300, 485}, {100, 100});
+  popup->label = ui::NewText(frame, "Label", "", 64, {40, 485}, {560, 110}, ui::kWhite);
+  popup->scrollRect = ui::NewScrollView(frame, "List", {0, -60}, {800, 840}, true, 40);
+  engine::Ref<LanguagePopup> self = popup;
+  ui::NewButton(frame, "CloseButton", "buttonPink_close", {400, 500}, {}, [self] {
+    if (LanguagePopup* p = self.Get()) p->OnClose();
+  });
+  return root;
+}
+
+GameObject* BuildLanguageButton(GameObject* parent) {
+  engine::Button* face = ui::NewButton(parent, "LanguageButton", "button_wide", {}, kButtonSize, nullptr);
+  GameObject* object = &face->GetGameObject();
+  auto* size = object->AddComponent<engine::LayoutElement>();
+  size->preferredWidth = kButtonSize.x;
+  size->preferredHeight = kButtonSize.y;
+  ui::NewText(object, "Label", "", 60, {0, 6}, {680, 130});
+  auto* language = object->AddComponent<LanguageButton>();
+  engine::Ref<LanguageButton> self = language;
+  face->onClick.AddPersistentListener([self] {
+    if (LanguageButton* b = self.Get()) b->OnClick();
+  });
+  return object;
+}
+
+}  // namespace
+
+void RegisterLanguagePopupScreen() {
+  engine::Templates::Register(LanguagePopup::kTemplatePath, BuildLanguagePopup);
+  engine::Templates::Register(LanguagePopup::kButtonPath, BuildLanguageButton);
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "game/ui/PopupScreens.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Util.h"
+#include "game/localization/LocalizeText.h"
+#include "game/localization/TermKey.h"
+#include "game/ui/OptionPopup.h"
+#include "game/ui/RatePopup.h"
+#include "game/ui/UiFactory.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+// Both popups sit on the tall frame (920 x 1120) with its pink header 150 high.
+constexpr Vector2 kTitleAt{0, 485};
+constexpr Vector2 kTitleBox{700, 110};
+constexpr Vector2 kCrossAt{400, 500};
+
+// A caption that follows the current language, fixed by its term's name.
+engine::Text* NewTermText(GameObject* parent, const char* name, const char* term, int size, Vector2 at, Vector2 box,
+                          engine::Color color = ui::kInk) {
+  engine::Text* text = ui::NewText(parent, name, term, size, at, box, color);
+  text->GetGameObject().AddComponent<LocalizeText>()->lastDisplayText = term;
+  return text;
+}
+
+template <class Popup>
+void WireCross(GameObject* frame, Popup* popup) {
+  engine::Ref<Popup> self = popup;
+  ui::NewButton(frame, "CloseButton", "buttonPink_close", kCrossAt, {}, [self] {
+    if (Popup* p = self.Get()) p->OnClose();
+  });
+}
+
+// A wide option button: a glyph on the left, its caption beside it (a term, or a name
+// that reads the same in every language when `term` is null).
+void NewOptionRow(GameObject* frame, const char* name, const char* glyph, const char* term, float y,
+                  std::function<void()> action, const char* fixedText = "") {
+  engine::Button* row = ui::NewButton(frame, name, "button_wide", {0, y}, {}, std::move(action));
+  ui::NewImage(&row->GetGameObject(), "Glyph", std::string("glyph_") + glyph, {-300, 4}, {96, 96});
+  if (term != nullptr)
+    NewTermText(&row->GetGameObject(), "Label", term, 52, {50, 6}, {520, 120});
+  else
+    ui::NewText(&row->GetGameObject(), "Label", fixedText, 52, {50, 6}, {520, 120});
+}
+
+GameObject* BuildOptionPopup(GameObject* parent) {
+  GameObject* root = ui::NewPopupRoot(parent, "OptionPopup");
+  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
+  GameObject* frame = &window->GetGameObject();
+  auto* popup = root->AddComponent<OptionPopup>();
+  popup->panelAnimation = window;
+
+  ui::NewImage(frame, "Title", "glyph_settings", kTitleAt, {100, 100});
+  NewOptionRow(frame, "RateButton", "star", "review", 250, [] { OptionPopup::Rate(); });
+  NewOptionRow(frame, "MoreAppsButton", "heart", "moreApps", 60, [] { OptionPopup::MoreApps(); });
+  NewOptionRow(frame, "TermsButton", "note", "termsCondition", -130, [] { OptionPopup::Terms(); });
+  NewOptionRow(frame, "FollowButton", "share", nullptr, -320, [] { OptionPopup::FollowMeTwitter(); }, "@Frillora");
+  WireCross(frame, popup);
+  return root;
+}
+
+GameObject* BuildRatePopup(GameObject* parent) {
+  GameObject* root = ui::NewPopupRoot(parent, "RatePopup");
+  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
+  GameObject* frame = &window->GetGameObject();
+  auto* popup = root->AddComponent<RatePopup>();
+  popup->panelAnimation = window;
+
+  NewTermText(frame, "Title", "review", 64, kTitleAt, kTitleBox, ui::kWhite);
+  ui::NewImage(frame, "Stars", "star_deco", {0, 250}, {200, 200});
+  NewTermText(frame, "Message", "ratePopup", 50, {0, 30}, {780, 240});
+  GameObject* bonus = ui::NewNode(frame, "DiamondBonus", {0, -170}, {460, 110});
+  ui::NewImage(bonus, "Pill", "money_pill", {0, 0});
+  ui::NewImage(bonus, "Diamond", "diamond", {-170, 0});
+  popup->diamondBonusIcon = bonus;
+  popup->bonusAmountLabel = ui::NewText(bonus, "Amount", "", 56, {40, 2}, {320, 90});
+
+  engine::Ref<RatePopup> self = popup;
+  engine::Button* rate = ui::NewButton(frame, "RateButton", "button_wide_pink", {0, -380}, {}, [self] {
+    if (RatePopup* p = self.Get()) p->OnRate();
+  });
+  NewTermText(&rate->GetGameObject(), "Label", "review", 60, {0, 6}, {700, 130}, ui::kWhite);
+  WireCross(frame, popup);
+  return root;
+}
+
+}  // namespace
+
+void RegisterPopupScreens() {
+  engine::Templates::Register("Share/OptionPopup", BuildOptionPopup);
+  engine::Templates::Register(RatePopup::kTemplatePath, BuildRatePopup);
+}
+
+}  // namespace game
