@@ -18,8 +18,11 @@
 namespace engine {
 namespace {
 Runtime* gCurrent = nullptr;
-std::unique_ptr<Runtime>& FallbackRuntime() {
-  static std::unique_ptr<Runtime> fallback;
+// The runtime made on first use when none was: it lives until the process ends and is
+// never torn down, because at exit the statics its objects rely on (the handle registry,
+// the log) may already be gone, and tearing it down then would touch freed memory.
+Runtime* MakeFallbackRuntime() {
+  static Runtime* fallback = new Runtime();
   return fallback;
 }
 const char* const kPersistentSceneName = "DontDestroyOnLoad";
@@ -82,7 +85,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-  if (gCurrent == nullptr) FallbackRuntime() = std::make_unique<Runtime>();
+  if (gCurrent == nullptr) gCurrent = MakeFallbackRuntime();
   return *gCurrent;
 }
 
