@@ -253,6 +253,9 @@ TEST_F(ShareTest, UnwritableFolderBringsMenusBackWithAMessageAndTheNextPhotoWork
   bool toldWhy = false;
   for (engine::Text* text : ShownTexts()) toldWhy = toldWhy || text->GetText().find("photo") != std::string::npos;
   EXPECT_TRUE(toldWhy) << "the player is not told that the photo was not stored";
+  // The player closes the message, as the next photo's question would otherwise wait for it.
+  ASSERT_TRUE(PressLabelled("Close") || PressLabelled("OK"));
+  Settle();
 
   setenv("FRILLORA_PICTURES_DIR", pictures.c_str(), 1);
   events.clear();
