@@ -15,10 +15,10 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameServices.h"
 #include "game/core/MainGameModel.h"
+#include "game/core/Util.h"
 #include "game/dressup/Category.h"
 #include "game/dressup/ChoiceButton.h"
 #include "game/dressup/PalleteButton.h"
-#include "game/dressup/PlayRequirement.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ bool ChoicePanelController::IsPair(const std::string& gender, const std::string&
 
 void ChoicePanelController::CreateSubMenu(const std::string& gender, const std::string& menu) {
   currentGender = gender;
-  if (!PlayRequirement::DidMeet()) return;
+  if (!Util::DidMeetRequirementToPlay()) return;
   GetGameObject().SetActive(true);
   if (engine::Text* t = title.Get()) t->SetText(Category::getCategoryName(menu));
   ClearContainer(subMenu.Get());
@@ -123,7 +123,7 @@ void ChoicePanelController::OnPairEquipMode(const std::string& gender, int side)
 
 void ChoicePanelController::OnSelectDress(const std::string& gender, ChoiceButton* selectedButton) {
   if (selectedButton == nullptr) return;
-  if (!PlayRequirement::DidMeet()) return;
+  if (!Util::DidMeetRequirementToPlay()) return;
   if (std::find(showReviewPopupAt.begin(), showReviewPopupAt.end(), countDownForAutoPopup) != showReviewPopupAt.end())
     GameServices::PromptReview();
   ++countDownForAutoPopup;

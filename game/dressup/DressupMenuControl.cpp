@@ -17,8 +17,8 @@
 #include "game/dressup/AvatarSlotPanel.h"
 #include "game/dressup/Category.h"
 #include "game/dressup/ChoicePanelController.h"
-#include "game/dressup/ScreenMessage.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/ui/CommonPopup.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ void DressupMenuControl::OnChooseSlot(const std::string& slotGender, const Avata
       // must not believe the avatar was kept.
       engine::LogError(std::string("Saving the avatar failed: ") + e.what());
     }
-    if (!saved) ScreenMessage::Show("The avatar could not be saved. Please check the free space and try again.");
+    if (!saved) CommonPopup::Instance().Show(kSaveFailedMessage, std::nullopt, nullptr);
     return;
   }
   if (AvatarController* a = avatar.Get()) a->ChangeOverallOutfit(model.GetAvatar(slotGender, slot.SlotId), true);
@@ -103,7 +103,7 @@ void DressupMenuControl::OnLoadAvatar() {
   isSaveAvatarMode = false;
   std::vector<AvatarSlot> slots = MainGameModel::Instance().GetAvailableSlots(gender);
   if (slots.empty()) {
-    ScreenMessage::Show(kNoSavedAvatarMessage);
+    CommonPopup::Instance().Show(kNoSavedAvatarMessage, std::nullopt, nullptr);
     return;
   }
   if (AvatarSlotPanel* panel = saveSlotPanel.Get()) panel->Show(gender, slots, LocalizeTerms::Instance().Load());

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
-#include "game/dressup/ScreenMessage.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/photo_booth/PluginReceiver.h"
+#include "game/ui/CommonPopup.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void ShareButton::Setup(std::function<void()> BeforeUseCamera, std::function<voi
 void ShareButton::Share() {
   if (engine::Application::IsEditor()) return;
   if (!AndroidActivityHelper::HasPermission()) {
-    ScreenMessage::Show(LocalizeTerms::Instance().NoPermission());
+    CommonPopup::Instance().Show(LocalizeTerms::Instance().NoPermission(), std::nullopt, nullptr);
     return;
   }
   AndroidActivityHelper& helper = AndroidActivityHelper::Instance();
@@ -45,13 +45,16 @@ void ShareButton::Share() {
 void ShareButton::OnShotComplete(const AndroidActivityHelper::ShotResult& result) {
   if (PluginReceiver* r = receiver.Get(); r != nullptr && r->AfterAction) r->AfterAction();
   if (result.address.empty()) {
-    ScreenMessage::Show("The photo could not be saved (" + result.error + ").");
+    CommonPopup::Instance().Show("The photo could not be saved (" + result.error + ").", std::nullopt, nullptr);
     return;
   }
   const LocalizeTerms& terms = LocalizeTerms::Instance();
   const std::string address = result.address;
-  ScreenMessage::ShowWithCancel(terms.WantToShare(), terms.Share(), terms.Cancel(),
-                                [address] { AndroidActivityHelper::Instance().ShareActivity(address); });
+  // The popup stays open after sharing, until the player closes it.
+  CommonPopup::Instance().ShowWithCancel(
+      terms.WantToShare(),
+      ButtonElement(terms.Share(), [address](const std::any&) { AndroidActivityHelper::Instance().ShareActivity(address); }),
+      nullptr);
 }
 
 }  // namespace game

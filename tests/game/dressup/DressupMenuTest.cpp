@@ -1,0 +1,337 @@
+// The dress-up screen on the null backend: what it opens with, the item panel's marks,
+// side modes, palettes and rating prompt, the gender switch, slots, and what happens
+// without internet or when a save fails.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "DressupScreenFixture.h"
+#include "engine/core/Templates.h"
+#include "engine/io/DataPaths.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/dressup/AvatarController.h"
+#include "game/dressup/AvatarSlotButton.h"
+#include "game/dressup/AvatarSlotPanel.h"
+#include "game/dressup/ChoiceButton.h"
+#include "game/dressup/ChoicePanelController.h"
+#include "game/dressup/DressupMenuControl.h"
+#include "game/dressup/DressupModel.h"
+#include "game/dressup/GamePlayScene.h"
+#include "game/dressup/PalleteButton.h"
+#include "game/ui/CommonPopup.h"
+#include "game/ui/CommonPopupScreen.h"
+
+namespace game::testing {
+namespace {
+
+constexpr const char* kPanel = "Canvas/ChoicePanelHolder/ChoicePanel/Panel";
+
+class DressupMenuTest : public DressupScreenTest {
+ protected:
+  DressupMenuTest() {
+    ::setenv("FRILLORA_REACHABILITY", "network", 1);
+    canvas->SetName("TestCanvas");
+    world.SetAtlas("UIAtlas", {"slotEmpty", "slotOccupied", "femaleShop", "maleShop", "avatarIcon_female",
+                               "avatarIcon_male", "icon_in", "icon_ey"});
+    Model().Dressup("female").AddClosetItems({"in_01", "bo_01", "ey_01", "ey_02", "dr_02"});
+    RegisterCommonPopupScreen();
+    GamePlayScene::Build();
+    Frames(2);
+    control = runtime.FindObject("Canvas")->GetComponent<DressupMenuControl>();
+    panel = control->choicePanel.Get();
+    avatar = control->avatar.Get();
+  }
+  ~DressupMenuTest() override { ::unsetenv("FRILLORA_REACHABILITY"); }
+
+  engine::GameObject* Find(const std::string& path) const { return runtime.FindObject(path); }
+  ChoiceButton* Item(const std::string& name) const {
+    engine::GameObject* o = Find(std::string(kPanel) + "/Grid/Content/" + name);
+    return o != nullptr ? o->GetComponent<ChoiceButton>() : nullptr;
+  }
+  void Tap(engine::GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    object->GetComponent<engine::Button>()->Press();
+    Frames(1);
+  }
+  void TapItem(const std::string& name) {
+    ChoiceButton* item = Item(name);
+    ASSERT_NE(item, nullptr) << name;
+    Tap(&item->GetGameObject());
+  }
+  void Open(const std::string& menu, const std::string& category = "") {
+    control->OnClickDressButton(menu);
+    Frames(25);
+    if (!category.empty()) {
+      panel->OnSelectCategory(control->gender, category);
+      Frames(1);
+    }
+  }
+  std::string Shown(const std::string& code, int side = -1) const {
+    engine::Image* image = avatar->ImageOf(code, side);
+    return image != nullptr && image->GetSprite() != nullptr && image->GetGameObject().IsActiveSelf()
+               ? image->GetSprite()->name
+               : "";
+  }
+  std::vector<std::string> GridNames() const {
+    std::vector<std::string> names;
+    engine::GameObject* content = Find(std::string(kPanel) + "/Grid/Content");
+    for (const auto& child : content->Children())
+      if (!child->IsDestroying()) names.push_back(child->GetName());
+    return names;
+  }
+  std::vector<std::string> Marked() const {
+    std::vector<std::string> names;
+    for (const std::string& name : GridNames())
+      if (ChoiceButton* b = Item(name); b != nullptr && b->IsSelected()) names.push_back(name);
+    return names;
+  }
+  // Message: the text of the message popup on screen (once it has grown in), "" for none.
+  std::string Message() {
+    Frames(25);
+    engine::GameObject* text = Find(std::string(CommonPopup::kHostName) + "/CommonPopup/Window/Message");
+    if (text == nullptr || text->IsDestroying()) return "";
+    return text->GetComponent<engine::Text>()->GetText();
+  }
+  void CloseMessage() {
+    CommonPopup::Instance().Close();
+    Frames(25);
+  }
+
+  DressupMenuControl* control = nullptr;
+  ChoicePanelController* panel = nullptr;
+  AvatarController* avatar = nullptr;
+};
+
+TEST_F(DressupMenuTest, OpensWithHerInTheStartingOutfit) {
+  EXPECT_EQ(control->gender, "female");
+  EXPECT_EQ(avatar->gender, "female");
+  EXPECT_EQ(control->genderIcon->GetSprite()->name, "femaleShop");
+  EXPECT_EQ(control->loadIcon->GetSprite()->name, "avatarIcon_female");
+  EXPECT_EQ(Model().CurrentEquipItems("male"), Model().InitialOutfit());
+  EXPECT_EQ(Model().CurrentEquipItems("female"), Model().InitialOutfit());
+  EXPECT_EQ(control->menuButtonContainer->ChildCount(), 6);
+  EXPECT_FALSE(panel->GetGameObject().IsActiveSelf());
+}
+
+TEST_F(DressupMenuTest, OutfitMenuListsItsCategoriesAndTheInnersWithoutTheDefault) {
+  Open("OutfitMenu");
+  std::vector<std::string> codes;
+  for (const auto& b : panel->currentSubMenuButtons) codes.push_back(b->GetGameObject().GetName());
+  EXPECT_EQ(codes, (std::vector<std::string>{"in", "bo", "dr", "to", "gl"}));
+  EXPECT_EQ(panel->currentCategory, "in");
+  EXPECT_EQ(GridNames(), (std::vector<std::string>{"in_01"}));
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_FALSE(control->menuButtonContainer->IsActiveSelf());
+  EXPECT_FLOAT_EQ(avatar->GetTransform().LocalScale().x, 0.8f);
+  EXPECT_EQ(panel->currentSubMenuButtons[0]->GetComponent<engine::Image>()->GetColor(), panel->selectedColor);
+  EXPECT_EQ(panel->currentSubMenuButtons[1]->GetComponent<engine::Image>()->GetColor(), panel->idleColor);
+
+  panel->OnClosePanel();
+  Frames(25);
+  EXPECT_FALSE(panel->GetGameObject().IsActiveSelf());
+  EXPECT_TRUE(control->menuButtonContainer->IsActiveSelf());
+  EXPECT_FLOAT_EQ(avatar->GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(DressupMenuTest, TappingMarksAndPutsOnTappingAgainTakesOff) {
+  Open("OutfitMenu", "dr");
+  TapItem("dr_01");
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"dr_01"}));
+  EXPECT_EQ(Shown("dr"), "dr_01");
+  TapItem("dr_02");
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"dr_02"}));
+  TapItem("dr_02");
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_EQ(Shown("dr"), "");
+  EXPECT_EQ(Shown("in"), "in_00");
+  EXPECT_EQ(Shown("bo"), "bo_00");
+  // Listed again, the worn item comes marked.
+  TapItem("dr_01");
+  panel->OnSelectCategory("female", "in");
+  panel->OnSelectCategory("female", "dr");
+  Frames(1);
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"dr_01"}));
+}
+
+TEST_F(DressupMenuTest, SideButtonsStartOnBothAndLeftChangesOnlyTheLeftEye) {
+  Open("FaceMenu");
+  EXPECT_TRUE(panel->sideButtonsMenu->IsActiveSelf());
+  EXPECT_EQ(panel->currentPairEquipedMode, 2);
+  EXPECT_EQ(panel->LRButtons[2]->GetComponent<engine::Image>()->GetColor(), panel->selectedColor);
+  Tap(&panel->LRButtons[0]->GetGameObject());
+  EXPECT_EQ(Model().GetCurrentPairMode("female", "ey"), 0);
+  TapItem("ey_01");
+  EXPECT_EQ(Shown("ey", 0), "ey_01");
+  EXPECT_EQ(Shown("ey", 1), "");
+  EXPECT_EQ(ValueOf(Model().CurrentEquipItems("female"), "ey_0"), "ey_01");
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"ey_01"}));
+  panel->OnSelectCategory("female", "ey");
+  Frames(1);
+  EXPECT_TRUE(Marked().empty()) << "listed again: a pair has no entry under its bare code to mark";
+  panel->OnSelectCategory("female", "mo");
+  EXPECT_FALSE(panel->sideButtonsMenu->IsActiveSelf());
+}
+
+TEST_F(DressupMenuTest, PaletteColourChangesTheAvatarButNotTheMarks) {
+  Open("HatMenu");
+  EXPECT_EQ(GridNames(), (std::vector<std::string>{"ha_02"})) << "a family shows once, by its first owned colour";
+  TapItem("ha_02");
+  ASSERT_TRUE(panel->palleteContainer->IsActiveSelf());
+  engine::GameObject* colours = panel->palleteContainer->FindChild("Pallete");
+  ASSERT_EQ(colours->ChildCount(), 2);
+  EXPECT_EQ(colours->GetChild(0)->GetName(), "ha_02");
+  EXPECT_EQ(colours->GetChild(1)->GetName(), "ha_03");
+  Tap(colours->GetChild(1));
+  EXPECT_EQ(Shown("ha"), "ha_03");
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"ha_02"}));
+  EXPECT_EQ(panel->countDownForAutoPopup, 1) << "colours are not counted as item taps";
+  // An item without a family hides the strip.
+  panel->OnSelectCategory("female", "dr");
+  TapItem("dr_01");
+  EXPECT_FALSE(panel->palleteContainer->IsActiveSelf());
+}
+
+TEST_F(DressupMenuTest, RatingPromptIsOfferedOnTheSixthItemTap) {
+  Open("OutfitMenu", "dr");
+  for (int tap = 1; tap <= 5; ++tap) TapItem("dr_01");
+  EXPECT_EQ(world.reviewPrompts, 0);
+  TapItem("dr_01");
+  EXPECT_EQ(world.reviewPrompts, 1);
+  for (int tap = 7; tap <= 9; ++tap) TapItem("dr_01");
+  EXPECT_EQ(world.reviewPrompts, 2);
+}
+
+TEST_F(DressupMenuTest, SwitchingGenderTwiceReturnsToHerStartingOutfit) {
+  Open("OutfitMenu", "dr");
+  TapItem("dr_01");
+  panel->OnClosePanel();
+  Frames(25);
+  control->ChangeGender();
+  EXPECT_EQ(control->genderIcon->GetSprite()->name, "maleShop");
+  EXPECT_EQ(avatar->gender, "male");
+  control->ChangeGender();
+  EXPECT_EQ(avatar->gender, "female");
+  EXPECT_EQ(Shown("dr"), "");
+  EXPECT_EQ(Shown("in"), "in_00");
+}
+
+TEST_F(DressupMenuTest, SkinButtonCyclesOwnedSkins) {
+  control->OnChangeSkin();
+  EXPECT_EQ(Shown("sk"), "sk_01");
+  control->OnChangeSkin();
+  EXPECT_EQ(Shown("sk"), "sk_00");
+}
+
+TEST_F(DressupMenuTest, WithoutInternetThePanelStaysClosedWithAMessage) {
+  Open("OutfitMenu", "dr");
+  ::setenv("FRILLORA_REACHABILITY", "none", 1);
+  TapItem("dr_01");
+  EXPECT_EQ(Shown("dr"), "") << "item taps do nothing offline";
+  const std::string offline = Message();
+  EXPECT_NE(offline, "");
+  CloseMessage();
+  panel->OnClosePanel();
+  Frames(25);
+  control->OnClickDressButton("HeadMenu");
+  Frames(25);
+  EXPECT_FALSE(panel->GetGameObject().IsActiveSelf());
+  EXPECT_EQ(Message(), offline);
+}
+
+TEST_F(DressupMenuTest, SaveThenLoadBringsTheOutfitBack) {
+  control->OnLoadAvatar();
+  EXPECT_EQ(Message(), DressupMenuControl::kNoSavedAvatarMessage);
+  CloseMessage();
+  AvatarSlotPanel* slots = control->saveSlotPanel.Get();
+  EXPECT_FALSE(slots->GetGameObject().IsActiveSelf());
+
+  avatar->ChangeOutfit("dr", "dr_01", -1);
+  control->OnSaveAvatar();
+  Frames(25);
+  ASSERT_EQ(slots->container->ChildCount(), 10);
+  Tap(slots->container->GetChild(3));
+  Frames(25);
+  EXPECT_FALSE(slots->GetGameObject().IsActiveSelf());
+  EXPECT_TRUE(world.HasPlayerFile("female_avatar_slot_id_03.bin"));
+
+  avatar->ChangeOutfit("dr", "", -1);
+  control->OnLoadAvatar();
+  Frames(25);
+  ASSERT_EQ(slots->container->ChildCount(), 1);
+  auto* slotButton = slots->container->GetChild(0)->GetComponent<AvatarSlotButton>();
+  EXPECT_EQ(slotButton->item.SlotId, 3);
+  EXPECT_EQ(slotButton->innerOrDress->GetSprite()->name, "dr_01");
+  EXPECT_FALSE(slotButton->bottom->GetGameObject().IsActiveSelf());
+  Tap(&slotButton->GetGameObject());
+  EXPECT_EQ(Shown("dr"), "dr_01");
+  EXPECT_EQ(Shown("in"), "");
+}
+
+TEST_F(DressupMenuTest, FailedSaveTellsThePlayerAndKeepsTheOldSlot) {
+  avatar->ChangeOutfit("dr", "dr_01", -1);
+  control->OnSaveAvatar();
+  Frames(25);
+  Tap(control->saveSlotPanel->container->GetChild(0));
+  Frames(25);
+  const std::string before = world.ReadPlayerFile("female_avatar_slot_id_00.bin");
+  ASSERT_FALSE(before.empty());
+  // A data folder that cannot exist (its parent is a file) fails every write, whoever runs.
+  engine::DataPaths::SetPersistentDataPath(world.DataFolder() / "female_avatar_slot_id_00.bin" / "blocked");
+  avatar->ChangeOutfit("dr", "dr_02", -1);
+  control->OnSaveAvatar();
+  Frames(25);
+  Tap(control->saveSlotPanel->container->GetChild(0));
+  engine::DataPaths::SetPersistentDataPath(world.DataFolder());
+  Frames(1);
+  EXPECT_EQ(Message(), DressupMenuControl::kSaveFailedMessage);
+  EXPECT_EQ(world.ReadPlayerFile("female_avatar_slot_id_00.bin"), before);
+  EXPECT_EQ(ValueOf(Model().GetAvatar("female", 0), "dr"), "dr_01") << "the slot keeps what was stored";
+}
+
+TEST_F(DressupMenuTest, SlotPreviews) {
+  struct Case {
+    Outfit cloth;
+    const char* background;
+    const char* upper;   // the inner-or-dress preview, "" hidden
+    const char* lower;   // the bottom preview, "" hidden
+  };
+  const Case cases[] = {
+      {Outfit{}, "slotEmpty", "", ""},
+      {Outfit{{"dr", "dr_01"}, {"in", "in_01"}, {"bo", "bo_01"}}, "slotOccupied", "dr_01", ""},
+      {Outfit{{"in", "in_01"}, {"bo", "bo_01"}}, "slotOccupied", "in_01", "bo_01"},
+      {Outfit{{"in", ""}}, "slotOccupied", "", ""},
+  };
+  auto shown = [](engine::Image* image) -> std::string {
+    if (!image->GetGameObject().IsActiveSelf() || image->GetSprite() == nullptr) return "";
+    return image->GetSprite()->name;
+  };
+  for (const Case& c : cases) {
+    auto* button = engine::Templates::Instantiate(AvatarSlotButton::kPath, canvas)->GetComponent<AvatarSlotButton>();
+    button->SetContent(AvatarSlot(1, c.cloth, "female"), nullptr, nullptr);
+    EXPECT_EQ(button->background->GetSprite()->name, c.background);
+    EXPECT_EQ(shown(button->innerOrDress.Get()), c.upper);
+    EXPECT_EQ(shown(button->bottom.Get()), c.lower);
+  }
+}
+
+TEST_F(DressupMenuTest, PaletteButtonTintsItsDiscAndReportsItsColour) {
+  auto* button = engine::Templates::Instantiate(PalleteButton::kPath, canvas)->GetComponent<PalleteButton>();
+  std::string got;
+  button->Setup("female", "ha_03", "#0000FF", "ha", [&](std::string g, std::string s, std::string c) { got = g + s + c; });
+  EXPECT_EQ(button->icon->GetColor(), (engine::Color{0, 0, 1, 1}));
+  Tap(&button->GetGameObject());
+  EXPECT_EQ(got, "femaleha_03ha");
+  button->Setup("female", "ha_03", "not a colour", "ha", nullptr);
+  EXPECT_EQ(button->icon->GetColor().a, 1.0f) << "a bad colour leaves a visible disc";
+  button->Choose();  // no action: nothing happens
+}
+
+}  // namespace
+}  // namespace game::testing
