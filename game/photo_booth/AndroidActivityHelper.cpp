@@ -59,7 +59,7 @@ engine::Routine AndroidActivityHelper::TakeScreenShot() {
 }
 
 bool AndroidActivityHelper::ShareActivity(const std::string& path) {
-  const bool copied = engine::Application::SetClipboardText(ShareSettings::ShareText(engine::Application::Identifier()));
+  const bool copied = engine::Application::SetClipboardText(ShareSettings::ShareText());
   const bool opened = engine::Application::OpenURL(path);
   return copied || opened;
 }

@@ -1,19 +1,25 @@
 #pragma once
-// ShareSettings: the addresses a shared photo names. Placeholders until the real store
-// page exists.
+// ShareSettings: what a shared photo says about where it came from. The addresses
+// themselves live in game/core/LinkSettings.h.
 
 #include <string>
+
+#include "engine/platform/Application.h"
+#include "game/core/LinkSettings.h"
+#include "game/core/Util.h"
 
 namespace game {
 
 struct ShareSettings {
-  // The store's details page; the application identifier goes into its query key "id".
-  static inline const std::string storeDetailsPageUrl = "https://example.org/store/apps/details";
+  // The store's details page without its query; the application identifier goes into the
+  // query key "id".
+  static inline const std::string storeDetailsPageUrl = [] {
+    const std::string url = LinkSettings::storeDetailsPageUrl;
+    return url.substr(0, url.find('?'));
+  }();
 
-  // StorePage: the details page of this game.
-  static std::string StorePage(const std::string& applicationId) { return storeDetailsPageUrl + "?id=" + applicationId; }
-  // ShareText: what goes along with a shared photo.
-  static std::string ShareText(const std::string& applicationId) { return "From " + StorePage(applicationId); }
+  // ShareText: "From " and this game's store page.
+  static std::string ShareText() { return "From " + Util::StoreDetailsPage(); }
 };
 
 }  // namespace game
