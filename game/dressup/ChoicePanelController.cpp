@@ -18,6 +18,7 @@
 #include "game/core/Util.h"
 #include "game/dressup/Category.h"
 #include "game/dressup/ChoiceButton.h"
+#include "game/dressup/DressupMenuControl.h"
 #include "game/dressup/PalleteButton.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void ChoicePanelController::CreateSubMenu(const std::string& gender, const std::
   currentGender = gender;
   if (!Util::DidMeetRequirementToPlay()) return;
   GetGameObject().SetActive(true);
-  if (engine::Text* t = title.Get()) t->SetText(Category::getCategoryName(menu));
+  if (engine::Text* t = title.Get()) t->SetText(DressupMenuControl::MenuLabel(menu));
   ClearContainer(subMenu.Get());
   currentSubMenuButtons.clear();
   const std::vector<std::string> codes = Category::getCategoriesByMenu(menu);

@@ -28,13 +28,10 @@ void DressupMenuControl::Start() {
   ChangeGender();
 
   ClearContainer(menuButtonContainer.Get());
-  struct Menu {
-    std::string iconName, menu, label;
-  };
-  const std::vector<Menu> menus = {{"head", Category::HeadMenu, "Head"},       {"makeup", Category::FaceMenu, "Make up"},
-                                   {"hat", Category::HatMenu, "Hat"},          {"gear", Category::FootMenu, "Footwear"},
-                                   {"cloth", Category::OutfitMenu, "Clothes"}, {"acc", Category::AccMenu, "Accessories"}};
-  for (const auto& [iconName, menu, caption] : menus) {
+  const std::vector<std::pair<std::string, std::string>> menus = {
+      {"head", Category::HeadMenu}, {"makeup", Category::FaceMenu},  {"hat", Category::HatMenu},
+      {"gear", Category::FootMenu}, {"cloth", Category::OutfitMenu}, {"acc", Category::AccMenu}};
+  for (const auto& [iconName, menu] : menus) {
     engine::GameObject* object = engine::Templates::Instantiate(kBigButtonPath, menuButtonContainer.Get());
     if (object == nullptr) continue;
     object->SetName(menu);
@@ -46,7 +43,7 @@ void DressupMenuControl::Start() {
     engine::GameObject* iconObject = object->FindChild("Icon");
     auto* image = (iconObject != nullptr ? iconObject : object)->GetComponent<engine::Image>();
     ChangeSprite(image, SpriteModel::Instance().GetUISpriteByName(iconName));
-    if (auto* label = object->GetComponentInChildren<engine::Text>()) label->SetText(caption);
+    if (auto* label = object->GetComponentInChildren<engine::Text>()) label->SetText(MenuLabel(menu));
   }
 
   if (ChoicePanelController* panel = choicePanel.Get()) {
@@ -58,6 +55,14 @@ void DressupMenuControl::Start() {
   if (AvatarSlotPanel* slots = saveSlotPanel.Get()) {
     slots->ChooseItem = [this](const std::string& slotGender, const AvatarSlot& slot) { OnChooseSlot(slotGender, slot); };
   }
+}
+
+std::string DressupMenuControl::MenuLabel(const std::string& menu) {
+  // The hat menu holds every head accessory, so it is not called "Dress up" here.
+  if (menu == Category::HatMenu) return "Hat";
+  if (menu == Category::OutfitMenu) return "Clothes";
+  if (menu == Category::AccMenu) return "Accessories";
+  return Category::getCategoryName(menu);
 }
 
 void DressupMenuControl::OnChooseSlot(const std::string& slotGender, const AvatarSlot& slot) {

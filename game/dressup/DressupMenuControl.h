@@ -35,6 +35,9 @@ class DressupMenuControl : public engine::Component {
   bool isSaveAvatarMode = true;
   std::string gender;
 
+  // MenuLabel: the name a menu goes by on its button and over its panel.
+  static std::string MenuLabel(const std::string& menu);
+
   void ChangeGender();
   void OnClickDressButton(const std::string& menu);
   void OnLoadAvatar();

@@ -114,7 +114,7 @@ ChoicePanelController* BuildChoicePanel(GameObject* canvas) {
   // From the top: the menu's name and the close button, the category buttons, the side
   // buttons, the item grid and the palette strip.
   panel->title = widgets::MakeLabel(card, "Title", "", 56, {-40, 400}, {700, 90});
-  widgets::MakeButton(card, "CloseButton", "buttonPink_close", {450, 392}, [panel] { panel->OnClosePanel(); });
+  widgets::MakeButton(card, "CloseButton", "buttonPink_close", {436, 372}, [panel] { panel->OnClosePanel(); });
 
   GameObject* subMenu = widgets::MakeBox(card, "SubMenu", {1040, 160}, {0, 290});
   auto* row = subMenu->AddComponent<engine::HorizontalLayoutGroup>();
