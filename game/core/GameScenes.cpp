@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "game/core/GameServices.h"
 #include "game/core/Util.h"
+#include "game/dressup/GamePlayScene.h"
 #include "game/localization/LanguagePopupScreen.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/ui/CommonPopupScreen.h"
@@ -42,6 +43,8 @@ void RegisterGameScenes() {
   services.localize = LocalizeByPropertyName;
   engine::SceneManager::RegisterScene("Splash", BuildSplashScene);
   engine::SceneManager::RegisterScene("Title", BuildTitleScene);
+  GamePlayScene::Register();
+  engine::SceneManager::RegisterScene("GamePlay", GamePlayScene::Build);
 }
 
 }  // namespace game

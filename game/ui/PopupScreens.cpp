@@ -62,7 +62,7 @@ GameObject* BuildOptionPopup(GameObject* parent) {
   ui::NewImage(frame, "Title", "glyph_settings", kTitleAt, {100, 100});
   NewOptionRow(frame, "RateButton", "star", "review", 250, [] { OptionPopup::Rate(); });
   NewOptionRow(frame, "MoreAppsButton", "heart", "moreApps", 60, [] { OptionPopup::MoreApps(); });
-  NewOptionRow(frame, "TermsButton", "note", "termsCondition", -130, [] { OptionPopup::Terms(); });
+  NewOptionRow(frame, "TermsButton", "info", "termsCondition", -130, [] { OptionPopup::Terms(); });
   NewOptionRow(frame, "FollowButton", "share", nullptr, -320, [] { OptionPopup::FollowMeTwitter(); }, "@Frillora");
   WireCross(frame, popup);
   return root;

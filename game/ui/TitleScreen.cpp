@@ -22,15 +22,16 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-// Layout of the title (1080 x 1920, origin at the centre). The bottom 160 units stay
-// free for the banner.
-constexpr Vector2 kLogoAt{0, 500};
-constexpr Vector2 kPlayAt{0, -80};
-constexpr float kTopRowY = 840;
+// Layout of the title (1080 x 1920, origin at the centre). The top 160 units stay free
+// for the banner.
+constexpr Vector2 kLogoAt{0, 380};
+constexpr Vector2 kPlayAt{0, -120};
+constexpr float kTopRowY = 690;
 constexpr Vector2 kMoreAppsLabelAt{0, -330};
 constexpr Vector2 kMoreAppsAt{0, -520};
 constexpr Vector2 kMoreAppsSize{1000, 300};
 constexpr Vector2 kPrivacyAt{0, -750};
+constexpr Vector2 kPrivacySize{600, 120};
 constexpr Vector2 kAppEntrySize{240, 290};
 
 // The play button breathes gently, so the eye finds it.
@@ -72,9 +73,13 @@ GameObject* BuildTitleScreen(GameObject* parent) {
   ui::NewImage(moreApps, "MoreAppsCard", "panel_inner", kMoreAppsAt, {kMoreAppsSize.x, kMoreAppsSize.y + 20});
   title->scroll = ui::NewScrollView(moreApps, "MoreApps", kMoreAppsAt, kMoreAppsSize, false, 20);
 
-  engine::Button* privacy = ui::NewButton(canvas, "PrivacyButton", "button_pill", kPrivacyAt, {},
+  // Sliced wider than its sprite: "Privacy Policy" runs long in Thai and Japanese.
+  engine::Button* privacy = ui::NewButton(canvas, "PrivacyButton", "button_pill", kPrivacyAt, kPrivacySize,
                                           TitleController::OnPrivacyPolicy);
-  title->privacy = ui::NewText(&privacy->GetGameObject(), "Label", "", 40, {0, 6}, {340, 110});
+  auto* face = privacy->GetGameObject().GetComponent<engine::Image>();
+  face->SetType(engine::Image::Type::Sliced);
+  face->SetBorder({60, 40, 60, 40});
+  title->privacy = ui::NewText(&privacy->GetGameObject(), "Label", "", 40, {0, 6}, {kPrivacySize.x - 60, 100});
   return canvas;
 }
 
