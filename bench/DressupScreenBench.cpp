@@ -1,0 +1,159 @@
+// The dress-up screen's frame against the engine's bare-sprite floor, in the same run:
+// the real "GamePlay" scene with the generated art, the avatar in a full 43-layer outfit
+// (case 0) and with the item panel open on its longest list (case 1, every item owned),
+// against bare renderer calls of RenderScene's 43-sprite avatar. Counters: screen_ms,
+// bare_ms, ratio = screen / bare, and the same in main-thread CPU time.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "RenderScene.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/DataPaths.h"
+#include "engine/render/Sprite.h"
+#include "game/core/BaseSpriteModel.h"
+#include "game/core/MainGameModel.h"
+#include "game/dressup/AvatarController.h"
+#include "game/dressup/Category.h"
+#include "game/dressup/ChoicePanelController.h"
+#include "game/dressup/DressupMenuControl.h"
+#include "game/dressup/DressupModel.h"
+#include "game/dressup/GamePlayScene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// FullOutfit: the first item of every category, both sides of every pair: all 43 images.
+game::Outfit FullOutfit(game::MainGameModel& model) {
+  game::Outfit outfit;
+  for (const std::string& code : game::Category::getAllBaseCategories()) {
+    game::SpriteList items = model.Dressup("female").GetItemsByCategory(code);
+    if (items.empty()) continue;
+    outfit.Set(game::Category::IsPairCategory(code) ? code + "_2" : code, items.front()->name);
+  }
+  return outfit;
+}
+
+// OpenLongestList: the menu and category with the most items to choose from.
+void OpenLongestList(game::DressupMenuControl& control, game::MainGameModel& model) {
+  std::string bestMenu, bestCode;
+  std::size_t most = 0;
+  for (const std::string& menu : {game::Category::HeadMenu, game::Category::FaceMenu, game::Category::HatMenu,
+                                  game::Category::FootMenu, game::Category::OutfitMenu, game::Category::AccMenu})
+    for (const std::string& code : game::Category::getCategoriesByMenu(menu)) {
+      const std::size_t n = model.GetItemsByCategoryWithColorFilter("female", code).size();
+      if (n > most) most = n, bestMenu = menu, bestCode = code;
+    }
+  control.OnClickDressButton(bestMenu);
+  control.choicePanel->OnSelectCategory("female", bestCode);
+}
+
+// Args: case (0 full outfit, 1 item panel open), output width.
+void BM_DressupScreenVersusBare(benchmark::State& state) {
+  const bool panelOpen = state.range(0) == 1;
+  const int width = static_cast<int>(state.range(1));
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("frillora-bench-dressup-" + std::to_string(::getpid()));
+  engine::DataPaths::SetAssetsRoot(FRILLORA_BENCH_ASSETS);
+  engine::DataPaths::SetPersistentDataPath(data);
+  ::setenv("FRILLORA_REACHABILITY", "network", 1);
+
+  engine::SdlOptions options;
+  options.headless = true;
+  options.renderer = engine::RendererKind::Software;
+  options.width = width;
+  options.height = width * 16 / 9;
+  options.audio = false;
+  std::string error;
+  std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(options, &error);
+  if (!platform) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine::RenderBackend& renderer = platform->Renderer();
+  const renderbench::Scene scene = renderbench::MakeScene(renderbench::SceneKind::Avatar, static_cast<float>(width) / 1080.0f);
+  std::string label;
+  {
+    engine::Runtime runtime({platform.get(), &renderer, &platform->Fonts(), nullptr});
+    runtime.SetFixedTimeStep(1.0 / 60.0);
+    runtime.RegisterScene("GamePlay", game::GamePlayScene::Build);
+    runtime.LoadSceneNow("GamePlay");
+    for (int i = 0; i < 3; ++i) runtime.RunFrame();
+    game::MainGameModel& model = game::MainGameModel::Instance();
+    game::DressupModel& female = model.Dressup("female");
+    std::vector<std::string> everything;
+    for (const std::string& code : game::Category::getAllBaseCategories())
+      for (const auto& sprite : female.GetItemsByCategory(code)) everything.push_back(sprite->name);
+    auto* control = runtime.FindObject("Canvas")->GetComponent<game::DressupMenuControl>();
+    if (panelOpen) {
+      for (const auto& sprite : female.AllSprites()) everything.push_back(sprite->name);
+      female.AddClosetItems(everything);
+    }
+    control->avatar->ChangeOverallOutfit(FullOutfit(model), true);
+    if (panelOpen) OpenLongestList(*control, model);
+    for (int i = 0; i < 30; ++i) runtime.RunFrame();  // the panel slides in; textures are made
+    const std::vector<renderbench::BareCall> calls = renderbench::PrepareBareCalls(scene, renderer, renderer.OutputSize());
+    renderbench::DrawBareFrame(renderer, calls);
+    platform->FinishDrawing();
+
+    double screenSeconds = 0, bareSeconds = 0, screenCpu = 0, bareCpu = 0;
+    for (auto _ : state) {
+      double cpuStart = ThreadCpuSeconds();
+      Clock::time_point start = Clock::now();
+      runtime.RunFrame();
+      platform->FinishDrawing();
+      Clock::time_point middle = Clock::now();
+      double cpuMiddle = ThreadCpuSeconds();
+      renderbench::DrawBareFrame(renderer, calls);
+      platform->FinishDrawing();
+      Clock::time_point end = Clock::now();
+      double cpuEnd = ThreadCpuSeconds();
+      screenSeconds += std::chrono::duration<double>(middle - start).count();
+      bareSeconds += std::chrono::duration<double>(end - middle).count();
+      screenCpu += cpuMiddle - cpuStart;
+      bareCpu += cpuEnd - cpuMiddle;
+      state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["screen_ms"] = screenSeconds / frames * 1e3;
+    state.counters["bare_ms"] = bareSeconds / frames * 1e3;
+    state.counters["ratio"] = bareSeconds > 0 ? screenSeconds / bareSeconds : 0;
+    state.counters["cpu_ratio"] = bareCpu > 0 ? screenCpu / bareCpu : 0;
+    state.counters["grid_items"] =
+        panelOpen ? static_cast<double>(control->choicePanel->container->ChildCount()) : 0.0;
+    label = std::string(panelOpen ? "item panel" : "full outfit") + " " + std::to_string(width) + "x" +
+            std::to_string(options.height) + " " + platform->RendererDescription();
+  }
+  game::MainGameModel::DestroyInstance();
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
+  state.SetLabel(label);
+}
+
+BENCHMARK(BM_DressupScreenVersusBare)
+    ->Args({0, 540})
+    ->Args({1, 540})
+    ->Args({0, 1080})
+    ->Args({1, 1080})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
