@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/core/Splash.h"
 #include "game/ui/UiFactory.h"
@@ -28,7 +29,14 @@ std::shared_ptr<const engine::AnimationClip> IntroClip() {
   return clip;
 }
 
+// The atlases the game model and the dress-up screen open with. Their pages decode on
+// worker threads while the splash and the title show, so the play button finds them ready.
+constexpr const char* kAtlasesToWarm[] = {"UIAtlas", "Dressup/FemaleDressupAtlas", "Dressup/MaleDressupAtlas",
+                                          "Room/RoomAtlas"};
+
 engine::GameObject* BuildSplashScreen(engine::GameObject* parent) {
+  for (const char* atlas : kAtlasesToWarm) engine::Resources::PrefetchAtlas(atlas);
+
   engine::GameObject* canvas = ui::NewCanvas("Canvas", 0, parent);
   ui::NewBackground(canvas, "UI/Backgrounds/splash");
 
