@@ -20,7 +20,8 @@ mkdir -p "$output"
 cd "$output" || exit 1
 shots=$(sed -n 's/^[[:space:]]*screenshot[[:space:]]\+//p' "$script")
 for shot in $shots; do rm -f "$shot"; done
-log=$("$game" --headless --assets "$assets" --data-dir "$data" --script "$script" 2>&1)
+# A hung game must not outlive the test: ctest stops this script, not its children.
+log=$(timeout --kill-after=5 100 "$game" --headless --assets "$assets" --data-dir "$data" --script "$script" 2>&1)
 status=$?
 printf '%s\n' "$log"
 if [ "$mode" = pass ]; then
