@@ -20,7 +20,8 @@ class PopupTest : public ScreenTest {
   PopupTest() {
     game::RegisterGameScenes();
     game::TermTable english{{"close", "Close"}, {"cancel", "Cancel"}, {"chooseLanguage", "Language"},
-                            {"english", "English"}, {"japanese", "Japanese"}, {"thai", "Thai"}};
+                            {"english", "English"}, {"japanese", "Japanese"}, {"thai", "Thai"},
+                            {"playNow", "Play Now"}};
     game::TermTable japanese{{"close", "閉じる"}, {"english", "英語"}, {"japanese", "日本語"}, {"thai", "タイ語"}};
     game::TermTable thai{{"close", "ปิด"}, {"english", "อังกฤษ"}, {"japanese", "ญี่ปุ่น"}, {"thai", "ไทย"}};
     game::LocalizeTerms::Instance().SetTables(english, japanese, thai);
