@@ -22,10 +22,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/core/Util.h"
 #include "game/photo_booth/AndroidActivityHelper.h"
 #include "game/photo_booth/PluginReceiver.h"
 #include "game/photo_booth/ShareButton.h"
-#include "game/photo_booth/ShareSettings.h"
 #include "game/ui/PopupTestScene.h"
 
 namespace gametest {
@@ -301,9 +301,11 @@ TEST_F(ShareTest, ShareOpensThePictureAndPutsTheStorePageOnTheClipboard) {
   const bool handlerRan = RunUntil([&] { return fs::exists(opened); });
   setenv("PATH", oldPath.c_str(), 1);
 
-  EXPECT_EQ(backend.platform.Clipboard(),
-            "From " + game::ShareSettings::storeDetailsPageUrl + "?id=" + engine::Application::Identifier());
+  // The page the rating prompt opens, so the game names one store page everywhere.
+  EXPECT_EQ(backend.platform.Clipboard(), "From " + game::Util::StoreDetailsPage());
+  const std::string idQuery = "?id=" + engine::Application::Identifier();
   EXPECT_EQ(backend.platform.Clipboard().rfind("From https://", 0), 0u);
+  EXPECT_TRUE(backend.platform.Clipboard().ends_with(idQuery));
   ASSERT_TRUE(handlerRan);
   std::ifstream asked(opened);
   std::string address;
