@@ -17,8 +17,9 @@ using engine::GameObject;
 using engine::Vector2;
 
 // Layout on the small popup frame (880 x 620, pink header 150 high).
-constexpr Vector2 kMessageAt{0, 5};
-constexpr Vector2 kMessageBox{780, 270};
+constexpr Vector2 kMessageAt{0, 25};
+constexpr Vector2 kMessageBox{780, 240};
+constexpr Vector2 kBadgeAt{0, 235};
 constexpr float kButtonY = -215;
 constexpr float kSideButtonX = 200;
 constexpr Vector2 kCrossAt{390, 260};
@@ -43,7 +44,8 @@ GameObject* BuildCommonPopup(GameObject* parent) {
 
   auto* popup = root->AddComponent<CommonPopupComponent>();
   popup->panelAnimation = window;
-  popup->dialogMessage = ui::NewText(frame, "Message", "", 56, kMessageAt, kMessageBox);
+  ui::NewImage(frame, "Badge", "glyph_info", kBadgeAt, {96, 96});
+  popup->dialogMessage = ui::NewText(frame, "Message", "", 52, kMessageAt, kMessageBox);
   popup->buttons = {NewSlot(frame, "LeftButton", "button_pill", -kSideButtonX),
                     NewSlot(frame, "MiddleButton", "button_pill_pink", 0),
                     NewSlot(frame, "RightButton", "button_pill_pink", kSideButtonX)};
