@@ -1,6 +1,7 @@
 #include "engine/testing/AutomationDriver.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/backend/RenderBackend.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Gallery.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Text.h"
 
@@ -22,6 +24,16 @@ std::string Seconds(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%g s", seconds);
   return text;
+}
+
+// PicturesInGallery: the finished pictures in the gallery folder; a save's temporary file
+// does not end in ".png", so a picture counts once it is whole.
+int PicturesInGallery() {
+  int count = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(Gallery::Folder(), error), end; !error && it != end; it.increment(error))
+    if (it->path().extension() == ".png" && it->is_regular_file(error)) ++count;
+  return count;
 }
 
 }  // namespace
@@ -182,6 +194,19 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
                                                 : "the scene stayed " + Quoted(runtime_.ActiveSceneName());
         Fail(command, "timed out after " + Seconds(timeout_) + ": " + what);
       }
+      return false;
+    }
+    case Kind::WaitForPictures:
+    case Kind::CheckPictures: {
+      phase_ = 1;
+      const int found = PicturesInGallery();
+      if (found == command.frames) return true;
+      const std::string holds = "the pictures folder holds " + std::to_string(found) + ", expected " +
+                                std::to_string(command.frames);
+      if (command.kind == Kind::CheckPictures)
+        Fail(command, holds);
+      else if (Time::UnscaledTime() - startedAt_ >= timeout_)
+        Fail(command, "timed out after " + Seconds(timeout_) + ": " + holds);
       return false;
     }
     case Kind::CheckText: {

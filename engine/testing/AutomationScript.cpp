@@ -170,8 +170,18 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
       }
       return noMore();
     }
-    *reason = wait ? "expects 'active PATH', 'text PATH TEXT' or 'scene NAME'"
-                   : "expects 'text PATH TEXT', 'active PATH', 'inactive PATH' or 'scene NAME'";
+    if (what == "pictures") {
+      command->kind = wait ? Kind::WaitForPictures : Kind::CheckPictures;
+      std::optional<double> count = ParseNumber(NextWord(rest));
+      if (!count || *count < 0 || *count != std::floor(*count) || *count >= 1e6) {
+        *reason = "expects a number of pictures";
+        return false;
+      }
+      command->frames = static_cast<int>(*count);
+      return noMore();
+    }
+    *reason = wait ? "expects 'active PATH', 'text PATH TEXT', 'scene NAME' or 'pictures N'"
+                   : "expects 'text PATH TEXT', 'active PATH', 'inactive PATH', 'scene NAME' or 'pictures N'";
     return false;
   }
   if (verb == "screenshot") {

@@ -13,10 +13,12 @@
 //   waitfor active PATH             until the object exists and is active in the hierarchy
 //   waitfor text PATH TEXT          until the object's text is TEXT
 //   waitfor scene NAME              until NAME is the active scene
+//   waitfor pictures N              until the gallery folder holds N pictures (PNG files)
 //   check text PATH TEXT            fails unless the object's text is TEXT now
 //   check active PATH               fails unless the object is active in the hierarchy
 //   check inactive PATH             fails unless it is missing or inactive
 //   check scene NAME                fails unless NAME is the active scene
+//   check pictures N                fails unless the gallery folder holds N pictures now
 //   screenshot FILE                 saves the last drawn frame as PNG (folders are made)
 //   quit                            ends the game with status 0
 //
@@ -43,7 +45,8 @@ struct ScriptTarget {
 struct ScriptCommand {
   enum class Kind {
     Tap, Tap2, Drag, Type, Key, WaitFrames, WaitSeconds, Timeout,
-    WaitForActive, WaitForText, WaitForScene, CheckText, CheckActive, CheckInactive, CheckScene, Screenshot, Quit
+    WaitForActive, WaitForText, WaitForScene, WaitForPictures, CheckText, CheckActive, CheckInactive, CheckScene,
+    CheckPictures, Screenshot, Quit
   };
   Kind kind = Kind::Quit;
   int line = 0;            // 1-based line in the file
@@ -52,7 +55,7 @@ struct ScriptCommand {
   Vector2 to;              // drag
   std::string text;        // type, waitfor/check text, screenshot file, scene name
   KeyCode key = KeyCode::Unknown;
-  int frames = 0;
+  int frames = 0;           // wait: frames; pictures: how many
   double seconds = 0;
 };
 

@@ -8,12 +8,16 @@ game=$1 assets=$2 output=$3 script=$4 mode=$5
 name=$(basename "$script" .txt)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-# "# pictures folder: unwritable" in a script: a file stands where the folder's parent
-# should be, so the gallery cannot be created, not even by root.
-if grep -q '^# pictures folder: unwritable' "$script"; then
-  : > "$data/not-a-folder"
-  export FRILLORA_PICTURES_DIR="$data/not-a-folder/Pictures"
-fi
+# "# pictures folder: fresh" in a script: an empty pictures folder of its own, so it can
+# count its photos; "# pictures folder: unwritable": a file stands where the folder's
+# parent should be, so the gallery cannot be created, not even by root.
+case "$(sed -n 's/^# pictures folder: \([a-z]*\).*/\1/p' "$script" | head -1)" in
+  fresh) export FRILLORA_PICTURES_DIR="$data/Pictures" ;;
+  unwritable)
+    : > "$data/not-a-folder"
+    export FRILLORA_PICTURES_DIR="$data/not-a-folder/Pictures"
+    ;;
+esac
 # Photos never land in the user's own pictures folder.
 export FRILLORA_PICTURES_DIR="${FRILLORA_PICTURES_DIR:-$data/Pictures}"
 mkdir -p "$output"

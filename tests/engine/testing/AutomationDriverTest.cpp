@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/backend/null/NullBackend.h"
@@ -163,6 +164,23 @@ TEST_F(AutomationDriverTest, ScreenshotIsWrittenBeforeTheRunEnds) {
   std::string file = (dir / "deep" / "shot.png").string();
   EXPECT_EQ(Play("screenshot " + file + "\n"), "");
   EXPECT_GT(std::filesystem::file_size(file), 0u);
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(AutomationDriverTest, PicturesCountsOnlyFinishedPicturesOfTheGallery) {
+  auto dir = std::filesystem::temp_directory_path() / ("frillora-gallery-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  ::setenv("FRILLORA_PICTURES_DIR", dir.c_str(), 1);
+  EXPECT_EQ(Play("check pictures 0\n"), "");  // no folder yet
+  std::filesystem::create_directories(dir);
+  for (const char* name : {"Frillora_1.png", "Frillora_2.png.tmp-1-0", "notes.txt"}) std::ofstream(dir / name) << "x";
+  std::filesystem::create_directories(dir / "folder.png");
+  EXPECT_EQ(Play("check pictures 1\nwaitfor pictures 1\n"), "");
+  std::string failure = Play("timeout 0.5s\ncheck pictures 2\n");
+  EXPECT_NE(failure.find("s.txt:2: check pictures 2: the pictures folder holds 1, expected 2"), std::string::npos) << failure;
+  failure = Play("timeout 0.5s\nwaitfor pictures 3\n");
+  EXPECT_NE(failure.find("timed out after 0.5 s: the pictures folder holds 1, expected 3"), std::string::npos) << failure;
+  ::unsetenv("FRILLORA_PICTURES_DIR");
   std::filesystem::remove_all(dir);
 }
 

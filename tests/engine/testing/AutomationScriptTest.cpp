@@ -29,12 +29,14 @@ TEST(AutomationScript, ParsesEveryCommand) {
       "check inactive /Canvas/B\n"
       "check scene Title\n"
       "waitfor scene Title\n"
+      "waitfor pictures 2\n"
+      "check pictures 0\n"
       "screenshot shots/title.png\n"
       "  quit  \n",
       "t.txt", &error);
   ASSERT_TRUE(script) << error;
   const auto& c = script->commands;
-  ASSERT_EQ(c.size(), 18u);
+  ASSERT_EQ(c.size(), 20u);
   EXPECT_EQ(c[0].kind, Kind::Tap);
   EXPECT_EQ(c[0].target.path, "/Canvas/Play");
   EXPECT_EQ(c[0].line, 3);
@@ -59,8 +61,12 @@ TEST(AutomationScript, ParsesEveryCommand) {
   EXPECT_EQ(c[14].text, "Title");
   EXPECT_EQ(c[15].kind, Kind::WaitForScene);
   EXPECT_EQ(c[15].text, "Title");
-  EXPECT_EQ(c[16].text, "shots/title.png");
-  EXPECT_EQ(c[17].kind, Kind::Quit);
+  EXPECT_EQ(c[16].kind, Kind::WaitForPictures);
+  EXPECT_EQ(c[16].frames, 2);
+  EXPECT_EQ(c[17].kind, Kind::CheckPictures);
+  EXPECT_EQ(c[17].frames, 0);
+  EXPECT_EQ(c[18].text, "shots/title.png");
+  EXPECT_EQ(c[19].kind, Kind::Quit);
 }
 
 struct BadLine {
@@ -87,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, AutomationScriptErrors,
                                            BadLine{"wait 1x", "frames"}, BadLine{"timeout 4", "seconds"},
                                            BadLine{"waitfor inactive /A", "expects"},
                                            BadLine{"check text Title x", "path"}, BadLine{"type", "text"},
-                                           BadLine{"screenshot", "file"}, BadLine{"quit now", "unexpected"}));
+                                           BadLine{"screenshot", "file"}, BadLine{"quit now", "unexpected"},
+                                           BadLine{"check pictures", "number of pictures"},
+                                           BadLine{"waitfor pictures -1", "number of pictures"},
+                                           BadLine{"check pictures 1.5", "number of pictures"},
+                                           BadLine{"check pictures 2 more", "unexpected"}));
 
 TEST(AutomationScript, MissingFileIsAnError) {
   std::string error;
