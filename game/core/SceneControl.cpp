@@ -9,7 +9,9 @@ SceneControl* SceneControl::Instance() { return engine::Singleton<SceneControl>:
 
 void SceneControl::GotoScene(const std::string& sceneName) {
   const std::string& current = engine::SceneManager::GetActiveSceneName();
-  if (current != "Splash") sceneOrder.push_back(current);
+  // A scene this build does not have is refused by the engine and the player stays; the
+  // stack must not remember a move that never happened.
+  if (current != "Splash" && engine::SceneManager::HasScene(sceneName)) sceneOrder.push_back(current);
   engine::SceneManager::LoadSceneAsync(sceneName);
 }
 

@@ -15,7 +15,8 @@ class SceneControl : public engine::Component {
   // "SceneControl" that survives scene loads.
   static SceneControl* Instance();
 
-  // GotoScene: loads `sceneName`, remembering the current scene unless it is "Splash".
+  // GotoScene: loads `sceneName`, remembering the current scene unless it is "Splash" or
+  // the named scene does not exist (the engine logs that and nothing changes).
   void GotoScene(const std::string& sceneName);
   // Back: returns to the most recently remembered scene, or to "Title" when none is.
   void Back();

@@ -69,6 +69,8 @@ TEST_F(NavigationTest, ForwardAndBackFollowTheStackAndEmptyBackGoesToTitle) {
       {nullptr, "Title", {}},
       {nullptr, "Title", {}},
       {"PhotoBooth", "PhotoBooth", {"Title"}},
+      {"NoSuchScene", "PhotoBooth", {"Title"}},
+      {nullptr, "Title", {}},
   };
   for (const Step& step : steps) {
     Navigate([&](SceneControl& control) { step.go != nullptr ? control.GotoScene(step.go) : control.Back(); });
