@@ -116,13 +116,15 @@ class ShareTest : public PopupTest {
     share->Setup(
         [this] {
           events.push_back("before");
+          rootsWhenMenusHid = runtime.ActiveScene().Roots().size();
           menu->SetActive(false);
           runtime.SetClearColor(kHiddenMenusColour);
         },
         [this] {
           events.push_back("after");
           picturesWhenMenusCameBack = PicturesIn(pictures).size();
-          questionWhenMenusCameBack = IsShowing("Share your photo?");
+          // A popup, even one still growing in with no text yet, is a new root.
+          rootsWhenMenusCameBack = runtime.ActiveScene().Roots().size();
           menu->SetActive(true);
           runtime.SetClearColor(kMenusBackColour);
         });
@@ -182,7 +184,7 @@ class ShareTest : public PopupTest {
   game::ShareButton* share = nullptr;
   std::vector<std::string> events;
   std::size_t picturesWhenMenusCameBack = 0;
-  bool questionWhenMenusCameBack = false;
+  std::size_t rootsWhenMenusHid = 0, rootsWhenMenusCameBack = 0;
 };
 
 TEST_F(ShareTest, MenusHideForTheShotAndComeBackBeforeTheQuestion) {
@@ -197,7 +199,7 @@ TEST_F(ShareTest, MenusHideForTheShotAndComeBackBeforeTheQuestion) {
   EXPECT_EQ(events, (std::vector<std::string>{"before", "after"}));
   EXPECT_TRUE(menu->IsActiveSelf());
   EXPECT_EQ(picturesWhenMenusCameBack, 1u) << "the menus came back before the picture was stored";
-  EXPECT_FALSE(questionWhenMenusCameBack) << "the question came before the menus";
+  EXPECT_EQ(rootsWhenMenusCameBack, rootsWhenMenusHid) << "the question came before the menus";
   EXPECT_TRUE(IsShowing("Share your photo?"));
   EXPECT_TRUE(IsShowing("Share"));
   EXPECT_TRUE(IsShowing("Cancel"));
