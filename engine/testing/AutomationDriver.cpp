@@ -174,6 +174,12 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
     case Kind::WaitSeconds:
       phase_ = 1;
       return Time::UnscaledTime() - startedAt_ + 1e-6 >= command.seconds;
+    case Kind::Idle:
+      if (phase_ == 0) {
+        idleSince_ = std::chrono::steady_clock::now();
+        phase_ = 1;
+      }
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - idleSince_).count() >= command.seconds;
     case Kind::Timeout:
       timeout_ = command.seconds;
       return true;
@@ -235,6 +241,14 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
       }
       PngText text{"Frillora", script_.name + ":" + std::to_string(command.line)};
       shots_.push_back({command.line, command.text, ScreenCapture::SavePngAsync(std::move(pixels), command.text, text)});
+      return true;
+    }
+    case Kind::Stopwatch: {
+      const auto now = std::chrono::steady_clock::now();
+      const double ms = std::chrono::duration<double, std::milli>(now - lap_).count();
+      lap_ = now;
+      std::printf("stopwatch %s: %.1f ms\n", command.text.c_str(), ms);
+      std::fflush(stdout);
       return true;
     }
     case Kind::Quit:

@@ -7,6 +7,7 @@
 //   AutomationDriver driver(runtime, *script);
 //   int status = runtime.Run([&] { driver.AfterFrame(); });
 
+#include <chrono>
 #include <future>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ class AutomationDriver {
   int phase_ = 0;        // progress inside the current command
   int counter_ = 0;      // frames waited, drag steps taken
   double startedAt_ = 0; // unscaled time the current command began
+  std::chrono::steady_clock::time_point lap_ = std::chrono::steady_clock::now();  // stopwatch
+  std::chrono::steady_clock::time_point idleSince_;
   Vector2 from_, to_;
   double timeout_ = kDefaultTimeoutSeconds;
   struct PendingShot {

@@ -132,10 +132,10 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
     command->key = *key;
     return noMore();
   }
-  if (verb == "wait" || verb == "timeout") {
+  if (verb == "wait" || verb == "timeout" || verb == "idle") {
     std::string_view word = NextWord(rest);
     if (std::optional<double> seconds = ParseSeconds(word)) {
-      command->kind = verb == "wait" ? Kind::WaitSeconds : Kind::Timeout;
+      command->kind = verb == "wait" ? Kind::WaitSeconds : verb == "idle" ? Kind::Idle : Kind::Timeout;
       command->seconds = *seconds;
       return noMore();
     }
@@ -145,7 +145,7 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
       command->frames = static_cast<int>(*frames);
       return noMore();
     }
-    *reason = verb == "wait" ? "expects a number of frames (10) or seconds (1.5s)" : "expects seconds (5s)";
+    *reason = verb == "wait" ? "expects a number of frames (10) or seconds (1.5s)" : "expects seconds (" + std::string(verb) + " 5s)";
     return false;
   }
   if (verb == "waitfor" || verb == "check") {
@@ -191,6 +191,11 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
       *reason = "expects a file name";
       return false;
     }
+    return true;
+  }
+  if (verb == "stopwatch") {
+    command->kind = Kind::Stopwatch;
+    command->text = Unquote(rest);
     return true;
   }
   if (verb == "quit") {

@@ -9,6 +9,8 @@
 //   key NAME                        Escape, Back, Enter, Backspace, Delete, Left, Right,
 //                                   Home, End, Tab, F11 (any case)
 //   wait N | wait Ns                N frames, or N seconds of game time (N may be 0.5)
+//   idle Ns                         frames go on for N seconds of wall-clock time (benchmarks:
+//                                   workers get real time, whatever the fixed game clock does)
 //   timeout Ns                      the limit of the waitfor commands after it (default 10s)
 //   waitfor active PATH             until the object exists and is active in the hierarchy
 //   waitfor text PATH TEXT          until the object's text is TEXT
@@ -20,6 +22,8 @@
 //   check scene NAME                fails unless NAME is the active scene
 //   check pictures N                fails unless the gallery folder holds N pictures now
 //   screenshot FILE                 saves the last drawn frame as PNG (folders are made)
+//   stopwatch LABEL                 prints "stopwatch LABEL: N ms", the wall-clock time since
+//                                   the previous stopwatch (or the start), for benchmarks
 //   quit                            ends the game with status 0
 //
 // Paths name objects from a root down: "/Canvas/Panel/Button". Canvas points are
@@ -44,16 +48,16 @@ struct ScriptTarget {
 
 struct ScriptCommand {
   enum class Kind {
-    Tap, Tap2, Drag, Type, Key, WaitFrames, WaitSeconds, Timeout,
+    Tap, Tap2, Drag, Type, Key, WaitFrames, WaitSeconds, Idle, Timeout,
     WaitForActive, WaitForText, WaitForScene, WaitForPictures, CheckText, CheckActive, CheckInactive, CheckScene,
-    CheckPictures, Screenshot, Quit
+    CheckPictures, Screenshot, Stopwatch, Quit
   };
   Kind kind = Kind::Quit;
   int line = 0;            // 1-based line in the file
   std::string source;      // the line as written, for messages
   ScriptTarget target;     // tap, tap2, drag (from), waits and checks (path)
   Vector2 to;              // drag
-  std::string text;        // type, waitfor/check text, screenshot file, scene name
+  std::string text;        // type, waitfor/check text, screenshot file, scene name, stopwatch label
   KeyCode key = KeyCode::Unknown;
   int frames = 0;           // wait: frames; pictures: how many
   double seconds = 0;

@@ -32,11 +32,13 @@ TEST(AutomationScript, ParsesEveryCommand) {
       "waitfor pictures 2\n"
       "check pictures 0\n"
       "screenshot shots/title.png\n"
+      "idle 0.5s\n"
+      "stopwatch play to dress-up\n"
       "  quit  \n",
       "t.txt", &error);
   ASSERT_TRUE(script) << error;
   const auto& c = script->commands;
-  ASSERT_EQ(c.size(), 20u);
+  ASSERT_EQ(c.size(), 22u);
   EXPECT_EQ(c[0].kind, Kind::Tap);
   EXPECT_EQ(c[0].target.path, "/Canvas/Play");
   EXPECT_EQ(c[0].line, 3);
@@ -66,7 +68,11 @@ TEST(AutomationScript, ParsesEveryCommand) {
   EXPECT_EQ(c[17].kind, Kind::CheckPictures);
   EXPECT_EQ(c[17].frames, 0);
   EXPECT_EQ(c[18].text, "shots/title.png");
-  EXPECT_EQ(c[19].kind, Kind::Quit);
+  EXPECT_EQ(c[19].kind, Kind::Idle);
+  EXPECT_DOUBLE_EQ(c[19].seconds, 0.5);
+  EXPECT_EQ(c[20].kind, Kind::Stopwatch);
+  EXPECT_EQ(c[20].text, "play to dress-up");
+  EXPECT_EQ(c[21].kind, Kind::Quit);
 }
 
 struct BadLine {
@@ -90,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, AutomationScriptErrors,
                                            BadLine{"tap /A extra", "unexpected"}, BadLine{"drag /A 5 5", "'to X Y'"},
                                            BadLine{"drag /A to /B", "coordinates"}, BadLine{"key Space", "unknown key"},
                                            BadLine{"wait -1", "frames"}, BadLine{"wait 2.5", "frames"},
-                                           BadLine{"wait 1x", "frames"}, BadLine{"timeout 4", "seconds"},
+                                           BadLine{"wait 1x", "frames"}, BadLine{"timeout 4", "seconds"}, BadLine{"idle 3", "seconds"},
                                            BadLine{"waitfor inactive /A", "expects"},
                                            BadLine{"check text Title x", "path"}, BadLine{"type", "text"},
                                            BadLine{"screenshot", "file"}, BadLine{"quit now", "unexpected"},
