@@ -12,7 +12,9 @@ namespace contentgen {
 
 namespace {
 
-constexpr int kRate = 22050;
+// The mixer runs at 44.1 kHz: clips at that rate load without resampling, which for the
+// background loop cost more than the rest of start-up.
+constexpr int kRate = 44100;
 // 120 beats a minute gives a whole number of samples per beat, so bars line up exactly.
 constexpr int kSamplesPerBeat = kRate / 2;
 constexpr int kBeatsPerBar = 4;
