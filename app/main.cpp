@@ -12,6 +12,7 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/TextureWarmer.h"
 #include "engine/io/DataPaths.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/AutomationDriver.h"
@@ -171,6 +172,8 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     engine::Runtime runtime({platform.get(), &platform->Renderer(), &platform->Fonts(), platform->Audio()});
+    // Prefetched atlas pages reach the renderer while the splash and title show.
+    runtime.GetSystem<engine::TextureWarmer>();
     game::RegisterGameScenes();
     if (!runtime.HasScene(line.scene)) {
       std::fprintf(stderr, "frillora: there is no scene '%s'\n", line.scene.c_str());

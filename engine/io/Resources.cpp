@@ -9,6 +9,7 @@
 #include "engine/io/DataPaths.h"
 #include "engine/render/AtlasLoader.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/TextureWarmer.h"
 
 namespace engine {
 namespace {
@@ -98,7 +99,10 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(const std::string& resourcePat
 }
 
 void Resources::PrefetchAtlas(const std::string& resourcePath) {
-  if (std::shared_ptr<SpriteAtlas> atlas = LoadAtlas(resourcePath)) StartDecodingPages(*atlas);
+  if (std::shared_ptr<SpriteAtlas> atlas = LoadAtlas(resourcePath)) {
+    StartDecodingPages(*atlas);
+    TextureWarmer::Queue(*atlas);
+  }
 }
 
 std::shared_ptr<Texture> Resources::LoadTexture(const std::string& resourcePath) {

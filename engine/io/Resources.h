@@ -28,7 +28,8 @@ class Resources {
   static std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& resourcePath);
 
   // PrefetchAtlas: loads the atlas (as LoadAtlas) and queues its pages for decoding now,
-  // so they are ready before the screen that needs them. Safe to call from any thread.
+  // so they are ready before the screen that needs them; once decoded, the runtime's
+  // TextureWarmer (when it has one) uploads them a page a frame. Safe from any thread.
   static void PrefetchAtlas(const std::string& resourcePath);
 
   // LoadTexture: the texture at "<density>/<path>.png", decoding on a worker thread.

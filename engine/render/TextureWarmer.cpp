@@ -1,0 +1,57 @@
+#include "engine/render/TextureWarmer.h"
+
+#include <unordered_set>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+TextureWarmer::Pending& TextureWarmer::Queued() {
+  static Pending pending;
+  return pending;
+}
+
+void TextureWarmer::Queue(const SpriteAtlas& atlas) {
+  std::unordered_set<const Texture*> seen;
+  Pending& pending = Queued();
+  std::lock_guard lock(pending.mutex);
+  for (const std::shared_ptr<Sprite>& sprite : atlas.GetSprites()) {
+    if (sprite->texture && seen.insert(sprite->texture.get()).second) pending.textures.push_back(sprite->texture);
+  }
+}
+
+std::size_t TextureWarmer::PendingCount() {
+  Pending& pending = Queued();
+  std::lock_guard lock(pending.mutex);
+  return pending.textures.size();
+}
+
+void TextureWarmer::Draw(RenderBackend& renderer) {
+  std::shared_ptr<Texture> next;
+  {
+    Pending& pending = Queued();
+    std::lock_guard lock(pending.mutex);
+    auto& textures = pending.textures;
+    for (auto it = textures.begin(); it != textures.end();) {
+      std::shared_ptr<Texture> texture = it->lock();
+      if (!texture) {
+        it = textures.erase(it);
+        continue;
+      }
+      // A page still decoding would make the upload wait for it: leave it for later.
+      if (texture->IsDecoded()) {
+        next = std::move(texture);
+        textures.erase(it);
+        break;
+      }
+      ++it;
+    }
+  }
+  // One page a frame keeps every title frame short; uploading twice is harmless (Acquire
+  // returns the existing copy).
+  if (next) next->Acquire(renderer);
+}
+
+}  // namespace engine
