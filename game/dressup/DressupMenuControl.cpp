@@ -18,6 +18,7 @@
 #include "game/dressup/Category.h"
 #include "game/dressup/ChoicePanelController.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/localization/ScreenLabels.h"
 #include "game/ui/CommonPopup.h"
 
 namespace game {
@@ -59,10 +60,10 @@ void DressupMenuControl::Start() {
 
 std::string DressupMenuControl::MenuLabel(const std::string& menu) {
   // The hat menu holds every head accessory, so it is not called "Dress up" here.
-  if (menu == Category::HatMenu) return "Hat";
-  if (menu == Category::OutfitMenu) return "Clothes";
-  if (menu == Category::AccMenu) return "Accessories";
-  return Category::getCategoryName(menu);
+  if (menu == Category::HatMenu) return ScreenLabel("Hat");
+  if (menu == Category::OutfitMenu) return ScreenLabel("Clothes");
+  if (menu == Category::AccMenu) return ScreenLabel("Accessories");
+  return ScreenLabel(Category::getCategoryName(menu));
 }
 
 void DressupMenuControl::OnChooseSlot(const std::string& slotGender, const AvatarSlot& slot) {

@@ -28,6 +28,7 @@
 #include "game/dressup/DressupTemplates.h"
 #include "game/dressup/DressupWidgets.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/localization/ScreenLabels.h"
 #include "game/photo_booth/GamePlayController.h"
 #include "game/photo_booth/ShareButton.h"
 
@@ -44,7 +45,7 @@ GameObject* Tool(GameObject* parent, const std::string& name, const std::string&
                  const std::string& label, std::function<void()> action) {
   GameObject* button = widgets::MakeButton(parent, name, sprite, at, std::move(action));
   button->GetTransform().SetSizeDelta({150, 150});
-  engine::Text* text = widgets::MakeLabel(button, "Label", label, 34, {0, -98}, {220, 48});
+  engine::Text* text = widgets::MakeLabel(button, "Label", ScreenLabel(label), 34, {0, -98}, {220, 48});
   text->SetBestFit(true, 20, 34);
   return button;
 }

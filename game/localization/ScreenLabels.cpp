@@ -1,0 +1,46 @@
+#include "game/localization/ScreenLabels.h"
+
+#include <array>
+
+#include "game/localization/LocalizeTerms.h"
+
+namespace game {
+namespace {
+
+struct Label {
+  std::string_view english, japanese, thai;
+};
+
+constexpr std::array<Label, 13> kLabels = {{
+    {"Gender", "性別", "เพศ"},
+    {"Skin", "肌の色", "สีผิว"},
+    {"Camera", "カメラ", "กล้อง"},
+    {"Shop", "ショップ", "ร้านค้า"},
+    {"Money", "お金", "หาเงิน"},
+    {"Photo", "フォト", "ถ่ายรูป"},
+    {"Head", "ヘア", "ทรงผม"},
+    {"Make up", "メイク", "แต่งหน้า"},
+    {"Hat", "帽子", "หมวก"},
+    {"Footwear", "くつ", "รองเท้า"},
+    {"Clothes", "服", "เสื้อผ้า"},
+    {"Accessories", "アクセ", "เครื่องประดับ"},
+    {"Dress up", "着せ替え", "แต่งตัว"},
+}};
+
+}  // namespace
+
+std::string ScreenLabel(std::string_view english, DisplayLanguage language) {
+  for (const Label& label : kLabels) {
+    if (label.english != english) continue;
+    if (language == DisplayLanguage::JAPANESE) return std::string(label.japanese);
+    if (language == DisplayLanguage::THAI) return std::string(label.thai);
+    break;
+  }
+  return std::string(english);
+}
+
+std::string ScreenLabel(std::string_view english) {
+  return ScreenLabel(english, LocalizeTerms::Instance().CurrentLanguage());
+}
+
+}  // namespace game
