@@ -77,7 +77,7 @@ void DressupMenuControl::OnChooseSlot(const std::string& slotGender, const Avata
       // must not believe the avatar was kept.
       engine::LogError(std::string("Saving the avatar failed: ") + e.what());
     }
-    if (!saved) CommonPopup::Instance().Show(kSaveFailedMessage, std::nullopt, nullptr);
+    if (!saved) CommonPopup::Instance().Show(ScreenLabel(kSaveFailedMessage), std::nullopt, nullptr);
     return;
   }
   if (AvatarController* a = avatar.Get()) a->ChangeOverallOutfit(model.GetAvatar(slotGender, slot.SlotId), true);

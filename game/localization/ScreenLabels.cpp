@@ -11,7 +11,7 @@ struct Label {
   std::string_view english, japanese, thai;
 };
 
-constexpr std::array<Label, 13> kLabels = {{
+constexpr std::array<Label, 15> kLabels = {{
     {"Gender", "性別", "เพศ"},
     {"Skin", "肌の色", "สีผิว"},
     {"Camera", "カメラ", "กล้อง"},
@@ -25,6 +25,10 @@ constexpr std::array<Label, 13> kLabels = {{
     {"Clothes", "服", "เสื้อผ้า"},
     {"Accessories", "アクセ", "เครื่องประดับ"},
     {"Dress up", "着せ替え", "แต่งตัว"},
+    {"The avatar could not be saved. Please check the free space and try again.",
+     "アバターを保存できませんでした。空き容量を確かめて、もう一度お試しください。",
+     "บันทึกอวตารไม่สำเร็จ กรุณาตรวจสอบพื้นที่ว่างแล้วลองอีกครั้ง"},
+    {"The photo could not be saved.", "写真を保存できませんでした。", "บันทึกรูปภาพไม่สำเร็จ"},
 }};
 
 }  // namespace

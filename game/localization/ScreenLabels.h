@@ -1,6 +1,6 @@
 #pragma once
-// ScreenLabels: the short button labels of the dress-up screen that the term tables do not
-// carry (the tool buttons and the menu names), in the current display language.
+// ScreenLabels: the texts of the dress-up screen that the term tables do not carry (the
+// tool buttons, the menu names, the save and photo failures), in the display language.
 
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/localization/ScreenLabels.h"
 #include "game/photo_booth/PluginReceiver.h"
 #include "game/ui/CommonPopup.h"
 
@@ -45,7 +46,9 @@ void ShareButton::Share() {
 void ShareButton::OnShotComplete(const AndroidActivityHelper::ShotResult& result) {
   if (PluginReceiver* r = receiver.Get(); r != nullptr && r->AfterAction) r->AfterAction();
   if (result.address.empty()) {
-    CommonPopup::Instance().Show("The photo could not be saved (" + result.error + ").", std::nullopt, nullptr);
+    // The reason names the folder, which is what a player needs to put it right.
+    CommonPopup::Instance().Show(ScreenLabel("The photo could not be saved.") + "\n(" + result.error + ")", std::nullopt,
+                                 nullptr);
     return;
   }
   const LocalizeTerms& terms = LocalizeTerms::Instance();
