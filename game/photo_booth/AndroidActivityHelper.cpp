@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Singleton.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUri.h"
 #include "engine/platform/Gallery.h"
 #include "game/photo_booth/ShareSettings.h"
 
@@ -55,7 +56,7 @@ engine::Routine AndroidActivityHelper::TakeScreenShot() {
     Complete({"", saved.error.empty() ? "the picture could not be written" : saved.error});
     co_return;
   }
-  Complete({"file://" + saved.file.string(), ""});
+  Complete({engine::FileUri(saved.file), ""});
 }
 
 bool AndroidActivityHelper::ShareActivity(const std::string& path) {
