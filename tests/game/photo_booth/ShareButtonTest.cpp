@@ -47,15 +47,22 @@ struct StoredPicture {
   std::vector<int> firstPixel;
 };
 
+// The only code between setjmp and a libpng error: nothing with a destructor lives here,
+// so a longjmp out of libpng can clobber nothing.
+bool ReadPng(std::FILE* in, png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_init_io(png, in);
+  png_read_png(png, info, PNG_TRANSFORM_EXPAND | PNG_TRANSFORM_STRIP_16, nullptr);
+  return true;
+}
+
 StoredPicture ReadPicture(const fs::path& file) {
   StoredPicture picture;
   std::FILE* in = std::fopen(file.c_str(), "rb");
   if (in == nullptr) return picture;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, in);
-    png_read_png(png, info, PNG_TRANSFORM_EXPAND | PNG_TRANSFORM_STRIP_16, nullptr);
+  if (info != nullptr && ReadPng(in, png, info)) {
     picture.width = static_cast<int>(png_get_image_width(png, info));
     picture.height = static_cast<int>(png_get_image_height(png, info));
     png_textp texts = nullptr;
