@@ -19,7 +19,7 @@ struct BodiceSpec {
   double ease = 6;         // cloth over skin
   double hemCurve = 0;     // the hem's centre drops by this much (rounded hems)
 };
-std::vector<Pt> Bodice(const Landmarks& l, const BodiceSpec& spec);
+std::vector<Pt> Bodice(const Landmarks& l, const BodiceSpec& cut);
 
 struct SkirtSpec {
   double topY = 660;      // waistband
@@ -29,7 +29,7 @@ struct SkirtSpec {
   double wave = 0;        // > 0: a soft wavy hem (flared skirts)
   double ease = 8;
 };
-std::vector<Pt> Skirt(const Landmarks& l, const SkirtSpec& spec);
+std::vector<Pt> Skirt(const Landmarks& l, const SkirtSpec& cut);
 
 struct TrouserSpec {
   double topY = 664;      // waistband
@@ -37,10 +37,10 @@ struct TrouserSpec {
   double ease = 8;        // cloth over the legs
   double hemFlare = 0;    // wider openings (wide-leg cuts, shorts)
 };
-std::vector<Pt> Trousers(const Landmarks& l, const TrouserSpec& spec);
+std::vector<Pt> Trousers(const Landmarks& l, const TrouserSpec& cut);
 
 // The centre of the left leg opening of Trousers() and its half-width, for cuffs and hems.
-double TrouserHemHalf(const Landmarks& l, const TrouserSpec& spec);
-double TrouserHemCenter(const Landmarks& l, const TrouserSpec& spec);
+double TrouserHemHalf(const Landmarks& l, const TrouserSpec& cut);
+double TrouserHemCenter(const Landmarks& l, const TrouserSpec& cut);
 
 }  // namespace contentgen::dressup::clothes

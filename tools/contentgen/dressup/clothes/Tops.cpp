@@ -19,8 +19,8 @@ constexpr double kCapLift = 20;
 
 // The left front panel of an open garment: the bodice's left half with its centre edge
 // moved out by gapTop at the neckline and gapBottom at the hem.
-std::vector<Pt> OpenPanel(const Landmarks& l, const BodiceSpec& spec, double gapTop, double gapBottom) {
-  const std::vector<Pt> all = Bodice(l, spec);
+std::vector<Pt> OpenPanel(const Landmarks& l, const BodiceSpec& cut, double gapTop, double gapBottom) {
+  const std::vector<Pt> all = Bodice(l, cut);
   std::vector<Pt> panel;
   for (size_t i = 0; i < all.size(); ++i) {
     panel.push_back(all[i]);
