@@ -10,11 +10,7 @@ HouseInterstitialAd::HouseInterstitialAd(std::shared_ptr<HouseAdsCore> core)
 HouseInterstitialAd::~HouseInterstitialAd() { core_->Stage().RemoveFullScreen(id_); }
 
 void HouseInterstitialAd::LoadAd(const AdRequest&) {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ != State::New) return;
-    state_ = State::Loading;
-  }
+  if (!state_.Move(State::New, State::Loading)) return;
   std::weak_ptr<HouseInterstitialAd> self = weak_from_this();
   core_->SimulateLoad([self](bool ok, const std::string& message) {
     if (auto ad = self.lock()) ad->Finish(ok, message);
@@ -22,11 +18,7 @@ void HouseInterstitialAd::LoadAd(const AdRequest&) {
 }
 
 void HouseInterstitialAd::Finish(bool ok, const std::string& message) {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ != State::Loading) return;
-    state_ = ok ? State::Loaded : State::Failed;
-  }
+  if (!state_.Move(State::Loading, ok ? State::Loaded : State::Failed)) return;
   if (ok) {
     OnAdLoaded.Raise();
   } else {
@@ -34,49 +26,31 @@ void HouseInterstitialAd::Finish(bool ok, const std::string& message) {
   }
 }
 
-bool HouseInterstitialAd::IsIn(State state) const {
-  std::lock_guard<std::mutex> guard(mutex_);
-  return state_ == state;
-}
-
-bool HouseInterstitialAd::IsLoaded() const { return IsIn(State::Loaded); }
+bool HouseInterstitialAd::IsLoaded() const { return state_.Is(State::Loaded); }
 
 void HouseInterstitialAd::Show() {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ != State::Loaded) return;
-    state_ = State::Showing;
-  }
+  if (!state_.Move(State::Loaded, State::Showing)) return;
   std::weak_ptr<HouseInterstitialAd> self = weak_from_this();
   auto core = core_;
   const bool opened = core_->Stage().OpenFullScreen(id_, FullScreenKind::Interstitial, core_->PickCreative(), {}, [ad = shared_from_this(), core] {
     core->Post([ad] { ad->Closed(); });
   });
   if (!opened) {  // another full-screen ad is up: keep this one for the next request
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ == State::Showing) state_ = State::Loaded;
+    state_.Move(State::Showing, State::Loaded);
     return;
   }
   core_->Post([self] {
-    if (auto ad = self.lock(); ad && ad->IsIn(State::Showing)) ad->OnAdOpening.Raise();
+    if (auto ad = self.lock(); ad && ad->state_.Is(State::Showing)) ad->OnAdOpening.Raise();
   });
 }
 
 void HouseInterstitialAd::Closed() {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ != State::Showing) return;
-    state_ = State::Done;
-  }
+  if (!state_.Move(State::Showing, State::Done)) return;
   OnAdClosed.Raise();
 }
 
 void HouseInterstitialAd::Destroy() {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ == State::Destroyed) return;
-    state_ = State::Destroyed;
-  }
+  if (!state_.Destroy()) return;
   core_->Stage().RemoveFullScreen(id_);
   OnAdLoaded.Clear();
   OnAdFailedToLoad.Clear();

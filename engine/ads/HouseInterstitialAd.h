@@ -2,8 +2,7 @@
 // HouseInterstitialAd: a house ad over the whole canvas with a close button.
 
 #include <memory>
-#include <mutex>
-
+#include "engine/ads/HouseAdState.h"
 #include "engine/ads/HouseAdsCore.h"
 #include "engine/ads/InterstitialAd.h"
 
@@ -20,16 +19,13 @@ class HouseInterstitialAd final : public InterstitialAd, public std::enable_shar
   void Destroy() override;
 
  private:
-  enum class State { New, Loading, Loaded, Showing, Done, Failed, Destroyed };
+  using State = HouseAdState::State;
   void Finish(bool ok, const std::string& message);
   void Closed();
-  // IsIn: the state now; a posted task checks it, since the ad may have moved on.
-  bool IsIn(State state) const;
 
   std::shared_ptr<HouseAdsCore> core_;
   const std::uint64_t id_;
-  mutable std::mutex mutex_;
-  State state_ = State::New;
+  HouseAdState state_;  // a posted task checks it, since the ad may have moved on
 };
 
 }  // namespace engine::ads

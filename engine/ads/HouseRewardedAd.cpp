@@ -9,11 +9,7 @@ HouseRewardedAd::HouseRewardedAd(std::shared_ptr<HouseAdsCore> core) : core_(std
 HouseRewardedAd::~HouseRewardedAd() { core_->Stage().RemoveFullScreen(id_); }
 
 void HouseRewardedAd::LoadAd(const AdRequest&) {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ != State::New) return;
-    state_ = State::Loading;
-  }
+  if (!state_.Move(State::New, State::Loading)) return;
   std::weak_ptr<HouseRewardedAd> self = weak_from_this();
   core_->SimulateLoad([self](bool ok, const std::string& message) {
     if (auto ad = self.lock()) ad->Finish(ok, message);
@@ -21,11 +17,7 @@ void HouseRewardedAd::LoadAd(const AdRequest&) {
 }
 
 void HouseRewardedAd::Finish(bool ok, const std::string& message) {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ != State::Loading) return;
-    state_ = ok ? State::Loaded : State::Failed;
-  }
+  if (!state_.Move(State::Loading, ok ? State::Loaded : State::Failed)) return;
   if (ok) {
     OnAdLoaded.Raise();
   } else {
@@ -33,24 +25,14 @@ void HouseRewardedAd::Finish(bool ok, const std::string& message) {
   }
 }
 
-bool HouseRewardedAd::IsIn(State state) const {
-  std::lock_guard<std::mutex> guard(mutex_);
-  return state_ == state;
-}
-
-bool HouseRewardedAd::IsLoaded() const { return IsIn(State::Loaded); }
+bool HouseRewardedAd::IsLoaded() const { return state_.Is(State::Loaded); }
 
 void HouseRewardedAd::Show() {
   std::weak_ptr<HouseRewardedAd> self = weak_from_this();
-  bool loaded;
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    loaded = state_ == State::Loaded;
-    if (loaded) state_ = State::Showing;
-  }
+  const bool loaded = state_.Move(State::Loaded, State::Showing);
   if (!loaded) {
     core_->Post([self] {
-      if (auto ad = self.lock(); ad && !ad->IsIn(State::Destroyed)) ad->OnAdFailedToShow.Raise("The ad is not ready.");
+      if (auto ad = self.lock(); ad && !ad->state_.Is(State::Destroyed)) ad->OnAdFailedToShow.Raise("The ad is not ready.");
     });
     return;
   }
@@ -61,17 +43,14 @@ void HouseRewardedAd::Show() {
         core->Post([ad] { ad->Closed(); });
       });
   if (!opened) {
-    {
-      std::lock_guard<std::mutex> guard(mutex_);
-      if (state_ == State::Showing) state_ = State::Loaded;
-    }
+    state_.Move(State::Showing, State::Loaded);
     core_->Post([self] {
-      if (auto ad = self.lock(); ad && !ad->IsIn(State::Destroyed)) ad->OnAdFailedToShow.Raise("Another ad is showing.");
+      if (auto ad = self.lock(); ad && !ad->state_.Is(State::Destroyed)) ad->OnAdFailedToShow.Raise("Another ad is showing.");
     });
     return;
   }
   core_->Post([self] {
-    if (auto ad = self.lock(); ad && ad->IsIn(State::Showing)) ad->OnAdOpening.Raise();
+    if (auto ad = self.lock(); ad && ad->state_.Is(State::Showing)) ad->OnAdOpening.Raise();
   });
   core_->PostAfter(length, [self] {
     if (auto ad = self.lock()) ad->CountdownEnded();
@@ -79,30 +58,18 @@ void HouseRewardedAd::Show() {
 }
 
 void HouseRewardedAd::CountdownEnded() {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ != State::Showing || earned_) return;
-    earned_ = true;
-  }
+  if (!state_.EarnOnce()) return;
   core_->Stage().MarkRewardEarned(id_);
   OnUserEarnedReward.Raise(Reward{"reward", 1});
 }
 
 void HouseRewardedAd::Closed() {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ != State::Showing) return;
-    state_ = State::Done;
-  }
+  if (!state_.Move(State::Showing, State::Done)) return;
   OnAdClosed.Raise();
 }
 
 void HouseRewardedAd::Destroy() {
-  {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (state_ == State::Destroyed) return;
-    state_ = State::Destroyed;
-  }
+  if (!state_.Destroy()) return;
   core_->Stage().RemoveFullScreen(id_);
   OnAdLoaded.Clear();
   OnAdFailedToLoad.Clear();

@@ -3,8 +3,7 @@
 // countdown ends the reward is earned; the player may close it at any time.
 
 #include <memory>
-#include <mutex>
-
+#include "engine/ads/HouseAdState.h"
 #include "engine/ads/HouseAdsCore.h"
 #include "engine/ads/RewardedAd.h"
 
@@ -21,17 +20,14 @@ class HouseRewardedAd final : public RewardedAd, public std::enable_shared_from_
   void Destroy() override;
 
  private:
-  enum class State { New, Loading, Loaded, Showing, Done, Failed, Destroyed };
+  using State = HouseAdState::State;
   void Finish(bool ok, const std::string& message);
   void CountdownEnded();
   void Closed();
-  bool IsIn(State state) const;
 
   std::shared_ptr<HouseAdsCore> core_;
   const std::uint64_t id_;
-  mutable std::mutex mutex_;
-  State state_ = State::New;
-  bool earned_ = false;
+  HouseAdState state_;  // a posted task checks it, since the ad may have moved on
 };
 
 }  // namespace engine::ads
