@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchHarness.h"
 #include "RenderScene.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
@@ -30,14 +31,6 @@
 #include "game/dressup/GamePlayScene.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // FullOutfit: the first item of every category, both sides of every pair: all 43 images.
 game::Outfit FullOutfit(game::MainGameModel& model) {
@@ -73,18 +66,9 @@ void BM_DressupScreenVersusBare(benchmark::State& state) {
   engine::DataPaths::SetPersistentDataPath(data);
   ::setenv("FRILLORA_REACHABILITY", "network", 1);
 
-  engine::SdlOptions options;
-  options.headless = true;
-  options.renderer = engine::RendererKind::Software;
-  options.width = width;
-  options.height = width * 16 / 9;
-  options.audio = false;
-  std::string error;
-  std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(options, &error);
-  if (!platform) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  std::unique_ptr<engine::SdlPlatform> platform =
+      benchharness::OpenPlatform(state, engine::RendererKind::Software, width);
+  if (!platform) return;
   engine::RenderBackend& renderer = platform->Renderer();
   const renderbench::Scene scene = renderbench::MakeScene(renderbench::SceneKind::Avatar, static_cast<float>(width) / 1080.0f);
   std::string label;
@@ -111,33 +95,16 @@ void BM_DressupScreenVersusBare(benchmark::State& state) {
     renderbench::DrawBareFrame(renderer, calls);
     platform->FinishDrawing();
 
-    double screenSeconds = 0, bareSeconds = 0, screenCpu = 0, bareCpu = 0;
-    for (auto _ : state) {
-      double cpuStart = ThreadCpuSeconds();
-      Clock::time_point start = Clock::now();
-      runtime.RunFrame();
-      platform->FinishDrawing();
-      Clock::time_point middle = Clock::now();
-      double cpuMiddle = ThreadCpuSeconds();
-      renderbench::DrawBareFrame(renderer, calls);
-      platform->FinishDrawing();
-      Clock::time_point end = Clock::now();
-      double cpuEnd = ThreadCpuSeconds();
-      screenSeconds += std::chrono::duration<double>(middle - start).count();
-      bareSeconds += std::chrono::duration<double>(end - middle).count();
-      screenCpu += cpuMiddle - cpuStart;
-      bareCpu += cpuEnd - cpuMiddle;
-      state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
-    }
+    const benchharness::FrameTimes times = benchharness::TimeFramesAgainstBare(state, runtime, *platform, renderer, calls);
     const double frames = static_cast<double>(state.iterations());
-    state.counters["screen_ms"] = screenSeconds / frames * 1e3;
-    state.counters["bare_ms"] = bareSeconds / frames * 1e3;
-    state.counters["ratio"] = bareSeconds > 0 ? screenSeconds / bareSeconds : 0;
-    state.counters["cpu_ratio"] = bareCpu > 0 ? screenCpu / bareCpu : 0;
+    state.counters["screen_ms"] = times.frame / frames * 1e3;
+    state.counters["bare_ms"] = times.bare / frames * 1e3;
+    state.counters["ratio"] = times.bare > 0 ? times.frame / times.bare : 0;
+    state.counters["cpu_ratio"] = times.bareCpu > 0 ? times.frameCpu / times.bareCpu : 0;
     state.counters["grid_items"] =
         panelOpen ? static_cast<double>(control->choicePanel->container->ChildCount()) : 0.0;
     label = std::string(panelOpen ? "item panel" : "full outfit") + " " + std::to_string(width) + "x" +
-            std::to_string(options.height) + " " + platform->RendererDescription();
+            std::to_string(width * 16 / 9) + " " + platform->RendererDescription();
   }
   game::MainGameModel::DestroyInstance();
   std::error_code ignored;

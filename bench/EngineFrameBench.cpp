@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchHarness.h"
 #include "RenderScene.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
@@ -26,14 +27,6 @@
 #include "engine/ui/Image.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void BuildCanvas(const renderbench::Scene& scene) {
   engine::GameObject* canvas = engine::GameObject::Create("Canvas");
@@ -56,22 +49,8 @@ void BM_EngineFrameVersusBare(benchmark::State& state) {
   const auto rendererKind = state.range(1) == 0 ? engine::RendererKind::Software : engine::RendererKind::Accelerated;
   const int width = static_cast<int>(state.range(2));
 
-  engine::SdlOptions options;
-  options.headless = true;
-  options.renderer = rendererKind;
-  options.width = width;
-  options.height = width * 16 / 9;
-  options.audio = false;
-  std::string error;
-  std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(options, &error);
-  if (!platform) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  if (platform->ActiveRenderer() != rendererKind) {
-    state.SkipWithError("that renderer is not available here");
-    return;
-  }
+  std::unique_ptr<engine::SdlPlatform> platform = benchharness::OpenPlatform(state, rendererKind, width);
+  if (!platform) return;
   engine::RenderBackend& renderer = platform->Renderer();
   const renderbench::Scene scene = renderbench::MakeScene(sceneKind, static_cast<float>(width) / 1080.0f);
   {
@@ -85,34 +64,17 @@ void BM_EngineFrameVersusBare(benchmark::State& state) {
     renderbench::DrawBareFrame(renderer, calls);
     platform->FinishDrawing();
 
-    double engineSeconds = 0, bareSeconds = 0, engineCpu = 0, bareCpu = 0;
-    for (auto _ : state) {
-      double cpuStart = ThreadCpuSeconds();
-      Clock::time_point start = Clock::now();
-      runtime.RunFrame();
-      platform->FinishDrawing();
-      Clock::time_point middle = Clock::now();
-      double cpuMiddle = ThreadCpuSeconds();
-      renderbench::DrawBareFrame(renderer, calls);
-      platform->FinishDrawing();
-      Clock::time_point end = Clock::now();
-      double cpuEnd = ThreadCpuSeconds();
-      engineSeconds += std::chrono::duration<double>(middle - start).count();
-      bareSeconds += std::chrono::duration<double>(end - middle).count();
-      engineCpu += cpuMiddle - cpuStart;
-      bareCpu += cpuEnd - cpuMiddle;
-      state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
-    }
+    const benchharness::FrameTimes times = benchharness::TimeFramesAgainstBare(state, runtime, *platform, renderer, calls);
     const double frames = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engineSeconds / frames * 1e3;
-    state.counters["bare_ms"] = bareSeconds / frames * 1e3;
-    state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
-    state.counters["engine_cpu_ms"] = engineCpu / frames * 1e3;
-    state.counters["bare_cpu_ms"] = bareCpu / frames * 1e3;
-    state.counters["cpu_ratio"] = bareCpu > 0 ? engineCpu / bareCpu : 0;
+    state.counters["engine_ms"] = times.frame / frames * 1e3;
+    state.counters["bare_ms"] = times.bare / frames * 1e3;
+    state.counters["ratio"] = times.bare > 0 ? times.frame / times.bare : 0;
+    state.counters["engine_cpu_ms"] = times.frameCpu / frames * 1e3;
+    state.counters["bare_cpu_ms"] = times.bareCpu / frames * 1e3;
+    state.counters["cpu_ratio"] = times.bareCpu > 0 ? times.frameCpu / times.bareCpu : 0;
     state.counters["sprites"] = static_cast<double>(calls.size());
   }
-  state.SetLabel(scene.name + " " + std::to_string(width) + "x" + std::to_string(options.height) + " " +
+  state.SetLabel(scene.name + " " + std::to_string(width) + "x" + std::to_string(width * 16 / 9) + " " +
                  platform->RendererDescription());
 }
 

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "BenchHarness.h"
 #include "RenderScene.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlFontBackend.h"
@@ -28,22 +29,8 @@ void BM_BareRender(benchmark::State& state) {
   const int width = static_cast<int>(state.range(2));
   const bool baked = state.range(3) != 0;
 
-  engine::SdlOptions options;
-  options.headless = true;
-  options.renderer = rendererKind;
-  options.width = width;
-  options.height = width * 16 / 9;
-  options.audio = false;
-  std::string error;
-  std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(options, &error);
-  if (!platform) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  if (platform->ActiveRenderer() != rendererKind) {
-    state.SkipWithError("that renderer is not available here");
-    return;
-  }
+  std::unique_ptr<engine::SdlPlatform> platform = benchharness::OpenPlatform(state, rendererKind, width);
+  if (!platform) return;
   engine::RenderBackend& renderer = platform->Renderer();
   const float density = baked ? static_cast<float>(width) / 1080.0f : 1.0f;
   const renderbench::Scene scene = renderbench::MakeScene(sceneKind, density);
@@ -56,7 +43,7 @@ void BM_BareRender(benchmark::State& state) {
     platform->FinishDrawing();
   }
   state.counters["sprites"] = static_cast<double>(calls.size());
-  state.SetLabel(scene.name + " " + std::to_string(width) + "x" + std::to_string(options.height) +
+  state.SetLabel(scene.name + " " + std::to_string(width) + "x" + std::to_string(width * 16 / 9) +
                  (baked ? " baked" : " scaled") + " " + platform->RendererDescription());
 }
 
