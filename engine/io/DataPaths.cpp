@@ -30,6 +30,18 @@ std::filesystem::path ExecutableFolder() {
   return self.parent_path();
 }
 
+// A build keeps its assets beside bin/; an installed copy keeps them under the prefix's
+// share/ folder, at the same place relative to the executable under any prefix.
+std::filesystem::path DefaultAssetsRoot() {
+  const std::filesystem::path bin = ExecutableFolder();
+  const std::filesystem::path beside = (bin / ".." / "assets").lexically_normal();
+  for (const std::filesystem::path& candidate : {beside, (bin / FRILLORA_INSTALLED_ASSETS).lexically_normal()}) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(candidate / "StreamingAssets", ec)) return candidate;
+  }
+  return beside;
+}
+
 }  // namespace
 
 std::filesystem::path DataPaths::DefaultPersistentDataPath() {
@@ -57,7 +69,7 @@ void DataPaths::SetPersistentDataPath(std::filesystem::path path) {
 std::filesystem::path DataPaths::AssetsRoot() {
   auto& s = State();
   std::lock_guard guard(s.lock);
-  if (!s.assets) s.assets = (ExecutableFolder() / ".." / "assets").lexically_normal();
+  if (!s.assets) s.assets = DefaultAssetsRoot();
   return *s.assets;
 }
 

@@ -18,7 +18,8 @@ class DataPaths {
   static std::filesystem::path PersistentDataPath();
   static void SetPersistentDataPath(std::filesystem::path path);
 
-  // AssetsRoot: the read-only data. Until set, "<folder of the executable>/../assets".
+  // AssetsRoot: the read-only data. Until set, "<folder of the executable>/../assets" when
+  // that holds the data (a build tree), else the installed "../share/frillora/assets".
   static std::filesystem::path AssetsRoot();
   static void SetAssetsRoot(std::filesystem::path path);
 
