@@ -5,8 +5,10 @@
 //                                                   write preview sheets (PNG) into DIR: every
 //                                                   wardrobe category on the avatar, outfits,
 //                                                   and (with --content) the interface atlas
+//   frillora-contentgen --desktop-icons DIR         write the application icon for the
+//                                                   desktop's hicolor icon theme into DIR
 //
-// Both may be given together. Exit status 0 on success, 1 on any failure, 2 on bad usage.
+// Any of them may be given together. Exit status 0 on success, 1 on any failure, 2 on bad usage.
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include "tools/contentgen/catalog/WardrobeGroups.h"
 #include "tools/contentgen/dressup/ContactSheets.h"
 #include "tools/contentgen/dressup/ItemDef.h"
+#include "tools/contentgen/ui/DesktopIcons.h"
 #include "tools/contentgen/ui/InterfaceSheet.h"
 #include "tools/contentgen/ui/UiParts.h"
 
@@ -67,14 +70,15 @@ void Generate(const fs::path& out) {
 int Usage() {
   std::fprintf(stderr,
                "usage: frillora-contentgen --out DIR [--content DIR]\n"
-               "       frillora-contentgen --contact-sheets DIR [--content DIR]\n");
+               "       frillora-contentgen --contact-sheets DIR [--content DIR]\n"
+               "       frillora-contentgen --desktop-icons DIR\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out, sheets;
+  fs::path out, sheets, icons;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -82,6 +86,8 @@ int main(int argc, char** argv) {
       out = argv[++i];
     } else if (arg == "--contact-sheets" && hasValue) {
       sheets = argv[++i];
+    } else if (arg == "--desktop-icons" && hasValue) {
+      icons = argv[++i];
     } else if (arg == "--content" && hasValue) {
       // The authored data folder; the catalogue module reads it through this variable.
       setenv("FRILLORA_CONTENT_DIR", argv[++i], 1);
@@ -89,12 +95,13 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (out.empty() && sheets.empty()) return Usage();
+  if (out.empty() && sheets.empty() && icons.empty()) return Usage();
 
   try {
     catalog::RegisterWardrobeGroups();
     const auto start = std::chrono::steady_clock::now();
     if (!out.empty()) Generate(out);
+    if (!icons.empty()) ui::WriteDesktopIcons(icons);
     if (!sheets.empty()) {
       dressup::WriteContactSheets(sheets);
       if (std::getenv("FRILLORA_CONTENT_DIR") != nullptr) ui::WriteInterfaceSheet(sheets);
