@@ -10,13 +10,37 @@ GameServices& GameServices::Current() {
   return services;
 }
 
-void GameServices::ShowGachaInterstitial() {
-  if (auto& show = Current().showGachaInterstitial) show();
+namespace {
+
+int holds = 0;
+std::vector<std::function<void()>> held;
+
+// RunOrHold: runs the hook now, or keeps it for ReleasePrompts while prompts are held.
+void RunOrHold(const std::function<void()>& hook) {
+  if (!hook) return;
+  if (holds > 0) {
+    held.push_back(hook);
+    return;
+  }
+  hook();
 }
 
-void GameServices::PromptReview() {
-  if (auto& prompt = Current().promptReview) prompt();
+}  // namespace
+
+void GameServices::HoldPrompts() { ++holds; }
+
+void GameServices::ReleasePrompts() {
+  if (holds == 0 || --holds > 0) return;
+  std::vector<std::function<void()>> due;
+  due.swap(held);
+  for (const auto& hook : due) hook();
 }
+
+bool GameServices::PromptsHeld() { return holds > 0; }
+
+void GameServices::ShowGachaInterstitial() { RunOrHold(Current().showGachaInterstitial); }
+
+void GameServices::PromptReview() { RunOrHold(Current().promptReview); }
 
 std::string GameServices::Localize(const std::string& term) {
   if (auto& localize = Current().localize) return localize(term);

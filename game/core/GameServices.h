@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class SpriteAtlas;
@@ -28,6 +29,13 @@ struct GameServices {
 
   // Current: the services every model uses. Main thread only.
   static GameServices& Current();
+
+  // HoldPrompts / ReleasePrompts: while held, the interstitial and the review prompt the
+  // models ask for wait (a gacha draw holds them until its result has been closed);
+  // releasing runs them in the order asked. Holds nest.
+  static void HoldPrompts();
+  static void ReleasePrompts();
+  static bool PromptsHeld();
 
   // Helpers that apply the fallbacks above.
   static void ShowGachaInterstitial();

@@ -38,11 +38,17 @@ std::string CurrentCultureName() {
 }
 
 std::string ToCommaFormat(int amount) { return ToCommaFormat(amount, CurrentCultureName()); }
+std::string ToCommaFormat(std::int64_t amount) { return ToCommaFormat(amount, CurrentCultureName()); }
 
 std::string ToCommaFormat(int amount, std::string_view cultureName) {
+  return ToCommaFormat(static_cast<std::int64_t>(amount), cultureName);
+}
+
+std::string ToCommaFormat(std::int64_t wide, std::string_view cultureName) {
   const DigitGrouping grouping = GroupingFor(cultureName);
-  const std::int64_t wide = amount;
-  const std::string digits = std::to_string(wide < 0 ? -wide : wide);
+  // The magnitude as unsigned, so the most negative value has one too.
+  const std::uint64_t magnitude = wide < 0 ? 0 - static_cast<std::uint64_t>(wide) : static_cast<std::uint64_t>(wide);
+  const std::string digits = std::to_string(magnitude);
 
   std::string grouped;
   int inGroup = 0;

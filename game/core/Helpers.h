@@ -8,6 +8,7 @@
 //   CleanedSpriteName         a sprite name without "(Clone)" and outer white space
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ namespace game {
 std::string ToCommaFormat(int amount);
 // ToCommaFormat: the same for a named culture ("de-DE", "fr_FR.UTF-8", "C", ...).
 std::string ToCommaFormat(int amount, std::string_view cultureName);
+// The same for 64-bit sums (a cart's total can pass the 32-bit range).
+std::string ToCommaFormat(std::int64_t amount);
+std::string ToCommaFormat(std::int64_t amount, std::string_view cultureName);
 
 // CurrentCultureName: the locale name that ToCommaFormat(int) uses ("" when none is set).
 std::string CurrentCultureName();

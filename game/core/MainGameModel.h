@@ -111,9 +111,16 @@ class MainGameModel {
 
   // --- Money ---------------------------------------------------------------------------
   // Every balance change saturates at the 32-bit limits instead of wrapping around.
+  //
+  // A money operation whose save fails (read-only folder, full disk) changes nothing: the
+  // pocket, both closets, the room and the gacha win lists are put back as they are on
+  // disk, and the operation reports UNKNOWN_ERROR (or its message) instead of a success.
   std::string CurrentCoins() const;
   std::string CurrentDiamonds() const;
-  void AddMoney(const std::string& type, int amount);
+  // AddMoney: OK, or UNKNOWN_ERROR when the pocket could not be saved (nothing added).
+  PurchaseStatus AddMoney(const std::string& type, int amount);
+  // ExchangeMoney: one exchange step; refused (nothing changes) when the balance received
+  // would pass the 32-bit limit.
   std::string ExchangeMoney(const std::string& desiredType);
   std::string CheckGachaMoney() const;
   bool IsFinishedBonusReview() const;
@@ -134,8 +141,21 @@ class MainGameModel {
   std::string BuyShopItems(const std::vector<ShopItem>& items);
 
   // --- Gacha ---------------------------------------------------------------------------
-  // DoGacha: one paid draw: 500 coins are taken and saved first; a new item is granted to
-  // the closet or room and saved before it is recorded as won. Null for a miss.
+  // GachaDraw: the outcome of a paid draw. status is OK for a win and for a miss (won tells
+  // which), NOT_ENOUGH_MONEY when the price was not there (nothing taken), UNKNOWN_ERROR
+  // when a save failed (nothing taken, nothing granted). A win names its item and kind;
+  // its sprite is null when the atlas has none.
+  struct GachaDraw {
+    PurchaseStatus status = PurchaseStatus::OK;
+    bool won = false;
+    std::string type;
+    std::string itemName;
+    SpritePtr sprite;
+  };
+  // DrawGacha: one paid draw: 500 coins are taken and saved first; a new item is granted to
+  // the closet or room and saved before it is recorded as won.
+  GachaDraw DrawGacha();
+  // DoGacha: DrawGacha's sprite: null for a miss, a failure, or a win without a sprite.
   SpritePtr DoGacha();
   // NextGachaType: the kind of item the next paid draw yields: shuffles the weighted list
   // ("female" x2, "male" x2, "room") in place and takes its first entry.
@@ -161,6 +181,10 @@ class MainGameModel {
 
  private:
   void SavePocket();
+  // Guarded: runs a money operation; true when it finished. When one of its saves throws,
+  // everything it changed is put back (see PutBackRecord) and the result is false.
+  struct PlayerDataSnapshot;
+  bool Guarded(const std::function<void()>& operation);
   void InitTakeMoneyAvailable();
   static void SetMoneyAmountList(std::vector<int>& list, int start, int end, int maxLoop);
   void ReleaseModels();

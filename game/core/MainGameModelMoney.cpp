@@ -3,12 +3,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <system_error>
 #include <unordered_set>
+
+#include "engine/core/Log.h"
 
 #include "game/core/GameServices.h"
 #include "game/core/Helpers.h"
 #include "game/core/MainGameModel.h"
 #include "game/core/MoneyMath.h"
+#include "game/core/PutBackRecord.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Shuffle.h"
 #include "game/dressup/DressupModel.h"
@@ -18,7 +23,43 @@
 
 namespace game {
 
+namespace {
+
+// The refusal of a change that would pass the 32-bit balance limit (a screen text, not a term).
+constexpr const char* kPocketFull = "That would be more than your pocket can hold.";
+
+bool PassesLimit(int balance, std::int64_t delta) {
+  return static_cast<std::int64_t>(balance) + delta > std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
 void MainGameModel::SavePocket() { SaveManager::SaveJsonToDisk(pocket, PocketSavedFileName); }
+
+// --- Failed saves -----------------------------------------------------------------------
+
+struct MainGameModel::PlayerDataSnapshot {
+  Pocket pocket;
+  UserCloset female;
+  UserCloset male;
+  UserRoom room;
+};
+
+bool MainGameModel::Guarded(const std::function<void()>& operation) {
+  const PlayerDataSnapshot before{pocket, femaleModel->Closet(), maleModel->Closet(), roomModel->Room()};
+  try {
+    operation();
+    return true;
+  } catch (const std::system_error& error) {
+    engine::LogError(std::string("A purchase could not be saved and was undone: ") + error.what());
+  }
+  // Everything the operation wrote before the failure is written back as it was.
+  femaleModel->PutBackCloset(before.female);
+  maleModel->PutBackCloset(before.male);
+  roomModel->PutBackRoom(before.room);
+  PutBackRecord(pocket, before.pocket, PocketSavedFileName);
+  return false;
+}
 
 std::string MainGameModel::GetPurchaseMessage(PurchaseStatus status) const {
   switch (status) {
@@ -35,24 +76,30 @@ std::string MainGameModel::GetPurchaseMessage(PurchaseStatus status) const {
 std::string MainGameModel::CurrentCoins() const { return ToCommaFormat(pocket.Coin); }
 std::string MainGameModel::CurrentDiamonds() const { return ToCommaFormat(pocket.Diamond); }
 
-void MainGameModel::AddMoney(const std::string& type, int amount) {
-  int& balance = type == Coin ? pocket.Coin : pocket.Diamond;
-  balance = SaturatingAdd(balance, amount);
-  SavePocket();
+PurchaseStatus MainGameModel::AddMoney(const std::string& type, int amount) {
+  const bool saved = Guarded([&] {
+    int& balance = type == Coin ? pocket.Coin : pocket.Diamond;
+    balance = SaturatingAdd(balance, amount);
+    SavePocket();
+  });
+  return saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR;
 }
 
 std::string MainGameModel::ExchangeMoney(const std::string& desiredType) {
-  if (desiredType == Diamond) {
-    if (pocket.Coin < RateCoinPerDia) return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
-    pocket.Coin = SaturatingAdd(pocket.Coin, -RateCoinPerDia);
-    pocket.Diamond = SaturatingAdd(pocket.Diamond, RateDiaPerCoin);
-  } else {
-    if (pocket.Diamond < RateDiaPerCoin) return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
-    pocket.Coin = SaturatingAdd(pocket.Coin, RateCoinPerDia);
-    pocket.Diamond = SaturatingAdd(pocket.Diamond, -RateDiaPerCoin);
+  const bool forDiamonds = desiredType == Diamond;
+  if (forDiamonds ? pocket.Coin < RateCoinPerDia : pocket.Diamond < RateDiaPerCoin) {
+    return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
   }
-  SavePocket();
-  return GetPurchaseMessage(PurchaseStatus::OK);
+  // Saturating would swallow the payment: refuse instead, and change nothing.
+  if (forDiamonds ? PassesLimit(pocket.Diamond, RateDiaPerCoin) : PassesLimit(pocket.Coin, RateCoinPerDia)) {
+    return GameServices::Localize(kPocketFull);
+  }
+  const bool saved = Guarded([&] {
+    pocket.Coin = SaturatingAdd(pocket.Coin, forDiamonds ? -RateCoinPerDia : RateCoinPerDia);
+    pocket.Diamond = SaturatingAdd(pocket.Diamond, forDiamonds ? RateDiaPerCoin : -RateDiaPerCoin);
+    SavePocket();
+  });
+  return GetPurchaseMessage(saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR);
 }
 
 std::string MainGameModel::CheckGachaMoney() const {
@@ -65,8 +112,11 @@ bool MainGameModel::IsFinishedBonusReview() const {
 
 void MainGameModel::BonusOnReview() {
   if (IsFinishedBonusReview()) return;
+  const int before = SaveManager::LoadIdInt(bonusDiamondOnReviewKey, 0);
   SaveManager::SaveIdInt(bonusDiamondOnReviewKey, finishedReceiveBonusReviewCode);
-  AddMoney(Diamond, BonusDiamond);
+  if (AddMoney(Diamond, BonusDiamond) == PurchaseStatus::OK) return;
+  // The diamonds were not paid: the bonus stays owed.
+  SaveManager::SaveIdInt(bonusDiamondOnReviewKey, before);
 }
 
 // --- Money-game pools -------------------------------------------------------------------
@@ -137,15 +187,18 @@ std::string MainGameModel::BuyPack(const ShopItemPack& pack) {
   if (std::find(bought.begin(), bought.end(), pack.Identifier) != bought.end()) {
     return GetPurchaseMessage(PurchaseStatus::ALREADY_PURCHASED);
   }
+  if (!ShopModel::IsForSale(pack.Price)) return GetPurchaseMessage(PurchaseStatus::ITEM_NOT_FOUND);
   int& funds = pack.PaymentType == Diamond ? pocket.Diamond : pocket.Coin;
   if (funds < pack.Price) return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
-  pocket.PurchasedPackedIdentifiers.push_back(pack.Identifier);
-  femaleModel->AddClosetItems(pack.FemaleClosetItems);
-  maleModel->AddClosetItems(pack.MaleClosetItems);
-  roomModel->SaveData(pack.RoomItems);
-  funds = SaturatingAdd(funds, -static_cast<std::int64_t>(pack.Price));
-  SavePocket();
-  return GetPurchaseMessage(PurchaseStatus::OK);
+  const bool saved = Guarded([&] {
+    pocket.PurchasedPackedIdentifiers.push_back(pack.Identifier);
+    femaleModel->AddClosetItems(pack.FemaleClosetItems);
+    maleModel->AddClosetItems(pack.MaleClosetItems);
+    roomModel->SaveData(pack.RoomItems);
+    funds = SaturatingAdd(funds, -static_cast<std::int64_t>(pack.Price));
+    SavePocket();
+  });
+  return GetPurchaseMessage(saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR);
 }
 
 PurchaseStatus MainGameModel::BuyShopItemsStatus(const std::vector<ShopItem>& list) {
@@ -178,20 +231,24 @@ PurchaseStatus MainGameModel::BuyRoomShopItems(const std::vector<ShopItem>& list
 
 PurchaseStatus MainGameModel::BuyKind(const std::vector<ShopItem>& list, std::vector<std::string>& purchased,
                                       const std::function<void(const std::vector<std::string>&)>& grant) {
-  auto [status, names] = CalCoinDiamondFromPurchases(list, purchased);
-  if (!names) return status;
-  // Readers treat the bought list as a set; keep the old names first and add each new one once.
-  std::unordered_set<std::string> seen;
-  std::vector<std::string> merged;
-  for (const auto* source : {&purchased, &*names}) {
-    for (const auto& name : *source) {
-      if (seen.insert(name).second) merged.push_back(name);
+  PurchaseStatus status = PurchaseStatus::OK;
+  const bool saved = Guarded([&] {
+    auto [checked, names] = CalCoinDiamondFromPurchases(list, purchased);
+    status = checked;
+    if (!names) return;
+    // Readers treat the bought list as a set; keep the old names first and add each new one once.
+    std::unordered_set<std::string> seen;
+    std::vector<std::string> merged;
+    for (const auto* source : {&purchased, &*names}) {
+      for (const auto& name : *source) {
+        if (seen.insert(name).second) merged.push_back(name);
+      }
     }
-  }
-  purchased = std::move(merged);
-  grant(*names);
-  SavePocket();
-  return status;
+    purchased = std::move(merged);
+    grant(*names);
+    SavePocket();
+  });
+  return saved ? status : PurchaseStatus::UNKNOWN_ERROR;
 }
 
 std::pair<PurchaseStatus, std::optional<std::vector<std::string>>> MainGameModel::CalCoinDiamondFromPurchases(
@@ -204,6 +261,7 @@ std::pair<PurchaseStatus, std::optional<std::vector<std::string>>> MainGameModel
     if (std::find(purchased.begin(), purchased.end(), item.ImageName) != purchased.end()) {
       return {PurchaseStatus::ALREADY_PURCHASED, std::nullopt};
     }
+    if (!ShopModel::IsForSale(item.Price)) return {PurchaseStatus::ITEM_NOT_FOUND, std::nullopt};
     (item.PaymentType == Coin ? coinTotal : diamondTotal) += item.Price;
     names.push_back(item.ImageName);
   }
@@ -220,24 +278,40 @@ std::string MainGameModel::NextGachaType() {
   return gachaTypePotentialDraw.front();
 }
 
-SpritePtr MainGameModel::DoGacha() {
-  pocket.Coin = SaturatingAdd(pocket.Coin, -GachaPriceInCoin);
-  SavePocket();
-  const std::string type = NextGachaType();
-  GachaManager* manager = GachaOf(type);
-  const Gacha* entry = manager ? manager->DrawNew() : nullptr;
-  if (!entry) return nullptr;
-  // Grant (and save) first, record as won second: a crash in between leaves the item
-  // owned and still drawable, never recorded as won but missing from the closet.
-  if (type == Female) {
-    femaleModel->AddNewCloset(entry->ImageName);
-  } else if (type == Male) {
-    maleModel->AddNewCloset(entry->ImageName);
-  } else {
-    roomModel->AddNewItem(entry->ImageName);
+MainGameModel::GachaDraw MainGameModel::DrawGacha() {
+  GachaDraw draw;
+  if (!CheckGachaMoney().empty()) {
+    draw.status = PurchaseStatus::NOT_ENOUGH_MONEY;
+    return draw;
   }
-  manager->RecordWon(entry);
-  return GetSpriteBy(type, entry->ImageName);
+  const bool saved = Guarded([&] {
+    pocket.Coin = SaturatingAdd(pocket.Coin, -GachaPriceInCoin);
+    SavePocket();
+    draw.type = NextGachaType();
+    GachaManager* manager = GachaOf(draw.type);
+    const Gacha* entry = manager ? manager->DrawNew() : nullptr;
+    if (!entry) return;
+    // Grant (and save) first, record as won second: a crash in between leaves the item
+    // owned and still drawable, never recorded as won but missing from the closet.
+    if (draw.type == Female) {
+      femaleModel->AddNewCloset(entry->ImageName);
+    } else if (draw.type == Male) {
+      maleModel->AddNewCloset(entry->ImageName);
+    } else {
+      roomModel->AddNewItem(entry->ImageName);
+    }
+    manager->RecordWon(entry);
+    draw.won = true;
+    draw.itemName = entry->ImageName;
+  });
+  if (!saved) return GachaDraw{PurchaseStatus::UNKNOWN_ERROR, false, {}, {}, nullptr};
+  if (draw.won) draw.sprite = GetSpriteBy(draw.type, draw.itemName);
+  return draw;
+}
+
+SpritePtr MainGameModel::DoGacha() {
+  // The screen has tested the price; the draw itself never goes below it.
+  return DrawGacha().sprite;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/CatalogueMissing.h"
 #include "game/core/PlayerFiles.h"
+#include "game/core/PutBackRecord.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Util.h"
 #include "game/dressup/Category.h"
@@ -44,6 +45,8 @@ void DressupModel::LoadClosetJson() {
 }
 
 void DressupModel::UpdateCloset() { SaveManager::SaveJsonToDisk(closet, UserClosetFileName()); }
+
+void DressupModel::PutBackCloset(const UserCloset& before) { PutBackRecord(closet, before, UserClosetFileName()); }
 
 bool DressupModel::IsOwned(const std::string& item) const {
   const auto& ids = closet.AvailableIds;

@@ -38,6 +38,9 @@ class DressupModel : public BaseSpriteModel {
   void AddClosetItems(const std::vector<std::string>& items);
   bool IsOwned(const std::string& item) const;
   const UserCloset& Closet() const { return closet; }
+  // PutBackCloset: the closet as it was before a money operation that failed (and its file
+  // rewritten; when that fails too, the closet is what the file holds).
+  void PutBackCloset(const UserCloset& before);
   const ClosetMaster& Master() const { return master; }
   // GetItemsByCategory: owned sprites of a category in name order; the default inner and
   // bottom are never offered as choices.

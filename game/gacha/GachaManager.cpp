@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "game/core/CatalogueMissing.h"
 #include "game/core/GameServices.h"
@@ -57,9 +58,21 @@ const Gacha* GachaManager::DrawNew() {
 
 void GachaManager::RecordWon(const Gacha* entry) {
   if (!entry) return;
+  const std::vector<std::string> before = AlreadyGotIds();
+  const bool isNew = alreadyGotItems.insert(entry).second;
+  try {
+    SaveManager::SaveIds(kAlreadyGotGachaKey(), AlreadyGotIds());
+  } catch (const std::system_error&) {
+    // Not stored: the entry stays undrawn, in memory as in the store.
+    if (isNew) alreadyGotItems.erase(entry);
+    try {
+      SaveManager::SaveIds(kAlreadyGotGachaKey(), before);
+    } catch (const std::system_error&) {
+      // The store's value in memory is the old one again; its file never changed.
+    }
+    throw;
+  }
   AutoShowAdsAndReview();
-  alreadyGotItems.insert(entry);
-  SaveManager::SaveIds(kAlreadyGotGachaKey(), AlreadyGotIds());
 }
 
 const Gacha* GachaManager::GetGacha() {

@@ -37,8 +37,8 @@ class GachaManager {
   // entry already won, or a catalogue with no lot at all). The caller grants the item and
   // then calls RecordWon, so a crash in between never loses an item for good.
   const Gacha* DrawNew();
-  // RecordWon: runs the ads and review cadence, adds the entry to the won set and saves
-  // the won names at once.
+  // RecordWon: adds the entry to the won set, saves the won names at once, then runs the
+  // ads and review cadence. A failed save (std::system_error) leaves the set unchanged.
   void RecordWon(const Gacha* entry);
 
   // Rand: the weighted race. Each entry holds round(DropPercent x 10) lots; lots are drawn

@@ -7,6 +7,7 @@
 #include "game/core/CatalogueMissing.h"
 #include "game/core/Helpers.h"
 #include "game/core/PlayerFiles.h"
+#include "game/core/PutBackRecord.h"
 #include "game/core/SaveManager.h"
 
 namespace game {
@@ -59,6 +60,8 @@ void RoomModel::SaveData(const std::vector<std::string>& items) {
 }
 
 void RoomModel::UpdateRoom() { SaveManager::SaveJsonToDisk(userRoom, roomJsonFile); }
+
+void RoomModel::PutBackRoom(const UserRoom& before) { PutBackRecord(userRoom, before, roomJsonFile); }
 
 std::string RoomModel::GetLastTimeBackgroundName() const {
   return SaveManager::LoadIdString(kLastTimeAtBackground, "");

@@ -43,6 +43,8 @@ class RoomModel : public BaseSpriteModel {
   std::string ChangBackground();
 
   const UserRoom& Room() const { return userRoom; }
+  // PutBackRoom: the room as it was before a money operation that failed (see PutBackRecord).
+  void PutBackRoom(const UserRoom& before);
   const RoomMaster& Master() const { return master; }
   bool IsOwned(const std::string& item) const;
 

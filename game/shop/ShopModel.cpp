@@ -59,7 +59,7 @@ std::vector<ShopItem> ShopModel::Available(const CategoryItems& map, const std::
                                            const std::string& category) {
   std::vector<ShopItem> available;
   for (const auto& item : ItemsOf(map, category)) {
-    if (!IsBought(purchasedIds, item.ImageName)) available.push_back(item);
+    if (IsForSale(item.Price) && !IsBought(purchasedIds, item.ImageName)) available.push_back(item);
   }
   return available;
 }
@@ -97,7 +97,7 @@ std::vector<ShopItem> ShopModel::AvailableRoomItems(const std::vector<std::strin
 std::vector<ShopItemPack> ShopModel::AvailablePacks(const std::vector<std::string>& purchasedIds) const {
   std::vector<ShopItemPack> available;
   for (const auto& pack : master.Packs) {
-    if (!IsBought(purchasedIds, pack.Identifier)) available.push_back(pack);
+    if (IsForSale(pack.Price) && !IsBought(purchasedIds, pack.Identifier)) available.push_back(pack);
   }
   return available;
 }

@@ -33,11 +33,14 @@ class ShopModel {
   std::vector<std::string> MaleItemsCategories() const { return NonEmpty(maleCategoryItems); }
   std::vector<std::string> RoomItemsCategories() const { return NonEmpty(roomCategoryItems); }
 
-  // A category's items minus those bought: an item is hidden when a bought name contains
+  // A category's items minus those bought and those not for sale: an item is hidden when a bought name contains
   // its ImageName (containment, as the shop always did: ha_010 also hides ha_01).
   std::vector<ShopItem> AvailableFemaleItems(const std::vector<std::string>& purchasedIds, const std::string& category) const;
   std::vector<ShopItem> AvailableMaleItems(const std::vector<std::string>& purchasedIds, const std::string& category) const;
   std::vector<ShopItem> AvailableRoomItems(const std::vector<std::string>& purchasedIds, const std::string& category) const;
+  // IsForSale: a negative catalogue price is a fault of the catalogue, not a gift: such an
+  // item or pack is never listed and never sold.
+  static bool IsForSale(int price) { return price >= 0; }
   // AvailablePacks: the packs in file order minus those whose Identifier a bought one contains.
   std::vector<ShopItemPack> AvailablePacks(const std::vector<std::string>& purchasedIds) const;
 

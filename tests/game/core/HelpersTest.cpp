@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -33,6 +35,13 @@ TEST(ToCommaFormat, UnknownCulturesUseCommas) {
   for (const char* culture : {"", "xx_YY", "tlh", "C.UTF-8", "POSIX"}) {
     EXPECT_EQ(game::ToCommaFormat(1234567, culture), "1,234,567") << culture;
   }
+}
+
+TEST(ToCommaFormat, SumsPastThe32BitRangeAreShownTruly) {
+  const std::int64_t twoMaxima = 2LL * INT32_MAX;
+  EXPECT_EQ(game::ToCommaFormat(twoMaxima, "en-US"), "4,294,967,294");
+  EXPECT_EQ(game::ToCommaFormat(INT64_MIN, "en-US"), "-9,223,372,036,854,775,808");
+  EXPECT_EQ(game::ToCommaFormat(std::int64_t{0}, "de-DE"), "0");
 }
 
 TEST(ToCommaFormat, CurrentCultureComesFromTheEnvironmentInPosixOrder) {

@@ -13,6 +13,7 @@
 #include "game/core/SaveManager.h"
 #include "game/dressup/DressupModel.h"
 #include "game/photo_booth/RoomModel.h"
+#include "game/shop/ShopModel.h"
 
 namespace game::testing {
 namespace {
@@ -41,7 +42,10 @@ TEST_F(MoneyTest, ExchangeTakesExactlyOneStep) {
       {0, 10, "coin", "<TransactionComplete>", 3000, 0},
       {0, 9, "coin", "<MoneyNotEnough>", 0, 9},
       {0, 10, "anything else", "<TransactionComplete>", 3000, 0},  // buys coins
-      {INT_MAX - 10, 10, "coin", "<TransactionComplete>", INT_MAX, 0},  // saturates, never wraps
+      // A result past the 32-bit limit is refused, not clipped: the payment would be lost.
+      {INT_MAX - 2999, 10, "coin", "<That would be more than your pocket can hold.>", INT_MAX - 2999, 10},
+      {INT_MAX - 3000, 10, "coin", "<TransactionComplete>", INT_MAX, 0},
+      {3000, INT_MAX - 9, "diamond", "<That would be more than your pocket can hold.>", 3000, INT_MAX - 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.coins) + "/" + std::to_string(c.diamonds) + " " + c.desired);
@@ -205,10 +209,29 @@ TEST_F(MoneyTest, CraftedPricesCannotWrapTheTotals) {
   // In 32 bits these three would sum to 0 and look affordable.
   EXPECT_EQ(model->BuyShopItemsStatus({a, b, c}), PurchaseStatus::NOT_ENOUGH_MONEY);
   EXPECT_EQ(model->GetPocket().Coin, INT_MAX);
-  // A negative price pays the player, but never past the limit.
+}
+
+TEST_F(MoneyTest, ANegativePriceIsNotForSale) {
+  world.WriteCatalogue(
+      "shopMaster.json",
+      R"({"Packs":[{"Identifier":"gift","ImageName":"pack1","FemaleClosetItems":["dr_03"],"MaleClosetItems":[],)"
+      R"("RoomItems":[],"Price":-50,"PaymentType":"coin","PackName":"Gift"}],)"
+      R"("FemaleItems":[{"ImageName":"bo_01","Category":"bo","Price":-5,"PaymentType":"diamond","ItemType":"female"},)"
+      R"({"ImageName":"bo_02","Category":"bo","Price":0,"PaymentType":"coin","ItemType":"female"}],)"
+      R"("MaleItems":[],"RoomItems":[]})");
+  auto model = world.Start();
+  // Listed: only the free item; the negative ones are neither shown nor sold.
+  ASSERT_EQ(model->AvailableShopItems("female", "bo").size(), 1u);
+  EXPECT_EQ(model->AvailableShopItems("female", "bo")[0].ImageName, "bo_02");
+  EXPECT_TRUE(model->AvailablePacks(PackType::ALL).empty());
   const ShopItem gift{"bo_01", "bo", -5, "diamond", "female"};
-  EXPECT_EQ(model->BuyShopItemsStatus({gift}), PurchaseStatus::OK);
-  EXPECT_EQ(model->GetPocket().Diamond, INT_MAX);
+  const ShopItem freeOne{"bo_02", "bo", 0, "coin", "female"};
+  EXPECT_EQ(model->BuyShopItemsStatus({freeOne, gift}), PurchaseStatus::ITEM_NOT_FOUND);
+  EXPECT_EQ(model->BuyPack(model->Shop().Packs().at(0)), "<ItemNotFound>");
+  EXPECT_EQ(model->GetPocket().Diamond, 20000);
+  EXPECT_FALSE(model->Dressup("female").IsOwned("bo_01"));
+  EXPECT_FALSE(model->Dressup("female").IsOwned("dr_03"));
+  EXPECT_EQ(model->BuyShopItemsStatus({freeOne}), PurchaseStatus::OK);
 }
 
 TEST_F(MoneyTest, PacksAreBoughtOnceAndGrantEverything) {

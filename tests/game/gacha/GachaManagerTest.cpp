@@ -126,8 +126,8 @@ TEST_F(GachaTest, PaidDrawsGrantEveryKindAndMissOnceAllAreWon) {
 }
 
 TEST_F(GachaTest, WinIsGrantedAndSavedBeforeItIsRecorded) {
-  // The review prompt runs inside the recording step of the third new item: by then the
-  // closet file on disk must already hold it, while the won list does not yet.
+  // The review prompt comes with the third new item: by then the closet file on disk must
+  // already hold it, and so must the won list.
   world.WriteCatalogue("female_gacha.json", Catalogue({{"dr_01", "1"}, {"dr_02", "1"}, {"dr_03", "1"}}));
   world.WriteCatalogue("male_gacha.json", Catalogue({}));
   world.WriteCatalogue("room_gacha.json", Catalogue({}));
@@ -136,7 +136,7 @@ TEST_F(GachaTest, WinIsGrantedAndSavedBeforeItIsRecorded) {
   GameServices::Current().promptReview = [&] {
     const std::string closet = world.ReadPlayerFile("female_UserClosetJsonFileName.json");
     const auto won = SaveManager::LoadIds("female_kAlreadyGotGachaKey");
-    EXPECT_EQ(won.size(), 2u);
+    EXPECT_EQ(won.size(), 3u);
     for (const char* item : {"dr_01", "dr_02", "dr_03"}) {
       EXPECT_NE(closet.find(item), std::string::npos) << item;
     }
