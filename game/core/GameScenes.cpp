@@ -10,6 +10,8 @@
 #include "game/dressup/GamePlayScene.h"
 #include "game/localization/LanguagePopupScreen.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/localization/ScreenLabels.h"
+#include "game/shop/MoneyTemplates.h"
 #include "game/ui/CommonPopupScreen.h"
 #include "game/ui/PopupScreens.h"
 #include "game/ui/SplashScreen.h"
@@ -23,7 +25,8 @@ std::string LocalizeByPropertyName(const std::string& term) {
   std::string key = term;
   if (!key.empty()) key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
   auto found = TermKeyFromName(key);
-  return found ? LocalizeTerms::Instance().GetByKey(*found) : term;
+  // The few model texts that are no term (a refusal of the pocket's limit) are screen labels.
+  return found ? LocalizeTerms::Instance().GetByKey(*found) : ScreenLabel(term);
 }
 
 }  // namespace
@@ -38,6 +41,7 @@ void RegisterGameScenes() {
   RegisterCommonPopupScreen();
   RegisterPopupScreens();
   RegisterLanguagePopupScreen();
+  RegisterMoneyTemplates();
   GameServices& services = GameServices::Current();
   services.promptReview = Util::PromptReview;
   services.localize = LocalizeByPropertyName;

@@ -1,15 +1,14 @@
 #include "game/localization/ScreenLabels.h"
 
 #include <array>
+#include <span>
 
 #include "game/localization/LocalizeTerms.h"
 
 namespace game {
 namespace {
 
-struct Label {
-  std::string_view english, japanese, thai;
-};
+using Label = ScreenLabelText;
 
 constexpr std::array<Label, 15> kLabels = {{
     {"Gender", "性別", "เพศ"},
@@ -34,11 +33,13 @@ constexpr std::array<Label, 15> kLabels = {{
 }  // namespace
 
 std::string ScreenLabel(std::string_view english, DisplayLanguage language) {
-  for (const Label& label : kLabels) {
-    if (label.english != english) continue;
-    if (language == DisplayLanguage::JAPANESE) return std::string(label.japanese);
-    if (language == DisplayLanguage::THAI) return std::string(label.thai);
-    break;
+  for (std::span<const Label> table : {std::span<const Label>(kLabels), ShopScreenLabels()}) {
+    for (const Label& label : table) {
+      if (label.english != english) continue;
+      if (language == DisplayLanguage::JAPANESE) return std::string(label.japanese);
+      if (language == DisplayLanguage::THAI) return std::string(label.thai);
+      return std::string(english);
+    }
   }
   return std::string(english);
 }

@@ -2,12 +2,21 @@
 // ScreenLabels: the texts of the dress-up screen that the term tables do not carry (the
 // tool buttons, the menu names, the save and photo failures), in the display language.
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "game/localization/DisplayLanguage.h"
 
 namespace game {
+
+// One label in the three display languages.
+struct ScreenLabelText {
+  std::string_view english, japanese, thai;
+};
+
+// The shop's, the gacha's and the money popups' labels (ShopScreenLabels.cpp).
+std::span<const ScreenLabelText> ShopScreenLabels();
 
 // ScreenLabel: the label for its English text in the current language; the English text
 // itself when the label is unknown or the language has none.

@@ -23,6 +23,8 @@ SpriteDef Square(const std::string& name, double size, DrawFunction draw) {
   return SpriteDef{name, size, size, 0.5, 0.5, std::move(draw)};
 }
 
+}  // namespace
+
 // Category tiles are white so the screens' idle and selected tints colour the whole tile.
 void CategoryTile(cairo_t* cr, double size, Glyph glyph) {
   const double inset = 6;
@@ -36,6 +38,8 @@ void CategoryTile(cairo_t* cr, double size, Glyph glyph) {
          Hex("#E8D9D0"), 4);
   DrawGlyph(cr, glyph, size / 2, size / 2 - 2, size * 0.7);
 }
+
+namespace {
 
 // The big dress-up menu buttons: which category picture stands for each menu.
 const std::pair<const char*, const char*> kMenuIcons[] = {

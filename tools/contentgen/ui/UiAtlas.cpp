@@ -35,7 +35,7 @@ std::vector<ui::PackCardInfo> PackCardsOfRules(const nlohmann::json& rules) {
 AtlasDef UiAtlas() {
   AtlasDef atlas;
   atlas.resourcePath = "UIAtlas";
-  for (auto group : {ui::IconSprites(), ui::ControlSprites(), ui::TitleSprites(), ui::FeatureSprites(),
+  for (auto group : {ui::IconSprites(), ui::ControlSprites(), ui::TitleSprites(), ui::FeatureSprites(), ui::ShopSprites(),
                      ui::PackCards(PackCardsOfRules(catalog::ReadCatalogueRules()))}) {
     for (SpriteDef& sprite : group) atlas.sprites.push_back(std::move(sprite));
   }

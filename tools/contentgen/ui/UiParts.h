@@ -44,6 +44,15 @@ struct PackCardInfo {
 };
 std::vector<SpriteDef> PackCards(const std::vector<PackCardInfo>& packs);
 
+// ShopArt.cpp: what the shop, the gacha and the reward popups show beyond the shared
+// controls: the room category tiles ("icon_bg", "icon_obj", "icon_emo", "icon_pet",
+// "icon_txtB_"), the room shop-type button, the cart's check mark, the "owned" and
+// "sold out" badges, the gacha preview strip and the placeholder of a picture-less item.
+std::vector<SpriteDef> ShopSprites();
+
+// A category tile of `size`: a white rounded tile (tinted by the screens) with a glyph.
+void CategoryTile(cairo_t* cr, double size, Glyph glyph);
+
 // A round glossy button of `size` units with a glyph in its middle.
 void DrawRoundButton(cairo_t* cr, double size, const sketch::Rgb& fill, Glyph glyph, double glyphShare = 0.58);
 

@@ -1,0 +1,35 @@
+#include "game/shop/ExhangeMoneyPopup.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/Helpers.h"
+#include "game/core/MainGameModel.h"
+#include "game/localization/LocalizeTerms.h"
+
+namespace game {
+namespace {
+
+void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (engine::Text* t = label.Get()) t->SetText(text);
+}
+
+}  // namespace
+
+ExhangeMoneyPopup* ExhangeMoneyPopup::Show(std::function<void()> closeCallback) {
+  auto* popup = Create<ExhangeMoneyPopup>(kTemplatePath);
+  if (popup == nullptr) return nullptr;
+  const LocalizeTerms& terms = LocalizeTerms::Instance();
+  SetLabel(popup->status, "");
+  SetLabel(popup->coin, ToCommaFormat(MainGameModel::RateCoinPerDia));
+  SetLabel(popup->dia, ToCommaFormat(MainGameModel::RateDiaPerCoin));
+  SetLabel(popup->coinButtonLabel, terms.GetCoin());
+  SetLabel(popup->diaButtonLabel, terms.GetDia());
+  popup->CloseCallback = std::move(closeCallback);
+  popup->ShowWithAnimation(nullptr);
+  return popup;
+}
+
+void ExhangeMoneyPopup::OnForDia() { SetLabel(status, MainGameModel::Instance().ExchangeMoney(MainGameModel::Diamond)); }
+
+void ExhangeMoneyPopup::OnForCoin() { SetLabel(status, MainGameModel::Instance().ExchangeMoney(MainGameModel::Coin)); }
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// ExhangeMoneyPopup: trades coins for diamonds and back at the game model's fixed rates
+// ("Purchases/ExhangeMoneyPopup"). It stays open after each exchange and shows the result
+// of the last press; the money game opens it.
+
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "game/ui/BasePopup.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class ExhangeMoneyPopup : public BasePopup {
+ public:
+  static constexpr const char* kTemplatePath = "Purchases/ExhangeMoneyPopup";
+
+  engine::Ref<engine::Text> coin;
+  engine::Ref<engine::Text> dia;
+  engine::Ref<engine::Text> status;
+  engine::Ref<engine::Text> coinButtonLabel;
+  engine::Ref<engine::Text> diaButtonLabel;
+
+  // Show: the popup with the rates and captions; closeCallback runs once it has closed.
+  static ExhangeMoneyPopup* Show(std::function<void()> closeCallback);
+  // OnForDia: buys diamonds with coins. OnForCoin: buys coins with diamonds.
+  void OnForDia();
+  void OnForCoin();
+};
+
+}  // namespace game

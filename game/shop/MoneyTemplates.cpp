@@ -1,0 +1,116 @@
+#include "game/shop/MoneyTemplates.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/localization/LocalizeText.h"
+#include "game/localization/ScreenLabels.h"
+#include "game/shop/ExhangeMoneyPopup.h"
+#include "game/shop/GotItemPopup.h"
+#include "game/shop/MoneyBar.h"
+#include "game/ui/UiFactory.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+// The popups sit on the tall frame (914 x 1115) with its pink header at the top.
+constexpr Vector2 kTitleAt{0, 485};
+constexpr Vector2 kTitleBox{700, 110};
+constexpr Vector2 kCrossAt{400, 500};
+
+template <class Popup>
+void WireCross(GameObject* frame, Popup* popup) {
+  engine::Ref<Popup> self = popup;
+  ui::NewButton(frame, "CloseButton", "buttonPink_close", kCrossAt, {}, [self] {
+    if (Popup* p = self.Get()) p->OnClose();
+  });
+}
+
+// One side of the bar: the currency's icon in a pill with the balance beside it.
+engine::Text* NewBalance(GameObject* bar, const char* name, const char* icon, float x) {
+  GameObject* side = ui::NewNode(bar, name, {x, 0}, {456, 94});
+  ui::NewImage(side, "Pill", "money_pill", {0, 0});
+  ui::NewImage(side, "Icon", icon, {-178, 2});
+  engine::Text* amount = ui::NewText(side, "Amount", "0", 52, {34, 2}, {330, 80});
+  return amount;
+}
+
+GameObject* BuildMoneyBar(GameObject* parent) {
+  GameObject* bar = ui::NewNode(parent, "MoneyBar", {0, 0}, {1060, 120});
+  ui::NewImage(bar, "Backdrop", "money_bar", {0, 0});
+  auto* money = bar->AddComponent<MoneyBar>();
+  money->coin = NewBalance(bar, "Coins", "coin", -260);
+  money->diamond = NewBalance(bar, "Diamonds", "diamond", 260);
+  return bar;
+}
+
+GameObject* BuildExchangePopup(GameObject* parent) {
+  GameObject* root = ui::NewPopupRoot(parent, "ExhangeMoneyPopup");
+  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
+  GameObject* frame = &window->GetGameObject();
+  auto* popup = root->AddComponent<ExhangeMoneyPopup>();
+  popup->panelAnimation = window;
+
+  ui::NewText(frame, "Title", ScreenLabel("Exchange"), 64, kTitleAt, kTitleBox, ui::kInk);
+  // The rate: so many coins for so many diamonds, both ways.
+  GameObject* rate = ui::NewNode(frame, "Rate", {0, 250}, {820, 130});
+  ui::NewImage(rate, "Pill", "money_pill", {0, 0}, {820, 120});
+  ui::NewImage(rate, "CoinIcon", "coin", {-330, 2});
+  popup->coin = ui::NewText(rate, "Coin", "", 56, {-170, 2}, {230, 90});
+  ui::NewImage(rate, "Arrows", "glyph_exchange", {0, 2}, {90, 90});
+  ui::NewImage(rate, "DiamondIcon", "diamond", {150, 2});
+  popup->dia = ui::NewText(rate, "Dia", "", 56, {290, 2}, {200, 90});
+
+  engine::Ref<ExhangeMoneyPopup> self = popup;
+  engine::Button* forDia = ui::NewButton(frame, "DiaButton", "button_wide_pink", {0, 50}, {}, [self] {
+    if (ExhangeMoneyPopup* p = self.Get()) p->OnForDia();
+  });
+  ui::NewImage(&forDia->GetGameObject(), "Icon", "diamond", {-290, 6});
+  popup->diaButtonLabel = ui::NewText(&forDia->GetGameObject(), "Label", "", 56, {40, 6}, {520, 120});
+  engine::Button* forCoin = ui::NewButton(frame, "CoinButton", "button_wide", {0, -140}, {}, [self] {
+    if (ExhangeMoneyPopup* p = self.Get()) p->OnForCoin();
+  });
+  ui::NewImage(&forCoin->GetGameObject(), "Icon", "coin", {-290, 6});
+  popup->coinButtonLabel = ui::NewText(&forCoin->GetGameObject(), "Label", "", 56, {40, 6}, {520, 120});
+  popup->status = ui::NewText(frame, "Status", "", 48, {0, -350}, {800, 150});
+  WireCross(frame, popup);
+  return root;
+}
+
+GameObject* BuildGotItemPopup(GameObject* parent) {
+  GameObject* root = ui::NewPopupRoot(parent, "GotItemPopup");
+  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
+  GameObject* frame = &window->GetGameObject();
+  auto* popup = root->AddComponent<GotItemPopup>();
+  popup->panelAnimation = window;
+
+  ui::NewText(frame, "Title", ScreenLabel("You won!"), 64, kTitleAt, kTitleBox, ui::kInk);
+  ui::NewImage(frame, "Burst", "reward_burst", {0, 90});
+  GameObject* holder = ui::NewNode(frame, "Item", {0, 90}, {300, 300});
+  popup->itemImage = ui::NewImage(holder, "ItemImage", "", {0, 0}, {300, 300});
+  popup->itemName = ui::NewText(frame, "ItemName", "", 48, {0, -250}, {760, 80});
+  engine::Ref<GotItemPopup> self = popup;
+  engine::Button* ok = ui::NewButton(frame, "OkButton", "button_wide_pink", {0, -400}, {}, [self] {
+    if (GotItemPopup* p = self.Get()) p->OnClose();
+  });
+  auto* okLabel = ui::NewText(&ok->GetGameObject(), "Label", "close", 60, {0, 6}, {700, 130});
+  okLabel->GetGameObject().AddComponent<LocalizeText>()->lastDisplayText = "close";
+  WireCross(frame, popup);
+  return root;
+}
+
+}  // namespace
+
+void RegisterMoneyTemplates() {
+  engine::Templates::Register(MoneyBar::kTemplatePath, BuildMoneyBar);
+  engine::Templates::Register(ExhangeMoneyPopup::kTemplatePath, BuildExchangePopup);
+  engine::Templates::Register(GotItemPopup::kTemplatePath, BuildGotItemPopup);
+}
+
+}  // namespace game
