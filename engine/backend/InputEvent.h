@@ -20,7 +20,8 @@ enum class InputEventType {
   Quit,
 };
 
-enum class KeyCode { Unknown, Escape, Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, F11 };
+// Undo and Redo are the desktop's edit shortcuts (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y).
+enum class KeyCode { Unknown, Escape, Back, Enter, Backspace, Delete, Left, Right, Home, End, Tab, F11, Undo, Redo };
 
 struct InputEvent {
   InputEventType type = InputEventType::Quit;

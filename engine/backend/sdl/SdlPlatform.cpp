@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlFontBackend.h"
+#include "engine/backend/sdl/SdlFullscreen.h"
 #include "engine/backend/sdl/SdlLeakCheck.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Log.h"
@@ -121,6 +122,7 @@ class SdlPlatformImpl final : public SdlPlatform {
       *error = NoDisplayMessage(SDL_GetError());
       return false;
     }
+    fullscreen_ = std::make_unique<SdlFullscreen>(window_);
     if (!CreateRenderer(options.renderer, error)) return false;
     SDL_StopTextInput();  // SDL starts with text input on; it belongs to focused text fields only
 
@@ -141,6 +143,7 @@ class SdlPlatformImpl final : public SdlPlatform {
   std::vector<InputEvent> PollEvents() override {
     std::vector<InputEvent> events;
     SDL_Event event;
+    if (fullscreen_) fullscreen_->Poll();
     while (SDL_PollEvent(&event) != 0) Translate(event, &events);
     return events;
   }
@@ -174,14 +177,16 @@ class SdlPlatformImpl final : public SdlPlatform {
   }
 
   void SetFullscreen(bool fullscreen) override {
-    if (fullscreen == fullscreen_) return;
-    if (!options_.headless && SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-      LogWarning(std::string("cannot change full screen: ") + SDL_GetError());
+    if (fullscreen == IsFullscreen()) return;
+    if (options_.headless) {
+      headlessFullscreen_ = fullscreen;
       return;
     }
-    fullscreen_ = fullscreen;
+    if (!fullscreen_->Set(fullscreen)) LogWarning(std::string("cannot change full screen: ") + SDL_GetError());
   }
-  bool IsFullscreen() const override { return fullscreen_; }
+  bool IsFullscreen() const override {
+    return options_.headless || !fullscreen_ ? headlessFullscreen_ : fullscreen_->IsOn();
+  }
 
   bool SetClipboardText(const std::string& text) override {
     if (options_.headless) return false;
@@ -308,6 +313,11 @@ class SdlPlatformImpl final : public SdlPlatform {
       case SDL_KEYDOWN:
         input.type = InputEventType::Key;
         input.key = ToKeyCode(event.key.keysym.sym);
+        if ((event.key.keysym.mod & KMOD_CTRL) != 0) {
+          const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+          if (event.key.keysym.sym == SDLK_z) input.key = shift ? KeyCode::Redo : KeyCode::Undo;
+          if (event.key.keysym.sym == SDLK_y) input.key = KeyCode::Redo;
+        }
         if (input.key == KeyCode::Unknown) return;
         break;
       case SDL_TEXTINPUT:
@@ -348,7 +358,8 @@ class SdlPlatformImpl final : public SdlPlatform {
   std::unique_ptr<SdlAudioBackend> audio_;
   RendererKind active_ = RendererKind::Software;
   std::string description_;
-  bool fullscreen_ = false;
+  std::unique_ptr<SdlFullscreen> fullscreen_;
+  bool headlessFullscreen_ = false;
   Uint64 start_ = 0;
   std::map<SDL_FingerID, int> fingers_;
 };
