@@ -109,7 +109,7 @@ void DressupMenuControl::OnLoadAvatar() {
   isSaveAvatarMode = false;
   std::vector<AvatarSlot> slots = MainGameModel::Instance().GetAvailableSlots(gender);
   if (slots.empty()) {
-    CommonPopup::Instance().Show(kNoSavedAvatarMessage, std::nullopt, nullptr);
+    CommonPopup::Instance().Show(LocalizeTerms::Instance().SaveAtLeastOneAvatar(), std::nullopt, nullptr);
     return;
   }
   if (AvatarSlotPanel* panel = saveSlotPanel.Get()) panel->Show(gender, slots, LocalizeTerms::Instance().Load());

@@ -22,7 +22,6 @@ struct AvatarSlot;
 class DressupMenuControl : public engine::Component {
  public:
   static constexpr const char* kBigButtonPath = "Dressup/DressBigCategoryButton";
-  static inline const std::string kNoSavedAvatarMessage = "Please save at least one avatar.";
   static inline const std::string kSaveFailedMessage =
       "The avatar could not be saved. Please check the free space and try again.";
 

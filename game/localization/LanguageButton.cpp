@@ -10,7 +10,8 @@ namespace game {
 void LanguageButton::Setup(DisplayLanguage l) {
   lang = l;
   if (auto* label = GetGameObject().GetComponentInChildren<engine::Text>(true))
-    label->SetText(LocalizeTerms::Instance().GetLanguageLocalTerm(l));
+    label->SetText(LocalizeTerms::Instance().GetLanguageOwnName(l));
+  if (engine::GameObject* mark = currentMark.Get()) mark->SetActive(l == LocalizeTerms::Instance().CurrentLanguage());
 }
 
 void LanguageButton::OnClick() {

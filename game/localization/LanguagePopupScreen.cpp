@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -42,8 +43,11 @@ GameObject* BuildLanguageButton(GameObject* parent) {
   auto* size = object->AddComponent<engine::LayoutElement>();
   size->preferredWidth = kButtonSize.x;
   size->preferredHeight = kButtonSize.y;
-  ui::NewText(object, "Label", "", 60, {0, 6}, {680, 130});
+  ui::NewText(object, "Label", "", 60, {0, 6}, {560, 130});
   auto* language = object->AddComponent<LanguageButton>();
+  engine::Image* mark = ui::NewImage(object, "CurrentMark", "check_badge", {kButtonSize.x / 2 - 50, 0});
+  mark->SetRaycastTarget(false);
+  language->currentMark = &mark->GetGameObject();
   engine::Ref<LanguageButton> self = language;
   face->onClick.AddPersistentListener([self] {
     if (LanguageButton* b = self.Get()) b->OnClick();

@@ -126,6 +126,14 @@ std::string LocalizeTerms::GetLanguageLocalTerm(DisplayLanguage lang) const {
   return English();
 }
 
+std::string LocalizeTerms::GetLanguageOwnName(DisplayLanguage lang) const {
+  const TermKey key = lang == DisplayLanguage::THAI       ? TermKey::thai
+                      : lang == DisplayLanguage::JAPANESE ? TermKey::japanese
+                                                          : TermKey::english;
+  if (const std::string* text = Find(TableOf(lang), TermKeyName(key))) return std::string(TrimWhiteSpace(*text));
+  return GetByKey(key);
+}
+
 void LocalizeTerms::ChangeLanguage(DisplayLanguage lang) {
   switch (lang) {
     case DisplayLanguage::THAI:

@@ -107,6 +107,9 @@ class LocalizeTerms {
 
   // GetLanguageLocalTerm: the name of a language in the current language.
   std::string GetLanguageLocalTerm(DisplayLanguage lang) const;
+  // GetLanguageOwnName: the name a language has in itself ("English", "日本語", ...), so a
+  // player who cannot read the current language still finds their own.
+  std::string GetLanguageOwnName(DisplayLanguage lang) const;
 
   // ChangeLanguage: THAI and JAPANESE pick their tables, any other value the English one.
   void ChangeLanguage(DisplayLanguage lang);

@@ -48,21 +48,21 @@ class LanguageTest : public PopupTest {
   GameObject* Canvas() { return runtime.ActiveScene().Roots().front().get(); }
 };
 
-TEST_F(LanguageTest, PopupNamesTheThreeLanguagesInOrderInTheLanguageShown) {
-  struct Case {
-    DisplayLanguage current;
-    std::vector<std::string> names;
-  };
-  const std::vector<Case> cases = {
-      {DisplayLanguage::ENGLISH, {"English", "Japanese", "Thai"}},
-      {DisplayLanguage::JAPANESE, {"英語", "日本語", "タイ語"}},
-      {DisplayLanguage::THAI, {"อังกฤษ", "ญี่ปุ่น", "ไทย"}},
-  };
-  for (const Case& c : cases) {
-    LocalizeTerms::Instance().ChangeLanguage(c.current);
+TEST_F(LanguageTest, PopupNamesEachLanguageInItselfInOrderAndMarksTheCurrentOne) {
+  // A player stranded in a language they cannot read must still find their own.
+  const std::vector<std::string> ownNames = {"English", "日本語", "ไทย"};
+  const std::vector<DisplayLanguage> languages = {DisplayLanguage::ENGLISH, DisplayLanguage::JAPANESE,
+                                                  DisplayLanguage::THAI};
+  for (std::size_t current = 0; current < languages.size(); ++current) {
+    LocalizeTerms::Instance().ChangeLanguage(languages[current]);
     LanguagePopup* popup = LanguagePopup::Show();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(ButtonNames(popup), c.names);
+    EXPECT_EQ(ButtonNames(popup), ownNames);
+    for (int i = 0; i < 3; ++i) {
+      GameObject* mark = ButtonFor(popup, i)->currentMark.Get();
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->IsActiveSelf(), static_cast<std::size_t>(i) == current) << "button " << i << " in " << current;
+    }
     engine::Object::Destroy(&popup->GetGameObject());
     Frames(1);
   }
