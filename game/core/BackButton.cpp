@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/core/SceneControl.h"
+#include "game/ui/OverlayStack.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,12 @@ void BackButton::Update() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) && !engine::Input::GetKeyDown(engine::KeyCode::Back)) return;
   const std::int64_t frame = engine::Time::FrameCount();
   if (frame == lastKeyFrame) return;
+  if (OverlayStack::CloseTopmost()) {
+    lastKeyFrame = frame;
+    return;
+  }
   auto* button = GetComponent<engine::Button>();
-  if (button == nullptr || !button->IsInteractable()) return;
+  if (!leavesScreen || button == nullptr || !button->IsInteractable()) return;
   lastKeyFrame = frame;
   button->Press();
 }

@@ -25,6 +25,7 @@ namespace game {
 
 void ChoicePanelController::Start() {
   spaceBetweenDressItemInPanel = 40;
+  backAction = [this] { OnClosePanel(); };
   MainGameModel& model = MainGameModel::Instance();
   selectedColor = model.CategorySelectedColor();
   idleColor = model.CategoryIdleColor();

@@ -59,6 +59,9 @@ GameObject* PanelRoot(GameObject* parent, const std::string& name) {
   holder->GetTransform().SetPivot({0.5f, 0.5f});
   GameObject* root = GameObject::Create(name, holder);
   root->GetTransform().Stretch();
+  // While the panel is open only it takes taps: the screen's buttons behind it do not.
+  auto* modal = root->AddComponent<engine::Image>();
+  modal->SetColor({1, 1, 1, 0});
   auto* player = root->AddComponent<engine::Animation>();
   player->AddLibraryClips({"SlideUp", "SlideDown"});
   return root;

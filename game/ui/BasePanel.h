@@ -29,10 +29,16 @@ class BasePanel : public engine::Component {
   // Where a panel waits, below the visible area, before its show clip brings it in.
   static constexpr engine::Vector3 initPositionForSlideAnimation{0, -2000, 1};
 
+  // What the back key does while the panel is on screen: its close button's action
+  // (Close when empty).
+  std::function<void()> backAction;
+
   // Close: hides the panel with its close clip (a close button's target).
   void Close();
 
  protected:
+  void OnDisable() override;
+
   // ShowPanel: activates the panel, then plays the show clip; `action` runs when it ends.
   void ShowPanel(std::function<void()> action);
   // ClosePanel: plays the close clip; when it ends `action` runs, then the panel hides.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/ui/OverlayStack.h"
 
 namespace game {
 
@@ -20,7 +21,15 @@ void BasePopup::JustShow(const std::string& path) {
   if (BasePopup* popup = Create<BasePopup>(path)) popup->ShowWithAnimation(nullptr);
 }
 
+void BasePopup::OnDestroy() { OverlayStack::Closed(*this); }
+
 void BasePopup::ShowWithAnimation(std::function<void()> afterAnimationAction) {
+  OverlayStack::Opened(*this, [this] {
+    if (backAction)
+      backAction();
+    else
+      OnClose();
+  });
   AnimationTransition(showAnimationName);
   StartRoutine(WaitForAnimationToFinish(panelAnimation.Get(), std::move(afterAnimationAction), 0));
 }
@@ -28,6 +37,7 @@ void BasePopup::ShowWithAnimation(std::function<void()> afterAnimationAction) {
 void BasePopup::OnClose() {
   if (isLockForClosing) return;
   isLockForClosing = true;
+  OverlayStack::Closed(*this);
   AnimationTransition(closeAnimationName);
   StartRoutine(WaitForAnimationToFinish(
       panelAnimation.Get(),

@@ -26,6 +26,9 @@ class BasePopup : public engine::Component {
   std::string closeAnimationName = "ScaleIn";
   std::string showAnimationName = "ScaleOut";
   bool isLockForClosing = false;
+  // What the back key does while the popup is on screen: its close button's action
+  // (OnClose when empty).
+  std::function<void()> backAction;
 
   static constexpr engine::Vector3 initPositionForSlideAnimation{0, -2000, 1};
 
@@ -48,6 +51,7 @@ class BasePopup : public engine::Component {
   void OnClose();
 
  protected:
+  void OnDestroy() override;
   // ShowWithAnimation: plays the show clip; `afterAnimationAction` runs once it has ended.
   void ShowWithAnimation(std::function<void()> afterAnimationAction);
   // AnimationTransition: stops a running clip, then plays the named one.

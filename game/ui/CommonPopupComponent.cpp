@@ -30,6 +30,7 @@ void CommonPopupComponent::Open(const std::string& message, const ButtonList& bu
                                 std::function<void()> closeAction) {
   Reset();
   CloseCallback = std::move(closeAction);
+  backAction = [this] { Close(); };
   std::vector<ButtonElement> elements =
       buttonInfos ? *buttonInfos : std::vector<ButtonElement>{ButtonElement(LocalizeTerms::Instance().Close(), nullptr)};
   auto place = [this](int slot, const ButtonElement& element) {

@@ -24,15 +24,17 @@ using engine::Vector2;
 
 // Layout of the title (1080 x 1920, origin at the centre). The top 160 units stay free
 // for the banner.
-constexpr Vector2 kLogoAt{0, 380};
-constexpr Vector2 kPlayAt{0, -120};
+constexpr Vector2 kLogoAt{0, 400};
+constexpr Vector2 kShowcaseAt{0, -30};
+constexpr Vector2 kShowcaseSize{1080, 480};
+constexpr Vector2 kPlayAt{0, -355};
 constexpr float kTopRowY = 690;
-constexpr Vector2 kMoreAppsLabelAt{0, -330};
-constexpr Vector2 kMoreAppsAt{0, -520};
-constexpr Vector2 kMoreAppsSize{1000, 300};
-constexpr Vector2 kPrivacyAt{0, -750};
-constexpr Vector2 kPrivacySize{600, 120};
-constexpr Vector2 kAppEntrySize{240, 290};
+constexpr Vector2 kMoreAppsLabelAt{0, -500};
+constexpr Vector2 kMoreAppsAt{0, -665};
+constexpr Vector2 kMoreAppsSize{1000, 260};
+constexpr Vector2 kPrivacyAt{0, -865};
+constexpr Vector2 kPrivacySize{600, 100};
+constexpr Vector2 kAppEntrySize{240, 250};
 
 // The play button breathes gently, so the eye finds it.
 std::shared_ptr<const engine::AnimationClip> PulseClip() {
@@ -80,6 +82,11 @@ GameObject* BuildTitleScreen(GameObject* parent) {
   face->SetType(engine::Image::Type::Sliced);
   face->SetBorder({60, 40, 60, 40});
   title->privacy = ui::NewText(&privacy->GetGameObject(), "Label", "", 40, {0, 6}, {kPrivacySize.x - 60, 100});
+
+  // Escape closes the options or language popup; the title itself is not left by it.
+  GameObject* back = ui::NewNode(canvas, "BackKey", {}, {0, 0});
+  back->AddComponent<engine::Button>();
+  back->AddComponent<BackButton>()->leavesScreen = false;
   return canvas;
 }
 
@@ -90,11 +97,11 @@ GameObject* BuildMyAppButton(GameObject* parent) {
   size->preferredHeight = kAppEntrySize.y;
   auto* app = entry->AddComponent<MyAppButton>();
   engine::Ref<MyAppButton> self = app;
-  engine::Button* icon = ui::NewButton(entry, "Icon", "app_icon", {0, 40}, {180, 180}, [self] {
+  engine::Button* icon = ui::NewButton(entry, "Icon", "app_icon", {0, 35}, {160, 160}, [self] {
     if (MyAppButton* b = self.Get()) b->OnClick();
   });
   app->icon = icon->GetGameObject().GetComponent<engine::Image>();
-  app->label = ui::NewText(entry, "Label", "", 34, {0, -100}, {230, 80});
+  app->label = ui::NewText(entry, "Label", "", 34, {0, -88}, {230, 70});
   return entry;
 }
 

@@ -25,6 +25,8 @@
 #include "game/dressup/DressupModel.h"
 #include "game/dressup/GamePlayScene.h"
 #include "game/dressup/PalleteButton.h"
+#include "engine/core/SceneManager.h"
+#include "game/localization/LocalizeTerms.h"
 #include "game/ui/CommonPopup.h"
 #include "game/ui/CommonPopupScreen.h"
 
@@ -98,6 +100,25 @@ class DressupMenuTest : public DressupScreenTest {
     engine::GameObject* text = Find(std::string(CommonPopup::kHostName) + "/CommonPopup/Window/Message");
     if (text == nullptr || text->IsDestroying()) return "";
     return text->GetComponent<engine::Text>()->GetText();
+  }
+  // A real tap at the middle of `object`, through the event system.
+  void TapAt(engine::GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    const auto corners = object->GetTransform().WorldCorners();
+    for (auto type : {engine::InputEventType::PointerDown, engine::InputEventType::PointerUp}) {
+      engine::InputEvent e;
+      e.type = type;
+      e.position = runtime.Mapping().ToPixels((corners[0] + corners[2]) * 0.5f);
+      runtime.InjectEvent(e);
+      Frames(1);
+    }
+  }
+  void PressKey(engine::KeyCode key, int frames = 25) {
+    engine::InputEvent e;
+    e.type = engine::InputEventType::Key;
+    e.key = key;
+    runtime.InjectEvent(e);
+    Frames(frames);
   }
   void CloseMessage() {
     CommonPopup::Instance().Close();
@@ -245,9 +266,68 @@ TEST_F(DressupMenuTest, WithoutInternetThePanelStaysClosedWithAMessage) {
   EXPECT_EQ(Message(), offline);
 }
 
+TEST_F(DressupMenuTest, EscapeClosesTheTopmostPopupOrPanelFirstAndOnlyThenLeaves) {
+  engine::SceneManager::RegisterScene("Title", [] {});
+  engine::Ref<engine::GameObject> screen = Find("Canvas");
+  control->OnClickDressButton("HeadMenu");
+  Frames(25);
+  CommonPopup::Instance().Show("over the panel", std::nullopt, nullptr);
+  EXPECT_EQ(Message(), "over the panel");
+
+  PressKey(engine::KeyCode::Escape);
+  EXPECT_EQ(Message(), "") << "the message is on top, it goes first";
+  EXPECT_TRUE(panel->GetGameObject().IsActiveSelf());
+  PressKey(engine::KeyCode::Back);
+  EXPECT_FALSE(panel->GetGameObject().IsActiveSelf());
+  EXPECT_TRUE(control->menuButtonContainer->IsActiveSelf()) << "closed as its close button does";
+  EXPECT_EQ(avatar->GetTransform().LocalScale().x, 1.0f);
+  EXPECT_NE(screen.Get(), nullptr) << "the screen stays";
+
+  control->OnSaveAvatar();
+  Frames(25);
+  PressKey(engine::KeyCode::Escape);
+  EXPECT_FALSE(control->saveSlotPanel->GetGameObject().IsActiveSelf());
+  EXPECT_NE(screen.Get(), nullptr);
+
+  PressKey(engine::KeyCode::Escape, 3);
+  EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "Title") << "with nothing open it goes back";
+}
+
+TEST_F(DressupMenuTest, AnOpenPanelTakesTheTapsAndTheToolsBehindItDoNot) {
+  const std::string skin = Shown("sk");
+  control->OnSaveAvatar();
+  Frames(25);
+  AvatarSlotPanel* slots = control->saveSlotPanel.Get();
+  for (const char* tool : {"GenderButton", "SkinButton", "LoadButton"}) TapAt(Find(std::string("Canvas/LeftTools/") + tool));
+  EXPECT_EQ(control->gender, "female");
+  EXPECT_EQ(Shown("sk"), skin);
+  EXPECT_EQ(Message(), "") << "Load stacked nothing over the panel";
+  EXPECT_TRUE(slots->GetGameObject().IsActiveSelf());
+
+  TapAt(Find("Canvas/SlotPanelHolder/SlotPanel/Panel/CloseButton"));
+  Frames(25);
+  EXPECT_FALSE(slots->GetGameObject().IsActiveSelf()) << "its own close works";
+  TapAt(Find("Canvas/LeftTools/GenderButton"));
+  EXPECT_EQ(control->gender, "male") << "closed, the tools answer again";
+}
+
+TEST_F(DressupMenuTest, LoadingWithoutSavedAvatarsSaysSoInTheDisplayLanguage) {
+  LocalizeTerms::Instance().SetTables({{"saveAtLeastOneAvatar", "Save one first!"}}, {},
+                                      {{"saveAtLeastOneAvatar", "บันทึกก่อนนะ!"}});
+  LocalizeTerms::Instance().ChangeLanguage(DisplayLanguage::THAI);
+  control->OnLoadAvatar();
+  EXPECT_EQ(Message(), "บันทึกก่อนนะ!");
+  CloseMessage();
+  LocalizeTerms::Instance().ChangeLanguage(DisplayLanguage::ENGLISH);
+  control->OnLoadAvatar();
+  EXPECT_EQ(Message(), "Save one first!");
+  CloseMessage();
+  LocalizeTerms::DestroyInstance();  // the next test reads the shipped terms again
+}
+
 TEST_F(DressupMenuTest, SaveThenLoadBringsTheOutfitBack) {
   control->OnLoadAvatar();
-  EXPECT_EQ(Message(), DressupMenuControl::kNoSavedAvatarMessage);
+  EXPECT_EQ(Message(), LocalizeTerms::Instance().SaveAtLeastOneAvatar());
   CloseMessage();
   AvatarSlotPanel* slots = control->saveSlotPanel.Get();
   EXPECT_FALSE(slots->GetGameObject().IsActiveSelf());

@@ -92,5 +92,36 @@ TEST_F(TitleScreenTest, OptionsAndPrivacyLeadToTheirPages) {
   EXPECT_EQ(gone.Get(), nullptr);
 }
 
+TEST_F(TitleScreenTest, EscapeClosesTheTopmostPopupAndNeverLeavesTheTitle) {
+  OpenTitle(true);
+  auto popupNamed = [this](const std::string& name) -> GameObject* {
+    for (const auto& root : runtime.ActiveScene().Roots())
+      if (root->GetName() == name && !root->IsDestroying()) return root.get();
+    return nullptr;
+  };
+  auto escape = [this] {
+    engine::InputEvent key;
+    key.type = engine::InputEventType::Key;
+    key.key = engine::KeyCode::Escape;
+    runtime.InjectEvent(key);
+    Frames(30);
+  };
+  ASSERT_TRUE(Press(Canvas(), "OptionButton"));
+  Frames(30);
+  ASSERT_NE(popupNamed("OptionPopup"), nullptr);
+  ASSERT_TRUE(Press(Canvas(), "LanguageButton"));
+  Frames(30);
+  ASSERT_NE(popupNamed("LanguagePopup"), nullptr);
+
+  escape();
+  EXPECT_EQ(popupNamed("LanguagePopup"), nullptr) << "the last opened goes first";
+  EXPECT_NE(popupNamed("OptionPopup"), nullptr);
+  escape();
+  EXPECT_EQ(popupNamed("OptionPopup"), nullptr);
+  escape();
+  EXPECT_EQ(SceneManager::GetActiveSceneName(), "Title");
+  EXPECT_NE(Canvas(), nullptr);
+}
+
 }  // namespace
 }  // namespace gametest
