@@ -113,9 +113,11 @@ void ResizedSquare(engine::Image* icon, SpritePtr spriteIcon, float max, bool is
   const engine::Vector2 packed = PackedSize(*spriteIcon);
   const float w = packed.x, h = packed.y;
   engine::Vector2 size = packed;
+  // The longer side goes into the square; a square picture larger than it shrinks too
+  // (left at its native size it would spill over its cell and the cells around it).
   if (w < h) {
     if (h > max) size = {w / h * max, max};
-  } else if (h < w && w > max) {
+  } else if (w > max) {
     size = {max, h / w * max};
   }
   icon->GetTransform().SetSizeDelta(size);

@@ -75,7 +75,8 @@ std::vector<SpritePtr> GetSprites(const engine::SpriteAtlas* s);
 SpritePtr TrimAlpha(const SpritePtr& spriteIcon);
 // ResizedSprite: sets the sprite and fits its packed size into maxHeight, else maxWidth.
 void ResizedSprite(engine::Image* icon, SpritePtr x, float maxWidth, float maxHeight);
-// ResizedSquare: fits the sprite's longer side into `max`; square sprites keep their size.
+// ResizedSquare: fits the sprite's longer side into `max`, aspect kept; smaller sprites
+// keep their native size.
 void ResizedSquare(engine::Image* icon, SpritePtr spriteIcon, float max, bool isNeedTrimAlpha);
 void SetSpriteWithMaxHeight(engine::Image* icon, SpritePtr spriteIcon, float maxHeight, bool isNeedTrimAlpha);
 void SetSpriteWithMaxWidth(engine::Image* icon, SpritePtr spriteIcon, float maxWidth, bool isNeedTrimAlpha);

@@ -49,7 +49,8 @@ TEST_F(ExtensionMethodsTest, ResizedSquareFitsTheLongerPackedSideIntoTheSquare) 
   struct Case {
     float w, h, expectW, expectH;
   };
-  for (const Case& c : {Case{200, 100, 100, 50}, Case{50, 200, 25, 100}, Case{200, 200, 200, 200}, Case{80, 60, 80, 60}}) {
+  for (const Case& c : {Case{200, 100, 100, 50}, Case{50, 200, 25, 100}, Case{200, 200, 100, 100}, Case{80, 60, 80, 60},
+                      Case{60, 60, 60, 60}}) {
     game::ResizedSquare(icon, MakeSprite("it_01", c.w, c.h), 100, false);
     const engine::Vector2 size = icon->GetTransform().SizeDelta();
     EXPECT_FLOAT_EQ(size.x, c.expectW) << c.w << "x" << c.h;
