@@ -9,11 +9,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuitRequest.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Application.h"
-#include "engine/render/ScreenCapture.h"
 
 namespace engine {
 namespace {
@@ -435,18 +434,16 @@ void Runtime::RunFrame() {
     SwitchScene(name);
     FlushDestroyed();
   }
-  // Finished screenshot saves report back here, on the main thread.
-  ScreenCapture::RunCompletedCallbacks();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
 }
 
 int Runtime::Run(const std::function<void()>& afterFrame) {
   quitEvent_ = false;  // a window closed during an earlier run does not end this one
-  while (!quitEvent_ && !Application::IsQuitRequested()) {
+  while (!quitEvent_ && !QuitRequest::IsAsked()) {
     RunFrame();
     if (afterFrame) afterFrame();
   }
-  return Application::IsQuitRequested() ? Application::ExitCode() : 0;
+  return QuitRequest::IsAsked() ? QuitRequest::ExitCode() : 0;
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 //   6. systems lay out, then draw between the renderer's BeginFrame and EndFrame;
 //      routines waiting for the end of the frame resume
 //   7. deferred destruction; a requested scene load replaces the active scene;
-//      systems' EndFrame
+//      systems' EndFrame (work handed over from other threads runs here, see MainThread)
 
 #include <functional>
 #include <map>
@@ -64,7 +64,7 @@ class Runtime {
 
   // RunFrame: one whole frame. Never throws: failures of game code are logged.
   void RunFrame();
-  // Run: frames until Application::Quit is asked or a Quit event arrives. Returns the exit
+  // Run: frames until a quit is asked (Application::Quit, QuitRequest) or a Quit event arrives. Returns the exit
   // code. `afterFrame`, when given, runs after each frame (the automation driver).
   int Run(const std::function<void()>& afterFrame = {});
 

@@ -1,12 +1,15 @@
 #include "engine/io/Resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/DataPaths.h"
+#include "engine/io/ResourceCache.h"
 #include "engine/render/AtlasLoader.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/TextureWarmer.h"
@@ -14,19 +17,13 @@
 namespace engine {
 namespace {
 
-struct Cache {
-  std::mutex mutex;
-  float preferredScale = 1.0f;
-  // Keyed by density and path: switching density must not hand back art of the other one.
-  std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
-  std::map<std::string, std::shared_ptr<Texture>> textures;
-  std::map<std::string, std::shared_ptr<AudioClip>> clips;
-};
+using Cache = ResourceCache;
 
-Cache& TheCache() {
-  static Cache cache;
-  return cache;
-}
+Cache& TheCache() { return Runtime::Current().GetSystem<ResourceCache>(); }
+
+// The density follows the one window of the process (the platform sets it before any
+// runtime exists), so it is not part of a runtime's cache.
+std::atomic<float> preferredScale{1.0f};
 
 const char* DensityFolder(float scale) { return scale >= 1.0f ? "1x" : "0.5x"; }
 
@@ -101,7 +98,7 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(const std::string& resourcePat
 void Resources::PrefetchAtlas(const std::string& resourcePath) {
   if (std::shared_ptr<SpriteAtlas> atlas = LoadAtlas(resourcePath)) {
     StartDecodingPages(*atlas);
-    TextureWarmer::Queue(*atlas);
+    if (TextureWarmer* warmer = Runtime::Current().FindSystem<TextureWarmer>()) warmer->Queue(*atlas);
   }
 }
 
@@ -155,16 +152,14 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& resourceP
 void Resources::SetOutputSize(Vector2Int output) {
   if (output.x <= 0 || output.y <= 0) return;
   const float canvasScale = std::min(static_cast<float>(output.x) / 1080.0f, static_cast<float>(output.y) / 1920.0f);
-  std::lock_guard<std::mutex> lock(TheCache().mutex);
-  TheCache().preferredScale = canvasScale >= 0.75f ? 1.0f : 0.5f;
+  preferredScale.store(canvasScale >= 0.75f ? 1.0f : 0.5f);
 }
 
-float Resources::PreferredScale() {
-  std::lock_guard<std::mutex> lock(TheCache().mutex);
-  return TheCache().preferredScale;
-}
+float Resources::PreferredScale() { return preferredScale.load(); }
 
 void Resources::UnloadAll() {
+  // No runtime, nothing cached: the caches went with their runtimes.
+  if (!Runtime::HasCurrent()) return;
   Cache& cache = TheCache();
   std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
   std::map<std::string, std::shared_ptr<Texture>> textures;

@@ -5,7 +5,8 @@
 // Art comes in two densities, 1x (drawn for 1080 x 1920 output) and 0.5x (540 x 960);
 // the density that matches the output is loaded, the other one when a file is missing.
 // Paths are confined to the Resources folder: an absolute path, a ".." or "." part, an
-// empty part, a backslash or a NUL is refused. Loaded things are cached and shared.
+// empty part, a backslash or a NUL is refused. Loaded things are cached and shared in the
+// current runtime's ResourceCache; ask on the runtime's (main) thread.
 
 #include <filesystem>
 #include <memory>
@@ -29,7 +30,7 @@ class Resources {
 
   // PrefetchAtlas: loads the atlas (as LoadAtlas) and queues its pages for decoding now,
   // so they are ready before the screen that needs them; once decoded, the runtime's
-  // TextureWarmer (when it has one) uploads them a page a frame. Safe from any thread.
+  // TextureWarmer (when it has one) uploads them a page a frame.
   static void PrefetchAtlas(const std::string& resourcePath);
 
   // LoadTexture: the texture at "<density>/<path>.png", decoding on a worker thread.
@@ -56,9 +57,9 @@ class Resources {
   static std::optional<std::filesystem::path> FindFile(std::string_view resourcePath, std::string_view suffix,
                                                        bool densityFolders);
 
-  // UnloadAll: forgets every cached atlas, texture and clip and drops the renderer copies
-  // of cached textures (call before the renderer is destroyed). Objects still held by
-  // callers stay valid.
+  // UnloadAll: forgets every atlas, texture and clip the current runtime cached and drops
+  // the renderer copies of cached textures (call before the renderer is destroyed).
+  // Objects still held by callers stay valid.
   static void UnloadAll();
 };
 

@@ -4,7 +4,6 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
-#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -13,14 +12,13 @@
 
 #include "engine/backend/PlatformBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuitRequest.h"
 #include "engine/io/DataPaths.h"
 #include "engine/platform/Process.h"
 
 namespace engine {
 namespace {
 
-std::atomic<bool> quitRequested{false};
-std::atomic<int> exitCode{0};
 std::mutex platformMutex;
 PlatformBackend* platform = nullptr;
 
@@ -45,18 +43,10 @@ bool IsOpenableAddress(std::string_view url) {
 
 }  // namespace
 
-void Application::Quit(int code) {
-  exitCode.store(code);
-  quitRequested.store(true);
-}
-
-bool Application::IsQuitRequested() { return quitRequested.load(); }
-int Application::ExitCode() { return exitCode.load(); }
-
-void Application::ResetQuitRequest() {
-  quitRequested.store(false);
-  exitCode.store(0);
-}
+void Application::Quit(int code) { QuitRequest::Ask(code); }
+bool Application::IsQuitRequested() { return QuitRequest::IsAsked(); }
+int Application::ExitCode() { return QuitRequest::ExitCode(); }
+void Application::ResetQuitRequest() { QuitRequest::Reset(); }
 
 bool Application::OpenURL(const std::string& url) {
   if (!IsOpenableAddress(url)) {

@@ -24,7 +24,7 @@ class Gallery {
   // new file of Folder() (created when missing), encoding on a worker thread. The result
   // holds the file written, or saved false and the reason (an unwritable or blocked
   // folder, an empty image). `done` gets the outcome on the main thread
-  // (ScreenCapture::RunCompletedCallbacks). Never throws.
+  // at the end of a frame (MainThread). Never throws.
   static std::future<ScreenCapture::SaveResult> SavePicture(PixelImage pixels, const std::string& title, const std::string& description,
                                        ScreenCapture::Done done = nullptr);
 };

@@ -1,32 +1,21 @@
 #include "engine/render/ScreenCapture.h"
 
-#include <deque>
-#include <mutex>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/render/WorkerPool.h"
 
 namespace engine {
-namespace {
-
-struct Completed {
-  std::mutex mutex;
-  std::deque<std::function<void()>> callbacks;
-};
-
-// Never destroyed: the worker pool finishes queued saves while the process exits, after
-// function-local statics made later than the pool are already gone.
-Completed& TheCompleted() {
-  static Completed* completed = new Completed();
-  return *completed;
+PixelImage ScreenCapture::ReadFrame() {
+  RenderBackend* renderer = Runtime::Current().Backends().renderer;
+  return renderer != nullptr ? renderer->ReadPixels() : PixelImage{};
 }
 
-}  // namespace
-
-std::shared_ptr<Texture> ScreenCapture::CaptureFrame(RenderBackend& renderer) {
-  PixelImage pixels = renderer.ReadPixels();
+std::shared_ptr<Texture> ScreenCapture::CaptureFrame() {
+  PixelImage pixels = ReadFrame();
   if (pixels.Empty()) return nullptr;
   return std::make_shared<Texture>(std::move(pixels));
 }
@@ -43,9 +32,20 @@ std::future<std::vector<std::uint8_t>> ScreenCapture::EncodePngAsync(PixelImage 
 
 namespace {
 
-// Runs on a worker: encodes, writes, and queues `done` for the main thread.
+// The report of a save, ready to be handed to the main thread that asked for it.
+struct Report {
+  ScreenCapture::Done done;
+  std::shared_ptr<MainThreadQueue> mainThread;
+};
+
+Report ReportTo(ScreenCapture::Done done) {
+  if (!done) return {};
+  return {std::move(done), MainThread::Queue()};
+}
+
+// Runs on a worker: encodes, writes, and hands `done` to the main thread.
 ScreenCapture::SaveResult EncodeAndWrite(const PixelImage& pixels, const std::filesystem::path& file,
-                                         const PngText& text, const ScreenCapture::Done& done, int compressionLevel) {
+                                         const PngText& text, const Report& report, int compressionLevel) {
   ScreenCapture::SaveResult outcome{false, file, {}};
   std::vector<std::uint8_t> bytes = EncodePng(pixels, text, compressionLevel);
   if (bytes.empty()) {
@@ -59,10 +59,7 @@ ScreenCapture::SaveResult EncodeAndWrite(const PixelImage& pixels, const std::fi
     }
   }
   if (!outcome.saved) LogError("screenshot not saved: " + outcome.error);
-  if (done) {
-    std::lock_guard<std::mutex> lock(TheCompleted().mutex);
-    TheCompleted().callbacks.push_back([done, saved = outcome.saved, file] { done(saved, file); });
-  }
+  if (report.done) report.mainThread->Enqueue([done = report.done, outcome] { done(outcome); });
   return outcome;
 }
 
@@ -74,8 +71,8 @@ std::future<ScreenCapture::SaveResult> ScreenCapture::SavePngWithResultAsync(Pix
   auto promise = std::make_shared<std::promise<SaveResult>>();
   std::future<SaveResult> result = promise->get_future();
   WorkerPool::Shared().Post([promise, pixels = std::move(pixels), file = std::move(file), text = std::move(text),
-                             done = std::move(done), compressionLevel] {
-    promise->set_value(EncodeAndWrite(pixels, file, text, done, compressionLevel));
+                             report = ReportTo(std::move(done)), compressionLevel] {
+    promise->set_value(EncodeAndWrite(pixels, file, text, report, compressionLevel));
   });
   return result;
 }
@@ -85,20 +82,10 @@ std::future<bool> ScreenCapture::SavePngAsync(PixelImage pixels, std::filesystem
   auto promise = std::make_shared<std::promise<bool>>();
   std::future<bool> result = promise->get_future();
   WorkerPool::Shared().Post([promise, pixels = std::move(pixels), file = std::move(file), text = std::move(text),
-                             done = std::move(done), compressionLevel] {
-    promise->set_value(EncodeAndWrite(pixels, file, text, done, compressionLevel).saved);
+                             report = ReportTo(std::move(done)), compressionLevel] {
+    promise->set_value(EncodeAndWrite(pixels, file, text, report, compressionLevel).saved);
   });
   return result;
-}
-
-int ScreenCapture::RunCompletedCallbacks() {
-  std::deque<std::function<void()>> ready;
-  {
-    std::lock_guard<std::mutex> lock(TheCompleted().mutex);
-    ready.swap(TheCompleted().callbacks);
-  }
-  for (auto& callback : ready) callback();
-  return static_cast<int>(ready.size());
 }
 
 }  // namespace engine

@@ -16,12 +16,11 @@ namespace engine {
 
 class ScreenCapture {
  public:
-  // CaptureFrame: the last finished frame as a texture with its pixels. Null when the
-  // backend cannot read back (the null backend returns an empty image).
-  static std::shared_ptr<Texture> CaptureFrame(RenderBackend& renderer);
-
-  // Done: the result of a save, given on the main thread (see RunCompletedCallbacks).
-  using Done = std::function<void(bool saved, const std::filesystem::path& file)>;
+  // ReadFrame: the last finished frame of the current runtime, read back from its
+  // renderer. Empty when there is no renderer or it cannot read back.
+  static PixelImage ReadFrame();
+  // CaptureFrame: the same as a texture with its pixels; null when nothing could be read.
+  static std::shared_ptr<Texture> CaptureFrame();
 
   // SaveResult: how a save ended; `error` says why it failed, in words for a log or the player.
   struct SaveResult {
@@ -30,10 +29,15 @@ class ScreenCapture {
     std::string error;
   };
 
+  // Done: the result of a save, handed to the main thread of the runtime that asked
+  // (MainThread); it runs at the end of one of that runtime's frames.
+  using Done = std::function<void(const SaveResult& result)>;
+
   // SavePngAsync: encodes the pixels (copied; the caller may drop them) with the text
   // chunks on a worker thread and writes the file atomically, creating its folder. The
   // future tells whether the file was written; `done`, if set, is queued for the main
-  // thread. Fails (false) on an empty image or a write error; never throws.
+  // thread. Fails (false) on an empty image or a write error; never throws. Call it on the
+  // main thread when `done` is set.
   static std::future<bool> SavePngAsync(PixelImage pixels, std::filesystem::path file, PngText text,
                                         Done done = nullptr, int compressionLevel = 1);
 
@@ -44,11 +48,6 @@ class ScreenCapture {
   // EncodePngAsync: only the encoding, on a worker thread. An empty result on failure.
   static std::future<std::vector<std::uint8_t>> EncodePngAsync(PixelImage pixels, PngText text,
                                                                int compressionLevel = 1);
-
-  // RunCompletedCallbacks: runs the `done` callbacks of finished saves, in order. The
-  // frame loop calls it once a frame on the main thread, so game code never runs on a
-  // worker. Returns how many ran.
-  static int RunCompletedCallbacks();
 };
 
 }  // namespace engine

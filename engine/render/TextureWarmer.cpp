@@ -8,32 +8,24 @@
 
 namespace engine {
 
-TextureWarmer::Pending& TextureWarmer::Queued() {
-  static Pending pending;
-  return pending;
-}
-
 void TextureWarmer::Queue(const SpriteAtlas& atlas) {
   std::unordered_set<const Texture*> seen;
-  Pending& pending = Queued();
-  std::lock_guard lock(pending.mutex);
+  std::lock_guard lock(mutex_);
   for (const std::shared_ptr<Sprite>& sprite : atlas.GetSprites()) {
-    if (sprite->texture && seen.insert(sprite->texture.get()).second) pending.textures.push_back(sprite->texture);
+    if (sprite->texture && seen.insert(sprite->texture.get()).second) textures_.push_back(sprite->texture);
   }
 }
 
-std::size_t TextureWarmer::PendingCount() {
-  Pending& pending = Queued();
-  std::lock_guard lock(pending.mutex);
-  return pending.textures.size();
+std::size_t TextureWarmer::PendingCount() const {
+  std::lock_guard lock(mutex_);
+  return textures_.size();
 }
 
 void TextureWarmer::Draw(RenderBackend& renderer) {
   std::shared_ptr<Texture> next;
   {
-    Pending& pending = Queued();
-    std::lock_guard lock(pending.mutex);
-    auto& textures = pending.textures;
+    std::lock_guard lock(mutex_);
+    auto& textures = textures_;
     for (auto it = textures.begin(); it != textures.end();) {
       std::shared_ptr<Texture> texture = it->lock();
       if (!texture) {

@@ -6,6 +6,8 @@
 //
 //   runtime.GetSystem<engine::TextureWarmer>();   // once, after the runtime is made
 //   engine::Resources::PrefetchAtlas("UIAtlas");  // decodes on workers, then warms
+//
+// The queue belongs to the runtime's warmer: a runtime without one warms nothing.
 
 #include <memory>
 #include <mutex>
@@ -22,18 +24,15 @@ class TextureWarmer : public RuntimeSystem {
  public:
   // Queue: the atlas's pages wait for their upload. Safe from any thread; holds only weak
   // references, so an atlas that is let go is never uploaded for nothing.
-  static void Queue(const SpriteAtlas& atlas);
+  void Queue(const SpriteAtlas& atlas);
   // PendingCount: pages queued and not yet uploaded (or forgotten).
-  static std::size_t PendingCount();
+  std::size_t PendingCount() const;
 
   void Draw(RenderBackend& renderer) override;
 
  private:
-  struct Pending {
-    std::mutex mutex;
-    std::vector<std::weak_ptr<Texture>> textures;
-  };
-  static Pending& Queued();
+  mutable std::mutex mutex_;
+  std::vector<std::weak_ptr<Texture>> textures_;
 };
 
 }  // namespace engine

@@ -3,17 +3,16 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Singleton.h"
 #include "game/ads/HouseAdsSetup.h"
 #include "game/core/GameServices.h"
 
 namespace game {
 
-MainThreadQueue AdmobsHelper::ExecuteOnMainThread;
+AdmobsHelper::AdmobsHelper() : AdmobsHelper(nullptr) {}
 
-AdmobsHelper::AdmobsHelper() : sdk_(nullptr) {}
-
-AdmobsHelper::AdmobsHelper(engine::ads::AdsSdk* sdk) : sdk_(sdk) {}
+AdmobsHelper::AdmobsHelper(engine::ads::AdsSdk* sdk) : sdk_(sdk), mainThread_(engine::MainThread::Queue()) {}
 
 AdmobsHelper::~AdmobsHelper() {
   alive_.reset();  // results still on their way find no helper
@@ -40,8 +39,9 @@ void AdmobsHelper::OnDestroy() { GameServices::Current().showGachaInterstitial =
 
 engine::ads::AdRequest AdmobsHelper::createRequest() const { return engine::ads::AdRequest{}.AddTestDevice(testDeviceId); }
 
-void AdmobsHelper::OnMainThread(const std::weak_ptr<int>& alive, std::function<void()> action) {
-  ExecuteOnMainThread.Enqueue([alive, action = std::move(action)] {
+void AdmobsHelper::OnMainThread(const std::shared_ptr<engine::MainThreadQueue>& queue, const std::weak_ptr<int>& alive,
+                                std::function<void()> action) {
+  queue->Enqueue([alive, action = std::move(action)] {
     if (alive.lock()) action();
   });
 }
@@ -68,9 +68,9 @@ void AdmobsHelper::RequestBanner() {
   std::weak_ptr<engine::ads::BannerView> failing = bannerView;
   bannerView->OnAdLoaded.Subscribe([] { engine::Log("HandleAdLoaded event received"); });
   std::weak_ptr<int> alive = alive_;
-  bannerView->OnAdFailedToLoad.Subscribe([this, alive, failing](const std::string& message) {
+  bannerView->OnAdFailedToLoad.Subscribe([this, queue = mainThread_, alive, failing](const std::string& message) {
     engine::Log("HandleFailedToReceiveAd event received with message: " + message);
-    OnMainThread(alive, [this, failing] {
+    OnMainThread(queue, alive, [this, failing] {
       if (failing.lock() == bannerView) RequestBanner();  // a banner replaced meanwhile asks for nothing
     });
   });
@@ -94,9 +94,8 @@ void AdmobsHelper::HideBanner() {
 // --- Interstitials --------------------------------------------------------------------
 
 void AdmobsHelper::SetupInterstitialAds() {
-  gachaAds = std::make_unique<CustomInterstitialAds>(gachaInterstitialUnitId, testDeviceId, sdk_, ExecuteOnMainThread);
-  defaultFullAds =
-      std::make_unique<CustomInterstitialAds>(defaultInterstitialUnitId, testDeviceId, sdk_, ExecuteOnMainThread);
+  gachaAds = std::make_unique<CustomInterstitialAds>(gachaInterstitialUnitId, testDeviceId, sdk_, mainThread_);
+  defaultFullAds = std::make_unique<CustomInterstitialAds>(defaultInterstitialUnitId, testDeviceId, sdk_, mainThread_);
 }
 
 void AdmobsHelper::ShowInterstitial(InterstitialType type) {
@@ -120,19 +119,20 @@ void AdmobsHelper::SetUpRewardAds() {
   rewardedAd = sdk->CreateRewarded(adRewardsUnitId);
   std::weak_ptr<engine::ads::RewardedAd> failing = rewardedAd;
   std::weak_ptr<int> alive = alive_;
-  rewardedAd->OnAdFailedToLoad.Subscribe([this, alive, failing](const std::string&) {
-    OnMainThread(alive, [this, failing] {
+  std::shared_ptr<engine::MainThreadQueue> queue = mainThread_;
+  rewardedAd->OnAdFailedToLoad.Subscribe([this, queue, alive, failing](const std::string&) {
+    OnMainThread(queue, alive, [this, failing] {
       if (failing.lock() == rewardedAd) SetUpRewardAds();
     });
   });
-  rewardedAd->OnUserEarnedReward.Subscribe([this, alive](const engine::ads::Reward&) {
-    OnMainThread(alive, [this] {
+  rewardedAd->OnUserEarnedReward.Subscribe([this, queue, alive](const engine::ads::Reward&) {
+    OnMainThread(queue, alive, [this] {
       SetUpRewardAds();
       DeliverReward(true);
     });
   });
-  rewardedAd->OnAdClosed.Subscribe([this, alive] {
-    OnMainThread(alive, [this] {
+  rewardedAd->OnAdClosed.Subscribe([this, queue, alive] {
+    OnMainThread(queue, alive, [this] {
       SetUpRewardAds();
       DeliverReward(false);
     });

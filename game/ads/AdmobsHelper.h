@@ -5,10 +5,10 @@
 // result back to the game on the main thread.
 //
 // Threads: the SDK raises its events on its own thread. Every handler here only logs
-// and puts the follow-up (a new load, the game's reward callback) on ExecuteOnMainThread,
-// which Update drains once per frame; so the helper's own state is only ever touched on
-// the main thread, and an event that arrives after the helper or the interested screen
-// is gone is dropped.
+// and hands the follow-up (a new load, the game's reward callback) to the runtime's main
+// thread (engine::MainThread), which runs it at the end of the frame; so the helper's own
+// state is only ever touched on the main thread, and an event that arrives after the
+// helper or the interested screen is gone is dropped.
 
 #include <functional>
 #include <memory>
@@ -16,11 +16,11 @@
 
 #include "engine/ads/AdsSdk.h"
 #include "engine/core/Component.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Ref.h"
 #include "game/ads/AdsSettings.h"
 #include "game/ads/CustomInterstitialAds.h"
 #include "game/ads/InterstitialType.h"
-#include "game/ads/MainThreadQueue.h"
 
 namespace game {
 
@@ -57,10 +57,9 @@ class AdmobsHelper : public engine::Component {
   // destroyed, a late result is dropped and the callback forgotten.
   void SetRewardsAdsCallback(std::function<void(bool)> callback, engine::Component* owner);
 
-  // ExecuteOnMainThread: actions from the SDK's thread for the main thread.
-  static MainThreadQueue ExecuteOnMainThread;
-  // RunMainThreadActions: what Update does each frame.
-  void RunMainThreadActions() { ExecuteOnMainThread.RunAll(); }
+  // RunMainThreadActions: runs at once what the SDK's thread handed over so far (the
+  // frame's end does it anyway).
+  void RunMainThreadActions() { mainThread_->RunAll(); }
 
   // For tests and the ads view.
   const std::shared_ptr<engine::ads::BannerView>& BannerView() const { return bannerView; }
@@ -81,9 +80,10 @@ class AdmobsHelper : public engine::Component {
   engine::ads::AdRequest createRequest() const;
   engine::ads::AdsSdk* Sdk() const { return sdk_ ? sdk_ : engine::ads::AdsSdk::Current(); }
   // OnMainThread: queues `action` for the main thread, where it runs only if the helper
-  // still lives. Handlers call it on the SDK's thread with the token they captured when
-  // they subscribed, so they never read the helper itself there.
-  static void OnMainThread(const std::weak_ptr<int>& alive, std::function<void()> action);
+  // still lives. Handlers call it on the SDK's thread with the queue and the token they
+  // captured when they subscribed, so they never read the helper itself there.
+  static void OnMainThread(const std::shared_ptr<engine::MainThreadQueue>& queue, const std::weak_ptr<int>& alive,
+                           std::function<void()> action);
   void DeliverReward(bool earned);
 
   std::shared_ptr<engine::ads::BannerView> bannerView;
@@ -101,6 +101,7 @@ class AdmobsHelper : public engine::Component {
   engine::Ref<engine::Component> rewardsOwner;
   bool hasRewardsOwner = false;
   engine::ads::AdsSdk* sdk_;
+  std::shared_ptr<engine::MainThreadQueue> mainThread_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

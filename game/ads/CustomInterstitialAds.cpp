@@ -7,8 +7,8 @@
 namespace game {
 
 CustomInterstitialAds::CustomInterstitialAds(std::string adId, std::string deviceId, engine::ads::AdsSdk* sdk,
-                                             MainThreadQueue& queue)
-    : adInterstitialUnitId(std::move(adId)), testDeviceId(std::move(deviceId)), sdk_(sdk), queue_(queue) {}
+                                             std::shared_ptr<engine::MainThreadQueue> queue)
+    : adInterstitialUnitId(std::move(adId)), testDeviceId(std::move(deviceId)), sdk_(sdk), queue_(std::move(queue)) {}
 
 CustomInterstitialAds::~CustomInterstitialAds() { DestroyAds(); }
 
@@ -32,7 +32,7 @@ void CustomInterstitialAds::RequestInterstitial() {
   failedToken_ = interstitial->OnAdFailedToLoad.Subscribe([](const std::string& message) {
     engine::Log("HandleFailedToReceiveAd event received with message: " + message);
   });
-  MainThreadQueue* queue = &queue_;
+  std::shared_ptr<engine::MainThreadQueue> queue = queue_;
   std::weak_ptr<int> alive = alive_;
   closedToken_ = interstitial->OnAdClosed.Subscribe([this, queue, alive] {
     engine::Log("HandleAdClosed event received");

@@ -11,16 +11,16 @@
 #include <string>
 
 #include "engine/ads/AdsSdk.h"
-#include "game/ads/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace game {
 
 class CustomInterstitialAds {
  public:
   // `sdk` null means the application's SDK at the time of each request (none: every
-  // request does nothing). `queue` runs the follow-ups on the main thread and must
-  // outlive the holder.
-  CustomInterstitialAds(std::string adId, std::string deviceId, engine::ads::AdsSdk* sdk, MainThreadQueue& queue);
+  // request does nothing). `queue` runs the follow-ups on the main thread.
+  CustomInterstitialAds(std::string adId, std::string deviceId, engine::ads::AdsSdk* sdk,
+                        std::shared_ptr<engine::MainThreadQueue> queue);
   ~CustomInterstitialAds();
   CustomInterstitialAds(const CustomInterstitialAds&) = delete;
   CustomInterstitialAds& operator=(const CustomInterstitialAds&) = delete;
@@ -40,7 +40,7 @@ class CustomInterstitialAds {
   std::string adInterstitialUnitId;
   std::string testDeviceId;
   engine::ads::AdsSdk* sdk_;
-  MainThreadQueue& queue_;
+  std::shared_ptr<engine::MainThreadQueue> queue_;
   int failedToken_ = 0;
   int closedToken_ = 0;
   // alive_: follow-ups queued by the handlers check it on the main thread, so one that

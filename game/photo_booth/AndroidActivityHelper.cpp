@@ -1,11 +1,7 @@
 #include "game/photo_booth/AndroidActivityHelper.h"
 
-#include <chrono>
-#include <future>
-
-#include "engine/backend/RenderBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUri.h"
@@ -37,24 +33,27 @@ void AndroidActivityHelper::Complete(const ShotResult& result) {
 engine::Routine AndroidActivityHelper::TakeScreenShot() {
   // The frame drawn at the end of this one no longer shows what the scene just hid.
   co_await engine::EndOfFrame{};
-  engine::RenderBackend* renderer = engine::Runtime::Current().Backends().renderer;
-  engine::PixelImage pixels;
-  if (renderer != nullptr) pixels = renderer->ReadPixels();
+  engine::PixelImage pixels = engine::ScreenCapture::ReadFrame();
   co_await engine::NextFrame{};
   if (pixels.Empty()) {
     capturing = false;
     Complete({"", "the screen could not be read"});
     co_return;
   }
-  std::future<engine::ScreenCapture::SaveResult> saving =
-      engine::Gallery::SavePicture(std::move(pixels), subjectTopic, contentMessage);
-  // Polled a frame at a time: the encoding runs on a worker, the frames go on meanwhile.
-  while (saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame{};
-  engine::ScreenCapture::SaveResult saved = saving.get();
+  // The encoding runs on a worker while the frames go on; its outcome comes back on the
+  // main thread, and finds no helper if the helper went meanwhile.
+  engine::Ref<AndroidActivityHelper> self = this;
+  engine::Gallery::SavePicture(std::move(pixels), subjectTopic, contentMessage,
+                               [self](const engine::ScreenCapture::SaveResult& saved) {
+                                 if (AndroidActivityHelper* helper = self.Get()) helper->Stored(saved);
+                               });
+}
+
+void AndroidActivityHelper::Stored(const engine::ScreenCapture::SaveResult& saved) {
   capturing = false;
   if (!saved.saved) {
     Complete({"", saved.error.empty() ? "the picture could not be written" : saved.error});
-    co_return;
+    return;
   }
   Complete({engine::FileUri(saved.file), ""});
 }

@@ -3,8 +3,7 @@
 // the pictures folder (engine::Gallery): the screen is captured from a frame drawn after
 // the scene hid its menus, stored as a PNG with the product name as title and
 // contentMessage as description, and shared by opening it with the desktop's handler
-// while the share text goes to the clipboard. (The phone build talks to Android instead,
-// from photo_booth/android/.)
+// while the share text goes to the clipboard.
 
 #include <functional>
 #include <mutex>
@@ -12,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace game {
 
@@ -48,6 +48,7 @@ class AndroidActivityHelper : public engine::Component {
 
  private:
   engine::Routine TakeScreenShot();
+  void Stored(const engine::ScreenCapture::SaveResult& saved);
   void Complete(const ShotResult& result);
 
   std::string subjectTopic;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/MainThread.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/render/ScreenCapture.h"
 #include "FakeRenderer.h"
@@ -18,28 +20,34 @@ std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
 }
 
 TEST(ScreenCaptureTest, CaptureGivesTheFrameAndNullWhenNothingCanBeRead) {
+  {
+    Runtime withoutRenderer;
+    EXPECT_EQ(ScreenCapture::CaptureFrame(), nullptr);
+  }
   FakeRenderer renderer;
-  EXPECT_EQ(ScreenCapture::CaptureFrame(renderer), nullptr);
+  Runtime runtime({nullptr, &renderer});
+  EXPECT_EQ(ScreenCapture::CaptureFrame(), nullptr);
   renderer.frame = SolidImage(6, 3, 1, 2, 3);
-  std::shared_ptr<Texture> shot = ScreenCapture::CaptureFrame(renderer);
+  std::shared_ptr<Texture> shot = ScreenCapture::CaptureFrame();
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->Width(), 6);
   EXPECT_EQ(shot->Pixels().rgba, renderer.frame.rgba);
 }
 
 TEST(ScreenCaptureTest, SaveWritesAPngWithItsTextAndReportsOnTheMainThread) {
+  Runtime runtime;
   TempFolder folder;
   const std::filesystem::path file = folder.Path() / "new" / "shot.png";
   int reported = 0;
   bool reportedSaved = false;
   std::future<bool> saved = ScreenCapture::SavePngAsync(SolidImage(20, 10, 9, 8, 7), file, {"Frillora", "Frillora for Android"},
-                                                        [&](bool ok, const std::filesystem::path& where) {
+                                                        [&](const ScreenCapture::SaveResult& result) {
                                                           ++reported;
-                                                          reportedSaved = ok && where == file;
+                                                          reportedSaved = result.saved && result.file == file;
                                                         });
   ASSERT_TRUE(saved.get());
   EXPECT_EQ(reported, 0);  // nothing runs on the worker: the frame loop delivers it
-  EXPECT_EQ(ScreenCapture::RunCompletedCallbacks(), 1);
+  EXPECT_EQ(runtime.GetSystem<MainThread>().RunPending(), 1);
   EXPECT_EQ(reported, 1);
   EXPECT_TRUE(reportedSaved);
   std::vector<std::uint8_t> bytes = Bytes(file);
@@ -48,14 +56,15 @@ TEST(ScreenCaptureTest, SaveWritesAPngWithItsTextAndReportsOnTheMainThread) {
 }
 
 TEST(ScreenCaptureTest, FailuresAreReportedNotThrown) {
+  Runtime runtime;
   TempFolder folder;
   testing::WriteFile(folder.Path() / "file", "x");
   bool reportedOk = true;
   // A folder that is a file cannot hold the picture.
   std::future<bool> blocked = ScreenCapture::SavePngAsync(SolidImage(2, 2, 0, 0, 0), folder.Path() / "file" / "a.png", {},
-                                                          [&](bool ok, const std::filesystem::path&) { reportedOk = ok; });
+                                                          [&](const ScreenCapture::SaveResult& result) { reportedOk = result.saved; });
   EXPECT_FALSE(blocked.get());
-  ScreenCapture::RunCompletedCallbacks();
+  runtime.RunFrame();  // the frame's end delivers the report
   EXPECT_FALSE(reportedOk);
   EXPECT_FALSE(ScreenCapture::SavePngAsync(PixelImage{}, folder.Path() / "empty.png", {}).get());
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "empty.png"));

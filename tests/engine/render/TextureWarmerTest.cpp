@@ -37,37 +37,37 @@ TEST(TextureWarmerTest, UploadsOneDecodedPageAFrameAndNeverWaitsForADecode) {
   auto second = std::make_shared<engine::Texture>(Pixels());
   // Two sprites on one page queue it once.
   engine::SpriteAtlas atlas("Test", {SpriteOn(slow, "a"), SpriteOn(ready, "b"), SpriteOn(ready, "c"), SpriteOn(second, "d")});
-  engine::TextureWarmer::Queue(atlas);
-  ASSERT_EQ(engine::TextureWarmer::PendingCount(), 3u);
+  engine::TextureWarmer warmer;
+  warmer.Queue(atlas);
+  ASSERT_EQ(warmer.PendingCount(), 3u);
 
   engine::NullRenderBackend renderer;
-  engine::TextureWarmer warmer;
   warmer.Draw(renderer);
   EXPECT_EQ(renderer.TexturesCreated(), 1) << "one page a frame, and not the one still decoding";
   warmer.Draw(renderer);
   EXPECT_EQ(renderer.TexturesCreated(), 2);
   warmer.Draw(renderer);
   EXPECT_EQ(renderer.TexturesCreated(), 2) << "the decoding page is left for later";
-  EXPECT_EQ(engine::TextureWarmer::PendingCount(), 1u);
+  EXPECT_EQ(warmer.PendingCount(), 1u);
 
   release.set_value();
   while (!slow->IsDecoded()) std::this_thread::yield();
   warmer.Draw(renderer);
   EXPECT_EQ(renderer.TexturesCreated(), 3);
-  EXPECT_EQ(engine::TextureWarmer::PendingCount(), 0u);
+  EXPECT_EQ(warmer.PendingCount(), 0u);
 }
 
 TEST(TextureWarmerTest, ForgetsPagesNobodyHoldsAnyMore) {
+  engine::TextureWarmer warmer;
   {
     auto texture = std::make_shared<engine::Texture>(Pixels());
     engine::SpriteAtlas atlas("Gone", {SpriteOn(texture, "a")});
-    engine::TextureWarmer::Queue(atlas);
+    warmer.Queue(atlas);
   }
   engine::NullRenderBackend renderer;
-  engine::TextureWarmer warmer;
   warmer.Draw(renderer);
   EXPECT_EQ(renderer.TexturesCreated(), 0);
-  EXPECT_EQ(engine::TextureWarmer::PendingCount(), 0u);
+  EXPECT_EQ(warmer.PendingCount(), 0u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdmobsHelper.h"
@@ -30,7 +31,7 @@ class AdmobsHelperInstanceTest : public ::testing::Test {
   }
   ~AdmobsHelperInstanceTest() override {
     HouseAdsSetup::Uninstall();
-    AdmobsHelper::ExecuteOnMainThread.Clear();
+    engine::MainThread::Queue()->Clear();
     GameServices::Current() = GameServices{};
     engine::SetLogSink({});
     ::unsetenv("FRILLORA_ADS_FAILURE_RATE");

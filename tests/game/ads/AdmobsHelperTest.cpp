@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "game/ads/AdmobsHelper.h"
 #include "game/ads/ScriptedAdsSdk.h"
 
@@ -22,12 +23,12 @@ namespace {
 class AdmobsHelperTest : public ::testing::Test {
  protected:
   AdmobsHelperTest() {
-    AdmobsHelper::ExecuteOnMainThread.Clear();
+    engine::MainThread::Queue()->Clear();
     engine::SetLogSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
   }
   ~AdmobsHelperTest() override {
     helper.reset();
-    AdmobsHelper::ExecuteOnMainThread.Clear();
+    engine::MainThread::Queue()->Clear();
     engine::SetLogSink({});
   }
 
@@ -258,7 +259,7 @@ TEST_F(AdmobsHelperTest, EventsAfterTheHelperIsGoneAreDropped) {
   next.RunMainThreadActions();
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(sdk.banners.size() + sdk.rewarded.size(), adsBefore);
-  EXPECT_EQ(AdmobsHelper::ExecuteOnMainThread.Count(), 0);
+  EXPECT_EQ(engine::MainThread::Queue()->Count(), 0);
 }
 
 TEST_F(AdmobsHelperTest, FailedBannerAndVideoAreRequestedAgain) {

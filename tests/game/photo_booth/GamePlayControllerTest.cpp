@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/ads/AdsSdk.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -44,7 +45,7 @@ class GamePlayControllerTest : public PopupTest {
     // The helper goes with the runtime; its banner must not outlive the scripted SDK.
     runtime.LoadSceneNow("Empty");
     engine::ads::AdsSdk::SetCurrent(nullptr);
-    game::AdmobsHelper::ExecuteOnMainThread.Clear();
+    engine::MainThread::Queue()->Clear();
     unsetenv("FRILLORA_PICTURES_DIR");
     unsetenv("FRILLORA_REACHABILITY");
     std::error_code ignored;

@@ -1,8 +1,8 @@
-#include "game/ads/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 #include <utility>
 
-namespace game {
+namespace engine {
 
 void MainThreadQueue::Enqueue(std::function<void()> action) {
   if (!action) return;
@@ -10,15 +10,17 @@ void MainThreadQueue::Enqueue(std::function<void()> action) {
   actions_.push_back(std::move(action));
 }
 
-void MainThreadQueue::RunAll() {
+int MainThreadQueue::RunAll() {
+  int ran = 0;
   for (;;) {
     std::function<void()> action;
     {
       std::lock_guard<std::mutex> guard(mutex_);
-      if (actions_.empty()) return;
+      if (actions_.empty()) return ran;
       action = std::move(actions_.front());
       actions_.pop_front();
     }
+    ++ran;
     action();
   }
 }
@@ -34,4 +36,4 @@ void MainThreadQueue::Clear() {
   dropped.swap(actions_);
 }
 
-}  // namespace game
+}  // namespace engine

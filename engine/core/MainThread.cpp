@@ -1,0 +1,27 @@
+#include "engine/core/MainThread.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+std::shared_ptr<MainThreadQueue> MainThread::Queue() { return Runtime::Current().GetSystem<MainThread>().SharedQueue(); }
+
+void MainThread::EndFrame() {
+  // A failing action must not take the ones behind it, nor the frame, down with it.
+  for (;;) {
+    try {
+      queue_->RunAll();
+      return;
+    } catch (const std::exception& error) {
+      LogError(std::string("exception in an action handed to the main thread: ") + error.what());
+    } catch (...) {
+      LogError("exception in an action handed to the main thread: unknown exception");
+    }
+  }
+}
+
+}  // namespace engine

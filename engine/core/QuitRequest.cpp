@@ -1,0 +1,25 @@
+#include "engine/core/QuitRequest.h"
+
+#include <atomic>
+
+namespace engine {
+namespace {
+// Atomics: a quit may be asked from another thread.
+std::atomic<bool> asked{false};
+std::atomic<int> exitCode{0};
+}  // namespace
+
+void QuitRequest::Ask(int code) {
+  exitCode.store(code);
+  asked.store(true);
+}
+
+bool QuitRequest::IsAsked() { return asked.load(); }
+int QuitRequest::ExitCode() { return exitCode.load(); }
+
+void QuitRequest::Reset() {
+  asked.store(false);
+  exitCode.store(0);
+}
+
+}  // namespace engine
