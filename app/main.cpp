@@ -12,11 +12,11 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/TextureWarmer.h"
 #include "engine/io/DataPaths.h"
 #include "engine/platform/Application.h"
+#include "engine/render/TextureWarmer.h"
 #include "engine/testing/AutomationDriver.h"
-#include "game/core/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 

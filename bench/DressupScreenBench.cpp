@@ -22,13 +22,13 @@
 #include "engine/io/DataPaths.h"
 #include "engine/render/Sprite.h"
 #include "game/core/BaseSpriteModel.h"
-#include "game/core/MainGameModel.h"
 #include "game/dressup/AvatarController.h"
 #include "game/dressup/Category.h"
 #include "game/dressup/ChoicePanelController.h"
 #include "game/dressup/DressupMenuControl.h"
 #include "game/dressup/DressupModel.h"
 #include "game/dressup/GamePlayScene.h"
+#include "game/model/MainGameModel.h"
 
 namespace {
 

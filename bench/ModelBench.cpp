@@ -26,10 +26,10 @@
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GameServices.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/Category.h"
+#include "game/model/MainGameModel.h"
 
 namespace fs = std::filesystem;
 

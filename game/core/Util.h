@@ -1,6 +1,7 @@
 #pragma once
 // Util: reads of the game's read-only data (catalogues, term tables) and a number parser;
-// the links out of the game, the internet check and the review prompt (UtilOnline.cpp).
+// the links out of the game (UtilOnline.cpp). The internet check with its message is
+// game/ui/OnlineCheck, the review prompt RatePopup::PromptReview.
 
 #include <functional>
 #include <optional>
@@ -47,10 +48,8 @@ class Util {
   // unreadable, not a plain name, or larger than 64 MiB.
   static std::optional<std::string> ReadStreamingFile(const std::string& fileName);
 
-  // --- Links, internet check, review prompt (UtilOnline.cpp) ---
+  // --- Links (UtilOnline.cpp) ---
   // The addresses live in game/core/LinkSettings.h.
-  static constexpr const char* kCountPromtReview = "kCountPromReview";
-  static constexpr int maxCountPromtReview = 4;
 
   static void OnMoreApp();
   static void OnFollowTwitter();
@@ -62,12 +61,6 @@ class Util {
   static void WriteReview();
   // StoreDetailsPage: the store page of this game (also in the share text).
   static std::string StoreDetailsPage();
-  // DidMeetRequirementToPlay: true with any network; otherwise one more message popup
-  // asking to check the connection, and false.
-  static bool DidMeetRequirementToPlay();
-  // PromptReview: the rating popup, at most four times per installation, and not again in
-  // a version in which the player went to review.
-  static void PromptReview();
 
   // OpenAddress: every link of the game goes out here. SetUrlOpener replaces the desktop's
   // handler (tests record instead of starting a browser); an empty opener restores it.

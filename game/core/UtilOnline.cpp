@@ -1,20 +1,11 @@
-// Util's links out of the game, its internet check and its review prompt.
+// Util's links out of the game.
 
-#include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "game/core/LinkSettings.h"
 #include "game/core/Util.h"
-#include "game/ui/CommonPopup.h"
-#include "game/ui/CommonPopupComponent.h"
-#include "game/ui/RatePopup.h"
 
 namespace game {
 namespace {
-
-// Not localized: the player may be stuck in a language they cannot read, and this is the
-// one message that must be understood to get going again.
-constexpr const char* kOfflineMessage =
-    "Please check your internet connection. Make sure Wi-Fi or mobile network is turned on, then try again.";
 
 Util::UrlOpener& Opener() {
   static Util::UrlOpener opener;
@@ -48,20 +39,5 @@ std::string Util::StoreDetailsPage() {
 }
 
 void Util::WriteReview() { OpenAddress(StoreDetailsPage()); }
-
-bool Util::DidMeetRequirementToPlay() {
-  if (engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable) return true;
-  CommonPopup::Instance().Show(kOfflineMessage, std::nullopt, nullptr);
-  return false;
-}
-
-void Util::PromptReview() {
-  int count = engine::PlayerPrefs::GetInt(kCountPromtReview, 0);
-  std::string reviewed = engine::PlayerPrefs::GetString(RatePopup::kDidGotoWriteReview, "");
-  if (reviewed == engine::Application::Version() || count >= maxCountPromtReview) return;
-  RatePopup::Show();
-  engine::PlayerPrefs::SetInt(kCountPromtReview, count + 1);
-  engine::PlayerPrefs::Save();
-}
 
 }  // namespace game

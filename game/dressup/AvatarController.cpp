@@ -4,8 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/core/MainGameModel.h"
 #include "game/dressup/Category.h"
+#include "game/model/MainGameModel.h"
 
 namespace game {
 namespace {

@@ -6,20 +6,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameServices.h"
-#include "game/core/MainGameModel.h"
-#include "game/core/Util.h"
 #include "game/dressup/Category.h"
 #include "game/dressup/ChoiceButton.h"
 #include "game/dressup/DressupMenuControl.h"
 #include "game/dressup/PalleteButton.h"
+#include "game/model/MainGameModel.h"
+#include "game/ui/OnlineCheck.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ bool ChoicePanelController::IsPair(const std::string& gender, const std::string&
 
 void ChoicePanelController::CreateSubMenu(const std::string& gender, const std::string& menu) {
   currentGender = gender;
-  if (!Util::DidMeetRequirementToPlay()) return;
+  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   GetGameObject().SetActive(true);
   if (engine::Text* t = title.Get()) t->SetText(DressupMenuControl::MenuLabel(menu));
   ClearContainer(subMenu.Get());
@@ -125,7 +125,7 @@ void ChoicePanelController::OnPairEquipMode(const std::string& gender, int side)
 
 void ChoicePanelController::OnSelectDress(const std::string& gender, ChoiceButton* selectedButton) {
   if (selectedButton == nullptr) return;
-  if (!Util::DidMeetRequirementToPlay()) return;
+  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   if (std::find(showReviewPopupAt.begin(), showReviewPopupAt.end(), countDownForAutoPopup) != showReviewPopupAt.end())
     GameServices::PromptReview();
   ++countDownForAutoPopup;

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/AvatarController.h"
 #include "game/dressup/AvatarSlotPanel.h"
@@ -19,6 +18,7 @@
 #include "game/dressup/ChoicePanelController.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
+#include "game/model/MainGameModel.h"
 #include "game/ui/CommonPopup.h"
 
 namespace game {

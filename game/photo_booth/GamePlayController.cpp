@@ -4,8 +4,8 @@
 #include "game/ads/AdmobsHelper.h"
 #include "game/ads/CustomInterstitialAds.h"
 #include "game/core/SceneControl.h"
-#include "game/core/Util.h"
 #include "game/photo_booth/ShareButton.h"
+#include "game/ui/OnlineCheck.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void GamePlayController::ActiveMenu(bool state) {
 }
 
 void GamePlayController::GoTo(const std::string& scene) {
-  if (!Util::DidMeetRequirementToPlay()) return;
+  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   if (AdmobsHelper::Exists()) {
     if (CustomInterstitialAds* ads = AdmobsHelper::Instance().DefaultFullAds()) ads->ShowInterstitial();
   }

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/Helpers.h"
-#include "game/core/MainGameModel.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/model/MainGameModel.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/core/MainGameModel.h"
+#include "game/model/MainGameModel.h"
 
 namespace game {
 

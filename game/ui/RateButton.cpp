@@ -1,7 +1,7 @@
 #include "game/ui/RateButton.h"
 
-#include "game/core/MainGameModel.h"
 #include "game/core/Util.h"
+#include "game/model/MainGameModel.h"
 
 namespace game {
 

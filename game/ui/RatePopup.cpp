@@ -6,8 +6,8 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/Util.h"
+#include "game/model/MainGameModel.h"
 
 namespace game {
 
@@ -28,6 +28,15 @@ void RatePopup::OnRate() {
   MainGameModel::Instance().BonusOnReview();
   Util::WriteReview();
   OnClose();
+}
+
+void RatePopup::PromptReview() {
+  int count = engine::PlayerPrefs::GetInt(kCountPromptReview, 0);
+  std::string reviewed = engine::PlayerPrefs::GetString(kDidGotoWriteReview, "");
+  if (reviewed == engine::Application::Version() || count >= maxCountPromptReview) return;
+  Show();
+  engine::PlayerPrefs::SetInt(kCountPromptReview, count + 1);
+  engine::PlayerPrefs::Save();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/localization/LanguagePopup.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/ui/MyAppButton.h"
+#include "game/ui/OnlineCheck.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void TitleController::Start() {
     ScrollToLeft(list, true);
   }
   AdmobsHelper::Instance().Setup();
-  Util::DidMeetRequirementToPlay();
+  OnlineCheck::DidMeetRequirementToPlay();
   LocalizeTerms& terms = LocalizeTerms::Instance();
   if (engine::Text* t = moreAppText.Get()) t->SetText(terms.MoreApps());
   if (engine::Text* t = privacy.Get()) t->SetText(terms.PrivacyPolicy());
@@ -34,7 +35,7 @@ void TitleController::Start() {
 }
 
 void TitleController::OnGamePlay() {
-  if (Util::DidMeetRequirementToPlay()) SceneControl::Instance()->GotoScene("GamePlay");
+  if (OnlineCheck::DidMeetRequirementToPlay()) SceneControl::Instance()->GotoScene("GamePlay");
 }
 
 void TitleController::OnMoreApp() { Util::OnMoreApp(); }

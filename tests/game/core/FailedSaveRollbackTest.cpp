@@ -10,10 +10,10 @@
 
 #include "engine/io/JsonRecord.h"
 #include "engine/io/PlayerPrefs.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/ModelTestWorld.h"
 #include "game/dressup/DressupModel.h"
 #include "game/gacha/GachaManager.h"
+#include "game/model/MainGameModel.h"
 #include "game/photo_booth/RoomModel.h"
 
 namespace game::testing {

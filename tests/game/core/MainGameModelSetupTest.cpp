@@ -7,11 +7,11 @@
 
 #include "engine/platform/Application.h"
 #include "game/core/CatalogueMissing.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/ModelTestWorld.h"
 #include "game/core/SaveManager.h"
 #include "game/dressup/DressupModel.h"
 #include "game/gacha/GachaManager.h"
+#include "game/model/MainGameModel.h"
 #include "game/photo_booth/RoomModel.h"
 
 namespace game::testing {

@@ -13,9 +13,9 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GameServices.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/Random.h"
 #include "game/core/SpriteModel.h"
+#include "game/model/MainGameModel.h"
 
 namespace game::testing {
 

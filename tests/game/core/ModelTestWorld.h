@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/MainGameModel.h"
+#include "game/model/MainGameModel.h"
 
 namespace game::testing {
 

@@ -7,11 +7,11 @@
 #include <map>
 #include <numeric>
 
-#include "game/core/MainGameModel.h"
 #include "game/core/ModelTestWorld.h"
 #include "game/core/MoneyMath.h"
 #include "game/core/SaveManager.h"
 #include "game/dressup/DressupModel.h"
+#include "game/model/MainGameModel.h"
 #include "game/photo_booth/RoomModel.h"
 #include "game/shop/ShopModel.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/MainGameModel.h"
 #include "game/core/ModelTestWorld.h"
 #include "game/core/NameOrder.h"
 #include "game/dressup/DressupModel.h"
+#include "game/model/MainGameModel.h"
 
 namespace game::testing {
 namespace {

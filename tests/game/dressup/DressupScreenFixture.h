@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/ModelTestWorld.h"
+#include "game/model/MainGameModel.h"
 
 namespace game::testing {
 

@@ -7,12 +7,12 @@
 
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/GameServices.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/ModelTestWorld.h"
 #include "game/core/Random.h"
 #include "game/core/SaveManager.h"
 #include "game/dressup/DressupModel.h"
 #include "game/gacha/GachaManager.h"
+#include "game/model/MainGameModel.h"
 #include "game/photo_booth/RoomModel.h"
 
 namespace game::testing {

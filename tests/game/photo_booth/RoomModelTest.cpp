@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/MainGameModel.h"
 #include "game/core/ModelTestWorld.h"
 #include "game/core/SaveManager.h"
+#include "game/model/MainGameModel.h"
 #include "game/photo_booth/RoomModel.h"
 
 namespace game::testing {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/MainGameModel.h"
 #include "game/core/ModelTestWorld.h"
+#include "game/model/MainGameModel.h"
 #include "game/shop/ShopModel.h"
 
 namespace game::testing {

@@ -14,11 +14,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameScenes.h"
 #include "game/core/GameServices.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/ModelTestWorld.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/model/MainGameModel.h"
+#include "game/scenes/GameScenes.h"
 
 namespace game::testing {
 

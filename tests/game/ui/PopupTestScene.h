@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameScenes.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/scenes/GameScenes.h"
 
 namespace gametest {
 

@@ -14,6 +14,7 @@
 #include "game/core/Util.h"
 #include "game/ui/CommonPopup.h"
 #include "game/ui/CommonPopupComponent.h"
+#include "game/ui/OnlineCheck.h"
 #include "game/ui/RatePopup.h"
 
 namespace gametest {
@@ -48,7 +49,7 @@ class OnlineTest : public PopupTest {
       if (root->GetComponent<RatePopup>() != nullptr && !root->IsDestroying()) ++count;
     return count;
   }
-  static void Prompt() { Util::PromptReview(); }
+  static void Prompt() { RatePopup::PromptReview(); }
   static RatePopup* LastRatePopup() {
     RatePopup* found = nullptr;
     for (const auto& root : engine::Runtime::Current().ActiveScene().Roots())
@@ -72,14 +73,14 @@ TEST_F(OnlineTest, ReviewPromptLimitsByCountAndReviewedVersion) {
   };
   for (const Case& c : cases) {
     PlayerPrefs::DeleteAll();
-    PlayerPrefs::SetInt(Util::kCountPromtReview, c.storedCount);
+    PlayerPrefs::SetInt(RatePopup::kCountPromptReview, c.storedCount);
     if (!c.reviewed.empty())
       PlayerPrefs::SetString(RatePopup::kDidGotoWriteReview,
                              c.reviewed == "current" ? engine::Application::Version() : c.reviewed);
     int before = RatePopupsMade();
     Prompt();
     EXPECT_EQ(RatePopupsMade() - before, c.shown ? 1 : 0) << "count " << c.storedCount << ", " << c.reviewed;
-    EXPECT_EQ(PlayerPrefs::GetInt(Util::kCountPromtReview), c.storedCount + (c.shown ? 1 : 0));
+    EXPECT_EQ(PlayerPrefs::GetInt(RatePopup::kCountPromptReview), c.storedCount + (c.shown ? 1 : 0));
     if (RatePopup* popup = LastRatePopup()) engine::Object::Destroy(&popup->GetGameObject());
     Frames(1);
   }
@@ -89,7 +90,7 @@ TEST_F(OnlineTest, AFifthPromptShowsNothingAndTheCountIsStored) {
   for (int i = 0; i < 5; ++i) Prompt();
   EXPECT_EQ(RatePopupsMade(), 4);
   PlayerPrefs::Reload();
-  EXPECT_EQ(PlayerPrefs::GetInt(Util::kCountPromtReview), 4) << "the count reached the disk";
+  EXPECT_EQ(PlayerPrefs::GetInt(RatePopup::kCountPromptReview), 4) << "the count reached the disk";
 }
 
 TEST_F(OnlineTest, RatingPaysTheBonusOnceHidesItAfterwardsAndStopsThePromptForThisVersion) {
@@ -120,13 +121,13 @@ TEST_F(OnlineTest, RatingPaysTheBonusOnceHidesItAfterwardsAndStopsThePromptForTh
 }
 
 TEST_F(OnlineTest, OfflineCheckShowsOneMoreMessageEachTimeAndOnlinePasses) {
-  EXPECT_TRUE(Util::DidMeetRequirementToPlay());
+  EXPECT_TRUE(game::OnlineCheck::DidMeetRequirementToPlay());
   EXPECT_EQ(game::CommonPopup::Instance().CurrentPopup(), nullptr);
   SetReachable(false);
-  EXPECT_FALSE(Util::DidMeetRequirementToPlay());
+  EXPECT_FALSE(game::OnlineCheck::DidMeetRequirementToPlay());
   EXPECT_NE(game::CommonPopup::Instance().CurrentPopup(), nullptr);
-  EXPECT_FALSE(Util::DidMeetRequirementToPlay());
-  EXPECT_FALSE(Util::DidMeetRequirementToPlay());
+  EXPECT_FALSE(game::OnlineCheck::DidMeetRequirementToPlay());
+  EXPECT_FALSE(game::OnlineCheck::DidMeetRequirementToPlay());
   EXPECT_EQ(game::CommonPopup::Instance().QueuedCount(), 2u);
   Frames(30);
   EXPECT_NE(TextAt(&game::CommonPopup::Instance().CurrentPopup()->GetGameObject(), "Window/Message").find("internet"),

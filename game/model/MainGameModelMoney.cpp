@@ -11,13 +11,13 @@
 
 #include "game/core/GameServices.h"
 #include "game/core/Helpers.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/MoneyMath.h"
 #include "game/core/PutBackRecord.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Shuffle.h"
 #include "game/dressup/DressupModel.h"
 #include "game/gacha/GachaManager.h"
+#include "game/model/MainGameModel.h"
 #include "game/photo_booth/RoomModel.h"
 #include "game/shop/ShopModel.h"
 

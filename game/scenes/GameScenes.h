@@ -1,7 +1,8 @@
 #pragma once
-// GameScenes: the scenes of the game, each built by its own function, and the screen
-// templates they and their popups are made from. app/main.cpp calls RegisterGameScenes()
-// once, before the first scene loads.
+// GameScenes: the composition root of the game. It stands above every subsystem: it
+// registers the scenes, each built by its own function, the screen templates they and
+// their popups are made from, and the game's services. app/main.cpp calls
+// RegisterGameScenes() once, before the first scene loads.
 
 namespace game {
 

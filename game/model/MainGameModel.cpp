@@ -1,4 +1,4 @@
-#include "game/core/MainGameModel.h"
+#include "game/model/MainGameModel.h"
 
 #include "game/core/CatalogueMissing.h"
 #include "game/core/HtmlColor.h"

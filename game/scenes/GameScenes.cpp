@@ -1,4 +1,4 @@
-#include "game/core/GameScenes.h"
+#include "game/scenes/GameScenes.h"
 
 #include <cctype>
 #include <string>
@@ -6,7 +6,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "game/core/GameServices.h"
-#include "game/core/Util.h"
 #include "game/dressup/GamePlayScene.h"
 #include "game/localization/LanguagePopupScreen.h"
 #include "game/localization/LocalizeTerms.h"
@@ -14,6 +13,7 @@
 #include "game/shop/MoneyTemplates.h"
 #include "game/ui/CommonPopupScreen.h"
 #include "game/ui/PopupScreens.h"
+#include "game/ui/RatePopup.h"
 #include "game/ui/SplashScreen.h"
 #include "game/ui/TitleScreen.h"
 
@@ -43,7 +43,7 @@ void RegisterGameScenes() {
   RegisterLanguagePopupScreen();
   RegisterMoneyTemplates();
   GameServices& services = GameServices::Current();
-  services.promptReview = Util::PromptReview;
+  services.promptReview = RatePopup::PromptReview;
   services.localize = LocalizeByPropertyName;
   engine::SceneManager::RegisterScene("Splash", BuildSplashScene);
   engine::SceneManager::RegisterScene("Title", BuildTitleScene);
