@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/dressup/AvatarController.h"
+#include "game/ui/UiFactory.h"
 
 namespace game {
 namespace {
@@ -74,12 +75,10 @@ const std::vector<Layer>& Layers() {
 void AvatarTemplate::Register() { engine::Templates::Register(kPath, Build); }
 
 engine::GameObject* AvatarTemplate::Build(engine::GameObject* parent) {
-  engine::GameObject* root = engine::GameObject::Create("Avatar", parent);
-  root->GetTransform().SetSizeDelta(kCanvasSize);
+  engine::GameObject* root = ui::NewNode(parent, "Avatar", {}, kCanvasSize);
   auto* avatar = root->AddComponent<AvatarController>();
   for (const Layer& layer : Layers()) {
-    engine::GameObject* part = engine::GameObject::Create(layer.name, root);
-    part->GetTransform().SetSizeDelta(kCanvasSize);
+    engine::GameObject* part = ui::NewNode(root, layer.name, {}, kCanvasSize);
     if (layer.mirrored) part->GetTransform().SetLocalScale({-1, 1, 1});
     auto* image = part->AddComponent<engine::Image>();
     image->SetRaycastTarget(false);

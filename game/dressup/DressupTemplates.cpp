@@ -12,8 +12,8 @@
 #include "game/dressup/ChoiceButton.h"
 #include "game/dressup/ChoicePanelController.h"
 #include "game/dressup/DressupMenuControl.h"
-#include "game/dressup/DressupWidgets.h"
 #include "game/dressup/PalleteButton.h"
+#include "game/ui/UiFactory.h"
 
 namespace game {
 namespace {
@@ -28,17 +28,17 @@ void Passive(GameObject* object) {
 
 // An item of the grid: a white tile, the item's picture, and the worn mark top right.
 GameObject* BuildChoiceButton(GameObject* parent) {
-  GameObject* root = widgets::MakeImage(parent, "ChoiceButton", "cell", {}, {190, 190});
+  GameObject* root = ui::NewCard(parent, "ChoiceButton", "cell", {}, {190, 190});
   auto* button = root->AddComponent<engine::Button>();
   auto* choice = root->AddComponent<ChoiceButton>();
   choice->button = button;
   choice->cell = ImageOf(root);
-  GameObject* dress = widgets::MakeBox(root, "Dress", {100, 100});
+  GameObject* dress = ui::NewNode(root, "Dress", {}, {100, 100});
   // Pictures are fitted into 100 units; shown half as big again they fill the tile.
   dress->GetTransform().SetLocalScale({1.55f, 1.55f, 1});
   choice->dress = dress->AddComponent<engine::Image>();
   Passive(dress);
-  GameObject* check = widgets::MakeImage(root, "Checkmark", "check_badge", {62, 62}, {70, 70});
+  GameObject* check = ui::NewCard(root, "Checkmark", "check_badge", {62, 62}, {70, 70});
   Passive(check);
   check->SetActive(false);
   choice->checkmark = ImageOf(check);
@@ -47,11 +47,11 @@ GameObject* BuildChoiceButton(GameObject* parent) {
 
 // A colour of the palette strip: a framed swatch.
 GameObject* BuildPalleteButton(GameObject* parent) {
-  GameObject* root = widgets::MakeImage(parent, "PalleteButton", "cell", {}, {96, 96});
+  GameObject* root = ui::NewCard(parent, "PalleteButton", "cell", {}, {96, 96});
   root->GetTransform().SetSizeDelta({96, 96});
   root->AddComponent<engine::Button>();
   auto* pallete = root->AddComponent<PalleteButton>();
-  GameObject* disc = widgets::MakeImage(root, "Icon", "cell", {}, {74, 74});
+  GameObject* disc = ui::NewCard(root, "Icon", "cell", {}, {74, 74});
   disc->GetTransform().SetSizeDelta({74, 74});
   Passive(disc);
   pallete->icon = ImageOf(disc);
@@ -60,20 +60,20 @@ GameObject* BuildPalleteButton(GameObject* parent) {
 
 // A save slot: the card, and the stored clothes drawn small over it.
 GameObject* BuildAvatarSlotButton(GameObject* parent) {
-  GameObject* root = widgets::MakeImage(parent, "AvatarSlotButton", "slotEmpty", {}, {220, 290});
+  GameObject* root = ui::NewCard(parent, "AvatarSlotButton", "slotEmpty", {}, {220, 290});
   root->AddComponent<engine::RectMask2D>();
   root->AddComponent<engine::Button>();
   auto* slot = root->AddComponent<AvatarSlotButton>();
   slot->background = ImageOf(root);
   // Clothes sit in the middle of the avatar's canvas; lift that part into the card.
-  GameObject* clothes = widgets::MakeBox(root, "DressContainer", AvatarTemplate::kCanvasSize, {0, 62});
+  GameObject* clothes = ui::NewNode(root, "DressContainer", {0, 62}, AvatarTemplate::kCanvasSize);
   clothes->GetTransform().SetLocalScale({0.38f, 0.38f, 1});
   slot->dressContainer = clothes;
-  GameObject* bottom = widgets::MakeBox(clothes, "Bottom", AvatarTemplate::kCanvasSize);
+  GameObject* bottom = ui::NewNode(clothes, "Bottom", {}, AvatarTemplate::kCanvasSize);
   slot->bottom = bottom->AddComponent<engine::Image>();
   Passive(bottom);
   bottom->SetActive(false);
-  GameObject* upper = widgets::MakeBox(clothes, "InnerOrDress", AvatarTemplate::kCanvasSize);
+  GameObject* upper = ui::NewNode(clothes, "InnerOrDress", {}, AvatarTemplate::kCanvasSize);
   slot->innerOrDress = upper->AddComponent<engine::Image>();
   Passive(upper);
   upper->SetActive(false);
@@ -82,25 +82,25 @@ GameObject* BuildAvatarSlotButton(GameObject* parent) {
 
 // A big menu button: a card with the menu's picture and name.
 GameObject* BuildBigCategoryButton(GameObject* parent) {
-  GameObject* root = widgets::MakeBox(parent, "DressBigCategoryButton", {300, 230});
-  GameObject* card = widgets::MakeImage(root, "Card", "button_menu", {0, 0}, {330, 210});
+  GameObject* root = ui::NewNode(parent, "DressBigCategoryButton", {}, {300, 230});
+  GameObject* card = ui::NewCard(root, "Card", "button_menu", {0, 0}, {330, 210});
   card->GetTransform().SetSizeDelta({300, 220});
   Passive(card);
   auto* hit = root->AddComponent<engine::Image>();  // the whole card answers the finger
   hit->SetColor({1, 1, 1, 0});
   root->AddComponent<engine::Button>();
-  GameObject* icon = widgets::MakeBox(root, "Icon", {180, 180}, {0, 28});
+  GameObject* icon = ui::NewNode(root, "Icon", {0, 28}, {180, 180});
   icon->GetTransform().SetLocalScale({0.72f, 0.72f, 1});
   icon->AddComponent<engine::Image>();
   Passive(icon);
-  auto* label = widgets::MakeLabel(root, "Label", "", 40, {0, -66}, {280, 60});
+  auto* label = ui::NewLabel(root, "Label", "", 40, {0, -66}, {280, 60});
   label->SetBestFit(true, 24, 40);
   return root;
 }
 
 // A category button of the open menu: the category's tile, tinted idle or selected.
 GameObject* BuildMenuButton(GameObject* parent) {
-  GameObject* root = widgets::MakeBox(parent, "MenuButton", {150, 150});
+  GameObject* root = ui::NewNode(parent, "MenuButton", {}, {150, 150});
   root->AddComponent<engine::Image>();
   root->AddComponent<engine::Button>();
   return root;

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/core/SpriteModel.h"
 #include "game/sound/ButtonSound.h"
 
 namespace game::ui {
@@ -97,28 +98,55 @@ engine::Image* NewShade(GameObject* parent) {
   return shade;
 }
 
-engine::ScrollRect* NewScrollView(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
-                                  bool vertical, float spacing) {
+GameObject* NewCard(GameObject* parent, const std::string& name, const std::string& spriteName, Vector2 at,
+                    Vector2 fallbackSize) {
+  GameObject* node = NewNode(parent, name, at, fallbackSize);
+  auto* image = node->AddComponent<engine::Image>();
+  if (auto found = SpriteModel::Instance().GetUISpriteByName(spriteName)) {
+    image->SetSprite(found);
+    image->SetNativeSize();
+  }
+  return node;
+}
+
+GameObject* NewCardButton(GameObject* parent, const std::string& name, const std::string& spriteName, Vector2 at,
+                          std::function<void()> onClick) {
+  GameObject* node = NewCard(parent, name, spriteName, at, {150, 150});
+  auto* button = node->AddComponent<engine::Button>();
+  if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
+  return node;
+}
+
+engine::Text* NewLabel(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 at,
+                       Vector2 box) {
+  GameObject* node = NewNode(parent, name, at, box);
+  auto* label = node->AddComponent<engine::Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetBold(true);
+  label->SetColor(kInk);
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+engine::ScrollRect* NewScrollArea(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
+                                  bool vertical) {
   GameObject* view = NewNode(parent, name, at, size);
   view->AddComponent<engine::RectMask2D>();
-  view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+  view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});  // drags anywhere in the view scroll it
   GameObject* content = GameObject::Create("Content", view);
   engine::Transform& t = content->GetTransform();
   auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
-  engine::HorizontalOrVerticalLayoutGroup* layout = nullptr;
   if (vertical) {
     t.SetAnchors({0, 1}, {1, 1});
     t.SetPivot({0.5f, 1});
     fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    layout = content->AddComponent<engine::VerticalLayoutGroup>();
   } else {
     t.SetAnchors({0, 0}, {0, 1});
     t.SetPivot({0, 0.5f});
     fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    layout = content->AddComponent<engine::HorizontalLayoutGroup>();
   }
-  layout->spacing = spacing;
-  layout->childAlignment = engine::TextAnchor::MiddleCenter;
   t.SetSizeDelta({0, 0});
   t.SetAnchoredPosition({0, 0});
   auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -126,6 +154,21 @@ engine::ScrollRect* NewScrollView(GameObject* parent, const std::string& name, V
   scroll->horizontal = !vertical;
   scroll->vertical = vertical;
   scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  return scroll;
+}
+
+engine::ScrollRect* NewScrollView(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
+                                  bool vertical, float spacing) {
+  engine::ScrollRect* scroll = NewScrollArea(parent, name, at, size, vertical);
+  GameObject& content = scroll->content.Get()->GetGameObject();
+  engine::HorizontalOrVerticalLayoutGroup* layout = nullptr;
+  if (vertical) {
+    layout = content.AddComponent<engine::VerticalLayoutGroup>();
+  } else {
+    layout = content.AddComponent<engine::HorizontalLayoutGroup>();
+  }
+  layout->spacing = spacing;
+  layout->childAlignment = engine::TextAnchor::MiddleCenter;
   return scroll;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// UiFactory: the small building blocks the game's screen templates are made of (a canvas,
-// an image from the interface atlas, a label, a button with its face), so each factory
-// reads top to bottom like its screen. Positions are anchored positions in the parent.
+// UiFactory: the one kit of small building blocks every screen template of the game is
+// made of (a canvas, an image from the interface atlas, a label, a button with its face,
+// a scroll view, a popup), so each factory reads top to bottom like its screen. Positions
+// are anchored positions in the parent.
 
 #include <functional>
 #include <memory>
@@ -55,10 +56,28 @@ engine::Button* NewButton(engine::GameObject* parent, const std::string& name, c
 // NewShade: a full-screen dimming image that swallows touches to what is behind it.
 engine::Image* NewShade(engine::GameObject* parent);
 
+// The blocks of the dress-up screen and its templates. Their sprites come through the
+// game's sprite model (SpriteModel), which the models share and tests can fill in.
+// NewCard: the sprite at its own size, catching touches (a tile, a panel card, a tool
+// face); a missing sprite leaves a plain rectangle of `fallbackSize` rather than nothing.
+engine::GameObject* NewCard(engine::GameObject* parent, const std::string& name, const std::string& spriteName,
+                            engine::Vector2 at = {}, engine::Vector2 fallbackSize = {100, 100});
+// NewCardButton: a card (150 units when its sprite is missing) that runs `onClick` when
+// pressed; it keeps its colours and makes no sound of its own.
+engine::GameObject* NewCardButton(engine::GameObject* parent, const std::string& name, const std::string& spriteName,
+                                  engine::Vector2 at, std::function<void()> onClick);
+// NewLabel: a centred bold text of one size in `box`, in ink, never shrunk.
+engine::Text* NewLabel(engine::GameObject* parent, const std::string& name, const std::string& text, int size,
+                       engine::Vector2 at, engine::Vector2 box);
+
 // NewScrollView: a clipped scroll view of `size` whose content (a vertical or horizontal
 // layout with `spacing`) grows with its entries; drags anywhere in the view scroll it.
 engine::ScrollRect* NewScrollView(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                                   engine::Vector2 size, bool vertical, float spacing);
+// NewScrollArea: the same view with a content that only grows (scroll->content); the
+// caller puts the layout of its choice (a grid, a padded row) on it.
+engine::ScrollRect* NewScrollArea(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                                  engine::Vector2 size, bool vertical);
 // NewPopupRoot: the root of a popup made at the top of a scene: a canvas above the
 // screen's (kPopupSortingOrder) with a dimming shade.
 inline constexpr int kPopupSortingOrder = 50;
