@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/core/BackButton.h"
 #include "game/core/GameServices.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/AvatarController.h"
@@ -25,6 +24,7 @@
 #include "game/localization/ScreenLabels.h"
 #include "game/photo_booth/GamePlayController.h"
 #include "game/photo_booth/ShareButton.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {

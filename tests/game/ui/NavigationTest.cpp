@@ -9,11 +9,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
-#include "game/core/BackButton.h"
 #include "game/core/ExitButton.h"
 #include "game/core/PlatformControl.h"
 #include "game/core/SceneControl.h"
 #include "game/core/Splash.h"
+#include "game/ui/BackButton.h"
 
 namespace gametest {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/BackButton.h"
+#include "game/ui/BackButton.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
