@@ -1,9 +1,8 @@
 #pragma once
 // AvatarController: one avatar on screen, a stack of 43 images (one per single category,
-// a left and a right one per pair category). It applies the outfit rules — a dress and an
-// inner/bottom exclude each other, the inner and the bottom fall back to their defaults,
-// back hair and tail hair exclude each other, a bare avatar returns to the starting
-// outfit — and keeps the gender's equip status in the game model up to date.
+// a left and a right one per pair category). It shows what its OutfitRules say the avatar
+// wears and, when it is the dress-up screen's avatar (recordsEquipStatus), passes their
+// notes on to the gender's equip status in the game model.
 
 #include <array>
 #include <string>
@@ -12,8 +11,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/core/BaseSpriteModel.h"
 #include "game/dressup/AvatarSlot.h"
+#include "game/dressup/OutfitRules.h"
 
 namespace engine {
 class Image;
@@ -35,11 +34,16 @@ class AvatarController : public engine::Component {
       ribbonBack, leftPointHair, rightPointHair;
 
   std::string gender = "female";
+  // recordsEquipStatus: the dress-up screen's avatar keeps the gender's equip status (and
+  // the pair sides) in the model; a view that only shows an outfit turns it off before
+  // it wakes (in its template).
+  bool recordsEquipStatus = true;
 
   const SingleParts& singleParts() const { return singleParts_; }
   const PairParts& pairsParts() const { return pairsParts_; }
-  const std::string& DefaultInner() const { return defaultInner; }
-  const std::string& DefaultBottom() const { return defaultBottom; }
+  const std::string& DefaultInner() const { return rules_.DefaultInner(); }
+  const std::string& DefaultBottom() const { return rules_.DefaultBottom(); }
+  const OutfitRules::Worn& Worn() const { return rules_.Current(); }
 
   // BasicSetup: takes the gender and its default inner and bottom, then wears the
   // starting outfit.
@@ -62,24 +66,19 @@ class AvatarController : public engine::Component {
   void Awake() override;
 
  private:
-  bool HandleTakeOff(const std::string& category);
-  // FinalCheckOutfit: a bare avatar (no dress, no inner) goes back to the starting
-  // outfit — once: if even that cannot be shown, it stays as it is rather than retrying.
-  void FinalCheckOutfit(bool mayReset = true);
-  void ApplyOutfit(const Outfit& outfit, bool isUpdateEquip, bool mayReset);
-  SpritePtr GetSpriteBy(const std::string& spriteName, const std::string& category, bool isUpdateEqiup);
-  void PutOn(const std::string& category, const std::string& spriteName);
-  void Remove(const std::string& category) { PutOn(category, ""); }
-  bool IsEmpty(const ImageRef& image) const;
+  // Apply: runs `change` on the rules, then shows what changed and records the notes.
+  template <class Change>
+  void Apply(Change&& change);
+  void Show();
+  void Record();
   engine::Image* Single(const std::string& code) const;
   const std::array<ImageRef, 2>* Pair(const std::string& code) const;
-  SingleParts GetSigleParts() const;
+  SingleParts GetSingleParts() const;
   PairParts GetPairParts() const;
 
   SingleParts singleParts_;
   PairParts pairsParts_;
-  std::string defaultBottom;
-  std::string defaultInner;
+  OutfitRules rules_;
 };
 
 }  // namespace game

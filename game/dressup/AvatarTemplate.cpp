@@ -72,7 +72,17 @@ const std::vector<Layer>& Layers() {
 
 }  // namespace
 
-void AvatarTemplate::Register() { engine::Templates::Register(kPath, Build); }
+void AvatarTemplate::Register() {
+  engine::Templates::Register(kPath, Build);
+  engine::Templates::Register(kViewPath, BuildView);
+}
+
+engine::GameObject* AvatarTemplate::BuildView(engine::GameObject* parent) {
+  engine::GameObject* root = Build(parent);
+  // Set before the avatar wakes: the template's objects wake once the tree is built.
+  root->GetComponent<AvatarController>()->recordsEquipStatus = false;
+  return root;
+}
 
 engine::GameObject* AvatarTemplate::Build(engine::GameObject* parent) {
   engine::GameObject* root = ui::NewNode(parent, "Avatar", {}, kCanvasSize);

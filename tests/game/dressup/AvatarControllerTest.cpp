@@ -199,6 +199,22 @@ TEST_F(AvatarTest, EveryNewAvatarSetsThePairModesBackToBoth) {
   EXPECT_EQ(Model().GetCurrentPairMode("male", "sh"), 2);
 }
 
+TEST_F(AvatarTest, AViewShowsAnOutfitAndLeavesTheEquipStatusAndPairModesAlone) {
+  Model().UpdateCurrentPairMode("female", "ey", 0);
+  const Outfit before = Model().CurrentEquipItems("female");
+  engine::GameObject* object = engine::Templates::Instantiate(AvatarTemplate::kViewPath, canvas);
+  ASSERT_NE(object, nullptr);
+  AvatarController* view = object->GetComponent<AvatarController>();
+  view->ChangeOverallOutfit(Outfit{{"dr", "dr_02"}, {"ey_1", "ey_01"}}, true);
+  view->ChangeOutfit("ha", "ha_01", -1);
+  EXPECT_EQ(view->ImageOf("dr")->GetSprite()->name, "dr_02");
+  EXPECT_EQ(view->ImageOf("ey", 1)->GetSprite()->name, "ey_01");
+  EXPECT_EQ(view->ImageOf("ha")->GetSprite()->name, "ha_01");
+  EXPECT_EQ(Model().CurrentEquipItems("female"), before);
+  EXPECT_EQ(Model().GetCurrentPairMode("female", "ey"), 0);
+  EXPECT_EQ(Shown("dr"), "") << "the dress-up avatar shows what it showed";
+}
+
 TEST_F(AvatarTest, TakeOffAllKeepsTheSkin) {
   avatar->ChangeSinglePart("sk", "sk_01");
   avatar->ChangeOutfit("ha", "ha_01", -1);
