@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -117,45 +119,11 @@ class ByteReader {
     if (length > Remaining()) throw Malformed{};
     std::string text(bytes_.substr(pos_, length));
     pos_ += length;
-    if (!IsValidUtf8(text)) throw Malformed{};
+    if (!utf8::IsValid(text)) throw Malformed{};
     return text;
   }
 
  private:
-  static bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-      auto c = static_cast<std::uint8_t>(s[i]);
-      std::size_t extra;
-      std::uint32_t cp;
-      if (c < 0x80) {
-        ++i;
-        continue;
-      } else if ((c & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = c & 0x1F;
-      } else if ((c & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = c & 0x0F;
-      } else if ((c & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = c & 0x07;
-      } else {
-        return false;
-      }
-      if (i + extra >= s.size()) return false;
-      for (std::size_t k = 1; k <= extra; ++k) {
-        auto cc = static_cast<std::uint8_t>(s[i + k]);
-        if ((cc & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (cc & 0x3F);
-      }
-      static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-      if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-      i += extra + 1;
-    }
-    return true;
-  }
-
   std::string_view bytes_;
   std::size_t pos_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "engine/backend/PlatformBackend.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/ui/EventSystem.h"
@@ -137,7 +138,7 @@ void InputField::EditAtCaret(KeyCode key) {
   std::string_view before = std::string_view(text_).substr(0, caret_);
   std::size_t previous = TextLayout::DropLastCodePoint(before).size();
   std::size_t next = caret_;
-  if (next < text_.size()) TextLayout::DecodeUtf8(text_, next);
+  if (next < text_.size()) utf8::Next(text_, next);
   switch (key) {
     case KeyCode::Backspace:
       if (caret_ > 0) Assign(text_.substr(0, previous) + text_.substr(caret_), true, previous);

@@ -1,5 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -51,7 +53,7 @@ std::vector<Cluster> Clusters(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t begin = i;
-    char32_t c = TextLayout::DecodeUtf8(text, i);
+    char32_t c = utf8::Next(text, i);
     if (IsCombining(c) && !clusters.empty()) {
       clusters.back().end = i;
       continue;
@@ -122,36 +124,15 @@ void WrapParagraph(std::string_view p, float maxWidth, const TextLayout::Measure
 
 }  // namespace
 
-char32_t TextLayout::DecodeUtf8(std::string_view text, std::size_t& i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char b0 = byte(i);
-  int length = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t c = length == 1 ? b0 : length == 2 ? (b0 & 0x1F) : length == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-  for (int k = 1; k < length; ++k) {
-    unsigned char b = byte(i + static_cast<std::size_t>(k));
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (b & 0x3F);
-  }
-  i += static_cast<std::size_t>(length);
-  return c;
-}
-
 std::size_t TextLayout::CodePointCount(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) DecodeUtf8(text, i);
+  for (std::size_t i = 0; i < text.size(); ++count) utf8::Next(text, i);
   return count;
 }
 
 std::string_view TextLayout::TruncateCodePoints(std::string_view text, std::size_t count) {
   std::size_t i = 0;
-  for (std::size_t n = 0; n < count && i < text.size(); ++n) DecodeUtf8(text, i);
+  for (std::size_t n = 0; n < count && i < text.size(); ++n) utf8::Next(text, i);
   return text.substr(0, i);
 }
 

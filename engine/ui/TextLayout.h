@@ -21,9 +21,7 @@ class TextLayout {
   // dropped; empty text gives no lines.
   static std::vector<std::string> Wrap(std::string_view text, float maxWidth, const Measure& measure);
 
-  // DecodeUtf8: the code point starting at `text[i]`, advancing `i`; malformed bytes
-  // come back as U+FFFD one byte at a time.
-  static char32_t DecodeUtf8(std::string_view text, std::size_t& i);
+  // Characters are stepped through with engine::utf8 (a malformed byte is one U+FFFD).
   // CodePointCount: characters (code points) in UTF-8 text.
   static std::size_t CodePointCount(std::string_view text);
   // TruncateCodePoints: the first `count` characters.

@@ -3,43 +3,20 @@
 #include <locale.h>
 #include <wctype.h>
 
-#include <cstdint>
 #include <optional>
+
+#include "engine/core/Utf8.h"
 
 namespace game {
 
 namespace {
 
-// The first code point of a UTF-8 text, or nothing when the bytes are not valid UTF-8.
+// The first code point of a UTF-8 text, or nothing when it is empty or malformed.
 std::optional<char32_t> FirstCodePoint(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-  const std::uint8_t lead = byte(0);
-  std::size_t length = 0;
-  char32_t value = 0;
-  if (lead < 0x80) return lead;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    value = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    value = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    value = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() < length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
-    value = (value << 6) | (byte(i) & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  return value;
+  const engine::utf8::Step first = engine::utf8::At(text, 0);
+  if (!first.valid) return std::nullopt;
+  return first.codePoint;
 }
 
 // The C library's Unicode classification, independent of the process's global locale.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "engine/backend/sdl/SdlLeakCheck.h"
 #include "engine/core/Log.h"
 
@@ -17,47 +18,8 @@ constexpr std::size_t kCachedLines = 512;
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    char32_t cp = length == 1 ? lead : length == 2 ? (lead & 0x1Fu) : length == 3 ? (lead & 0x0Fu) : (lead & 0x07u);
-    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (next & 0x3Fu);
-    }
-    if (valid && ((length == 2 && cp < 0x80) || (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000) ||
-                  cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
-      valid = false;
-    if (!valid) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    out.push_back(cp);
-    i += static_cast<std::size_t>(length);
-  }
+  for (std::size_t i = 0; i < text.size();) out.push_back(utf8::Next(text, i));
   return out;
-}
-
-void AppendUtf8(std::string* out, char32_t cp) {
-  if (cp < 0x80) {
-    out->push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
 }
 
 // Characters that draw nothing by design (controls, zero-width marks): never "missing".
@@ -278,7 +240,7 @@ std::vector<SdlFontBackend::Segment> SdlFontBackend::Split(std::string_view utf8
     if (face < 0 || IsInvisible(cp)) face = lastFace >= 0 ? lastFace : FaceFor('a', TextScript::Latin, bold);
     if (segments.empty() || segments.back().face != face || segments.back().script != scripts[i])
       segments.push_back({std::string(), face, scripts[i]});
-    AppendUtf8(&segments.back().utf8, cp);
+    utf8::Append(segments.back().utf8, cp);
     lastFace = face;
   }
   return segments;
