@@ -4,29 +4,6 @@
 
 namespace engine::ads {
 
-HouseRewardedAd::HouseRewardedAd(std::shared_ptr<HouseAdsCore> core) : core_(std::move(core)), id_(core_->NextId()) {}
-
-HouseRewardedAd::~HouseRewardedAd() { core_->Stage().RemoveFullScreen(id_); }
-
-void HouseRewardedAd::LoadAd(const AdRequest&) {
-  if (!state_.Move(State::New, State::Loading)) return;
-  std::weak_ptr<HouseRewardedAd> self = weak_from_this();
-  core_->SimulateLoad([self](bool ok, const std::string& message) {
-    if (auto ad = self.lock()) ad->Finish(ok, message);
-  });
-}
-
-void HouseRewardedAd::Finish(bool ok, const std::string& message) {
-  if (!state_.Move(State::Loading, ok ? State::Loaded : State::Failed)) return;
-  if (ok) {
-    OnAdLoaded.Raise();
-  } else {
-    OnAdFailedToLoad.Raise(message);
-  }
-}
-
-bool HouseRewardedAd::IsLoaded() const { return state_.Is(State::Loaded); }
-
 void HouseRewardedAd::Show() {
   std::weak_ptr<HouseRewardedAd> self = weak_from_this();
   const bool loaded = state_.Move(State::Loaded, State::Showing);
@@ -61,11 +38,6 @@ void HouseRewardedAd::CountdownEnded() {
   if (!state_.EarnOnce()) return;
   core_->Stage().MarkRewardEarned(id_);
   OnUserEarnedReward.Raise(Reward{"reward", 1});
-}
-
-void HouseRewardedAd::Closed() {
-  if (!state_.Move(State::Showing, State::Done)) return;
-  OnAdClosed.Raise();
 }
 
 void HouseRewardedAd::Destroy() {
