@@ -144,24 +144,6 @@ void SetY(engine::Transform& trans, float y) {
   trans.SetLocalPosition(p);
 }
 
-void SetRotationX(engine::Transform& t, float x) {
-  engine::Vector3 e = t.LocalEulerAngles();
-  e.x = x;
-  t.SetLocalEulerAngles(e);
-}
-
-void SetRotationY(engine::Transform& t, float y) {
-  engine::Vector3 e = t.LocalEulerAngles();
-  e.y = y;
-  t.SetLocalEulerAngles(e);
-}
-
-void SetRotationZ(engine::Transform& t, float z) {
-  engine::Vector3 e = t.LocalEulerAngles();
-  e.z = z;
-  t.SetLocalEulerAngles(e);
-}
-
 void SetMinimumLocalScale(engine::Transform& t) { t.SetLocalScale({0.01f, 0.01f, 1.0f}); }
 
 void ExtendSizeDeltaY(engine::Transform& r, float extra) {

@@ -5,7 +5,7 @@
 //   Scrolling    ScrollToTop, ScrollToLeft
 //   Sprites      ChangeSprite, CleanedSprite, GetSprites, TrimAlpha, ResizedSprite,
 //                ResizedSquare, SetSpriteWithMaxHeight, SetSpriteWithMaxWidth
-//   Transforms   local2DPosition, SetY, SetRotationX/Y/Z, SetMinimumLocalScale, ExtendSizeDeltaY
+//   Transforms   local2DPosition, SetY, SetMinimumLocalScale, ExtendSizeDeltaY
 //   Buttons      AddOnlyOneClickListener
 //   Animation    WaitForAnimationToFinish
 //
@@ -83,9 +83,6 @@ void SetSpriteWithMaxWidth(engine::Image* icon, SpritePtr spriteIcon, float maxW
 
 engine::Vector2 local2DPosition(const engine::Transform& trans);
 void SetY(engine::Transform& trans, float y);
-void SetRotationX(engine::Transform& t, float x);
-void SetRotationY(engine::Transform& t, float y);
-void SetRotationZ(engine::Transform& t, float z);
 // SetMinimumLocalScale: (0.01, 0.01, 1), the start size of a popup that grows in.
 void SetMinimumLocalScale(engine::Transform& t);
 void ExtendSizeDeltaY(engine::Transform& r, float extra);

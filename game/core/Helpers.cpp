@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace game {
 namespace {
@@ -67,14 +68,18 @@ std::string ToCommaFormat(std::int64_t wide, std::string_view cultureName) {
 
 std::string CleanedSpriteName(std::string_view name) {
   // One left-to-right pass, as a string replace does: "(Clo(Clone)ne)" keeps one "(Clone)".
-  static constexpr std::string_view kClone = "(Clone)";
+  static constexpr std::string_view kPieces[] = {"(Clone)", "_trim"};
   std::string cleaned;
   for (std::size_t at = 0; at < name.size();) {
-    if (name.substr(at, kClone.size()) == kClone) {
-      at += kClone.size();
-    } else {
-      cleaned += name[at++];
+    bool cut = false;
+    for (std::string_view piece : kPieces) {
+      if (name.substr(at, piece.size()) == piece) {
+        at += piece.size();
+        cut = true;
+        break;
+      }
     }
+    if (!cut) cleaned += name[at++];
   }
   auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
   std::size_t begin = 0;
@@ -82,6 +87,15 @@ std::string CleanedSpriteName(std::string_view name) {
   while (begin < end && isSpace(cleaned[begin])) ++begin;
   while (end > begin && isSpace(cleaned[end - 1])) --end;
   return cleaned.substr(begin, end - begin);
+}
+
+std::vector<std::string> MergedUnique(const std::vector<std::string>& owned, const std::vector<std::string>& added) {
+  std::vector<std::string> merged;
+  std::unordered_set<std::string> seen;
+  for (const auto* source : {&owned, &added})
+    for (const std::string& id : *source)
+      if (seen.insert(id).second) merged.push_back(id);
+  return merged;
 }
 
 }  // namespace game

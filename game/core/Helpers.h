@@ -49,7 +49,12 @@ inline bool IsKeyExistValueNotNullEmpty(const engine::OrderedMap<std::string, st
   return value != nullptr && !value->empty();
 }
 
-// CleanedSpriteName: removes every "(Clone)" from name, then trims white space at both ends.
+// CleanedSpriteName: the name a sprite is known by in the catalogues: every "(Clone)" and
+// "_trim" removed, then white space trimmed at both ends. The one cleaner of sprite names.
 std::string CleanedSpriteName(std::string_view name);
+
+// MergedUnique: the owned ids followed by the added ones, each id once, in first-seen order
+// (the owned and the room items merged the same way).
+std::vector<std::string> MergedUnique(const std::vector<std::string>& owned, const std::vector<std::string>& added);
 
 }  // namespace game

@@ -30,11 +30,9 @@ void AvatarSlotButton::Awake() {
   if (auto* button = GetComponent<engine::Button>()) button->onClick.AddPersistentListener([this] { ChooseAvatar(); });
 }
 
-void AvatarSlotButton::SetContent(const AvatarSlot& x, std::function<void(const AvatarSlot&)> slotAction,
-                                  std::function<void()> closePanel) {
+void AvatarSlotButton::SetContent(const AvatarSlot& x, std::function<void(const AvatarSlot&)> slotAction) {
   item = x;
   clickAction = std::move(slotAction);
-  closePanelAction = std::move(closePanel);
   if (!background) background = GetComponent<engine::Image>();
   SpriteModel& ui = SpriteModel::Instance();
   if (x.Cloth.Empty()) {

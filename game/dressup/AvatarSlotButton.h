@@ -25,9 +25,8 @@ class AvatarSlotButton : public engine::Component {
   engine::Ref<engine::Image> background;
   AvatarSlot item;
   std::function<void(const AvatarSlot&)> clickAction;
-  std::function<void()> closePanelAction;
 
-  void SetContent(const AvatarSlot& x, std::function<void(const AvatarSlot&)> slotAction, std::function<void()> closePanel);
+  void SetContent(const AvatarSlot& x, std::function<void(const AvatarSlot&)> slotAction);
   void ChooseAvatar();
 
  protected:

@@ -23,7 +23,7 @@ void AvatarSlotPanel::Show(const std::string& g, const std::vector<AvatarSlot>& 
       container.Get(), list, AvatarSlotButton::kPath, [this](const AvatarSlot& slot, AvatarSlotButton* button) {
         if (button == nullptr) return;
         button->GetGameObject().SetName("Slot" + std::to_string(slot.SlotId));
-        button->SetContent(slot, [this](const AvatarSlot& chosen) { OnClickUnlockedItem(chosen); }, [this] { Close(); });
+        button->SetContent(slot, [this](const AvatarSlot& chosen) { OnClickUnlockedItem(chosen); });
       });
   ScrollToLeft(scrollRect.Get(), true);
   ShowPanel(nullptr);

@@ -4,27 +4,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/Helpers.h"
 #include "game/core/SpriteModel.h"
 
 namespace game {
-namespace {
-
-std::string CleanName(std::string name) {
-  for (const char* cut : {"_trim", "(Clone)"}) {
-    const std::string piece = cut;
-    for (std::size_t at = name.find(piece); at != std::string::npos; at = name.find(piece)) name.erase(at, piece.size());
-  }
-  const auto first = name.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return "";
-  const auto last = name.find_last_not_of(" \t\r\n");
-  return name.substr(first, last - first + 1);
-}
-
-}  // namespace
-
 void ChoiceButton::SetData(SpritePtr spriteIcon, const std::string& category, bool didEquip,
                            float /*spaceBetweenDressItemInPanel*/) {
-  spriteName = spriteIcon ? CleanName(spriteIcon->name) : "";
+  spriteName = spriteIcon ? CleanedSpriteName(spriteIcon->name) : "";
   categoryName = category;
   ResizedSquare(dress.Get(), spriteIcon, kIconSize, true);
   Selected(didEquip);

@@ -26,7 +26,6 @@ class ChoiceButton : public engine::Component {
   engine::Ref<engine::Image> checkmark;
   engine::Ref<engine::Image> dress;
   engine::Ref<engine::Image> cell;  // the tile behind the picture, pink while worn
-  std::function<void(std::string, std::string)> callback;
 
   const std::string& SpriteName() const { return spriteName; }
   const std::string& CategoryName() const { return categoryName; }

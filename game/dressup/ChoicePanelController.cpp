@@ -108,11 +108,11 @@ void ChoicePanelController::Create(const std::string& gender, const std::string&
 }
 
 engine::GameObject* ChoicePanelController::CreateChild(const std::string& gender, const std::string& category,
-                                                       const SpritePtr& spriteIcon, bool didEquiped) {
+                                                       const SpritePtr& spriteIcon, bool isEquipped) {
   auto* item = AddToParent<ChoiceButton>(container.Get(), ChoiceButton::kPath);
   if (item == nullptr) return nullptr;
-  item->SetData(spriteIcon, category, didEquiped, spaceBetweenDressItemInPanel);
-  if (didEquiped) currentSelectedButton = item;
+  item->SetData(spriteIcon, category, isEquipped, spaceBetweenDressItemInPanel);
+  if (isEquipped) currentSelectedButton = item;
   item->SetAction(gender, [this](const std::string& g, ChoiceButton* b) { OnSelectDress(g, b); });
   return &item->GetGameObject();
 }

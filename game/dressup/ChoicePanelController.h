@@ -51,7 +51,7 @@ class ChoicePanelController : public BasePanel {
   void Create(const std::string& gender, const std::string& category, const SpriteList& spriteList,
               const std::string& equippedSpriteName);
   engine::GameObject* CreateChild(const std::string& gender, const std::string& category, const SpritePtr& spriteIcon,
-                                  bool didEquiped);
+                                  bool isEquipped);
   void OnSelectDress(const std::string& gender, ChoiceButton* selectedButton);
   void OnPairEquipMode(const std::string& gender, int side);
   void OnChangePairEquipment(int side) { OnPairEquipMode(currentGender, side); }

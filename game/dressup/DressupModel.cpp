@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/CatalogueMissing.h"
+#include "game/core/Helpers.h"
 #include "game/core/PlayerFiles.h"
 #include "game/core/PutBackRecord.h"
 #include "game/core/SaveManager.h"
@@ -59,15 +60,7 @@ void DressupModel::AddNewCloset(const std::string& item) {
 }
 
 void DressupModel::AddClosetItems(const std::vector<std::string>& items) {
-  std::vector<std::string> merged;
-  std::unordered_set<std::string> seen;
-  const std::vector<std::string>* sources[] = {&closet.AvailableIds, &items};
-  for (const auto* source : sources) {
-    for (const auto& id : *source) {
-      if (seen.insert(id).second) merged.push_back(id);
-    }
-  }
-  closet.AvailableIds = std::move(merged);
+  closet.AvailableIds = MergedUnique(closet.AvailableIds, items);
   UpdateCloset();
 }
 

@@ -168,7 +168,7 @@ SpriteList MainGameModel::GetRoomItemByCategory(const std::string& category) {
   return roomModel->GetItemByCategory(category);
 }
 std::string MainGameModel::GetLastTimeBackgroundName() { return roomModel->GetLastTimeBackgroundName(); }
-std::string MainGameModel::ChangBackground() { return roomModel->ChangBackground(); }
+std::string MainGameModel::ChangeBackground() { return roomModel->ChangeBackground(); }
 
 // --- Sprite lookups -------------------------------------------------------------------
 

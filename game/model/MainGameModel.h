@@ -101,7 +101,7 @@ class MainGameModel {
   // --- Room ----------------------------------------------------------------------------
   SpriteList GetRoomItemByCategory(const std::string& category);
   std::string GetLastTimeBackgroundName();
-  std::string ChangBackground();
+  std::string ChangeBackground();
 
   // --- Sprite lookups ------------------------------------------------------------------
   // GetSpriteBy: the sprite in the catalogue of "female", "male" or "room"; null otherwise.

@@ -47,15 +47,7 @@ void RoomModel::AddNewItem(const std::string& item) {
 }
 
 void RoomModel::SaveData(const std::vector<std::string>& items) {
-  std::vector<std::string> merged;
-  std::unordered_set<std::string> seen;
-  const std::vector<std::string>* sources[] = {&userRoom.AvailableItems, &items};
-  for (const auto* source : sources) {
-    for (const auto& name : *source) {
-      if (seen.insert(name).second) merged.push_back(name);
-    }
-  }
-  userRoom.AvailableItems = std::move(merged);
+  userRoom.AvailableItems = MergedUnique(userRoom.AvailableItems, items);
   UpdateRoom();
 }
 
@@ -67,7 +59,7 @@ std::string RoomModel::GetLastTimeBackgroundName() const {
   return SaveManager::LoadIdString(kLastTimeAtBackground, "");
 }
 
-std::string RoomModel::ChangBackground() {
+std::string RoomModel::ChangeBackground() {
   const SpriteList backgrounds = GetItemByCategory(BACKGROUND);
   if (backgrounds.empty()) {
     currentBackgroundIndex = 0;

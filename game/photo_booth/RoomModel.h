@@ -38,9 +38,9 @@ class RoomModel : public BaseSpriteModel {
   void AddNewItem(const std::string& item);
   void SaveData(const std::vector<std::string>& items);
   std::string GetLastTimeBackgroundName() const;
-  // ChangBackground: the next owned background, remembered as the last one. With no owned
+  // ChangeBackground: the next owned background, remembered as the last one. With no owned
   // background the one shown last stays (empty when there never was one).
-  std::string ChangBackground();
+  std::string ChangeBackground();
 
   const UserRoom& Room() const { return userRoom; }
   // PutBackRoom: the room as it was before a money operation that failed (see PutBackRecord).

@@ -129,7 +129,7 @@ TEST_F(SetupTest, MissingAtlasLeavesTheModelEmptyButWorking) {
   ASSERT_TRUE(model->IsReady());
   EXPECT_TRUE(model->GetRoomItemByCategory("bg").empty());
   EXPECT_EQ(model->GetSpriteBy("room", "bg_01"), nullptr);
-  EXPECT_EQ(model->ChangBackground(), "");
+  EXPECT_EQ(model->ChangeBackground(), "");
 }
 
 // A damaged player file is kept aside, then replaced by the default.
@@ -197,7 +197,7 @@ TEST_F(SetupTest, RestartReadsBackTheSameState) {
     model->AddMoney("coin", 1234);
     model->ExchangeMoney("diamond");
     for (int i = 0; i < 30; ++i) model->DoGacha();
-    model->ChangBackground();
+    model->ChangeBackground();
     model->BonusOnReview();
   }
   auto before = world.ReadPlayerFile("pocketSavedFileName.json");

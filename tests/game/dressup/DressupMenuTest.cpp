@@ -394,7 +394,7 @@ TEST_F(DressupMenuTest, SlotPreviews) {
   };
   for (const Case& c : cases) {
     auto* button = engine::Templates::Instantiate(AvatarSlotButton::kPath, canvas)->GetComponent<AvatarSlotButton>();
-    button->SetContent(AvatarSlot(1, c.cloth, "female"), nullptr, nullptr);
+    button->SetContent(AvatarSlot(1, c.cloth, "female"), nullptr);
     EXPECT_EQ(button->background->GetSprite()->name, c.background);
     EXPECT_EQ(shown(button->innerOrDress.Get()), c.upper);
     EXPECT_EQ(shown(button->bottom.Get()), c.lower);

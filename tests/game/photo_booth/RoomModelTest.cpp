@@ -42,23 +42,23 @@ TEST_F(RoomTest, BackgroundCycleStartsAtTheSecondEveryRun) {
   model->RoomItems().AddNewItem("bg_03");
   std::vector<std::string> cycle;
   for (int i = 0; i < 4; ++i) {
-    cycle.push_back(model->ChangBackground());
+    cycle.push_back(model->ChangeBackground());
     EXPECT_EQ(model->GetLastTimeBackgroundName(), cycle.back());
   }
   EXPECT_EQ(cycle, (std::vector<std::string>{"bg_02", "bg_03", "bg_01", "bg_02"}));
   auto again = world.Restart();
   EXPECT_EQ(again->GetLastTimeBackgroundName(), "bg_02");
-  EXPECT_EQ(again->ChangBackground(), "bg_02");  // the index is not stored
+  EXPECT_EQ(again->ChangeBackground(), "bg_02");  // the index is not stored
 }
 
 TEST_F(RoomTest, NoOwnedBackgroundKeepsTheLastOne) {
   world.WritePlayerFile("RoomJsonFileName.json", R"({"AvailableItems":["obj_01"]})");
   auto model = world.Start();
-  EXPECT_EQ(model->ChangBackground(), "");
+  EXPECT_EQ(model->ChangeBackground(), "");
   SaveManager::SaveIdString("kLastTimeAtBackground", "bg_02");
-  EXPECT_EQ(model->ChangBackground(), "bg_02");
+  EXPECT_EQ(model->ChangeBackground(), "bg_02");
   model->RoomItems().AddNewItem("bg_01");
-  EXPECT_EQ(model->ChangBackground(), "bg_01");
+  EXPECT_EQ(model->ChangeBackground(), "bg_01");
 }
 
 }  // namespace
