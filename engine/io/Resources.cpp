@@ -160,19 +160,22 @@ float Resources::PreferredScale() { return preferredScale.load(); }
 void Resources::UnloadAll() {
   // No runtime, nothing cached: the caches went with their runtimes.
   if (!Runtime::HasCurrent()) return;
-  Cache& cache = TheCache();
-  std::map<std::string, std::shared_ptr<SpriteAtlas>> atlases;
-  std::map<std::string, std::shared_ptr<Texture>> textures;
+  TheCache().Clear();
+}
+
+void ResourceCache::Clear() {
+  std::map<std::string, std::shared_ptr<SpriteAtlas>> droppedAtlases;
+  std::map<std::string, std::shared_ptr<Texture>> droppedTextures;
   {
-    std::lock_guard<std::mutex> lock(cache.mutex);
-    atlases.swap(cache.atlases);
-    textures.swap(cache.textures);
-    cache.clips.clear();
+    std::lock_guard<std::mutex> lock(mutex);
+    droppedAtlases.swap(atlases);
+    droppedTextures.swap(textures);
+    clips.clear();
   }
-  for (auto& [key, atlas] : atlases)
+  for (auto& [key, atlas] : droppedAtlases)
     for (const std::shared_ptr<Sprite>& sprite : atlas->GetSprites())
       if (sprite->texture) sprite->texture->ReleaseBackendTexture();
-  for (auto& [key, texture] : textures) texture->ReleaseBackendTexture();
+  for (auto& [key, texture] : droppedTextures) texture->ReleaseBackendTexture();
 }
 
 }  // namespace engine

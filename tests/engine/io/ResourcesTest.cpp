@@ -7,6 +7,8 @@
 #include "../audio/FakeAudio.h"  // NOLINT: shared fake
 #include "../render/TestImages.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/null/NullBackend.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/DataPaths.h"
 
 namespace engine {
@@ -124,6 +126,29 @@ TEST_F(ResourcesTest, LoadsAreCachedAndMissingOrBrokenFilesGiveNull) {
   EXPECT_EQ(Resources::LoadTexture("Room/Backgrounds/bg_99"), nullptr);
   WriteFile(Root() / "1x" / "NotPng.png", "GIF89a");
   EXPECT_EQ(Resources::LoadTexture("NotPng"), nullptr);
+}
+
+TEST_F(ResourcesTest, EachRuntimeCachesItsOwnArtAndLetsGoOfItsRendererCopiesWhenItEnds) {
+  AddAtlas("1x", "UIAtlas", 1.0f, 8);
+  NullRenderBackend renderer;
+  std::shared_ptr<SpriteAtlas> held;
+  {
+    Runtime runtime({nullptr, &renderer});
+    held = Resources::LoadAtlas("UIAtlas");
+    ASSERT_NE(held, nullptr);
+    Texture& page = *held->GetSprite("s")->texture;
+    ASSERT_NE(page.Acquire(renderer), nullptr);
+    page.Acquire(renderer);
+    EXPECT_EQ(renderer.TexturesCreated(), 1);
+    {
+      Runtime other;
+      EXPECT_NE(Resources::LoadAtlas("UIAtlas"), held) << "another runtime loads its own";
+    }
+    EXPECT_EQ(Resources::LoadAtlas("UIAtlas"), held);
+  }
+  // The game model may still hold the atlas; its page was let go with the runtime.
+  held->GetSprite("s")->texture->Acquire(renderer);
+  EXPECT_EQ(renderer.TexturesCreated(), 2);
 }
 
 TEST_F(ResourcesTest, AudioClipsLoadSilentWithoutABackendAndDecodeWithOne) {
