@@ -20,7 +20,7 @@ void Waistband(cairo_t* cr, const Landmarks& l, double y, const Color& c, double
 }
 
 void FrillShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
-  TrouserSpec s;
+  TrouserCut s;
   s.topY = l.waistY + 14;
   s.hemY = l.crotchY + 36;
   s.ease = 10;
@@ -34,7 +34,7 @@ void FrillShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void BoyShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
-  TrouserSpec s;
+  TrouserCut s;
   s.topY = l.waistY + 10;
   s.hemY = l.crotchY + 56;
   s.ease = 10;
@@ -48,7 +48,7 @@ void BoyShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void FlaredSkirt(cairo_t* cr, const Landmarks& l, const Color& c) {
-  SkirtSpec s;
+  SkirtCut s;
   s.topY = l.waistY - 4;
   s.hemY = l.crotchY + 56;
   s.flare = 56;
@@ -65,7 +65,7 @@ void FlaredSkirt(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void PleatedSkirt(cairo_t* cr, const Landmarks& l, const Color& c) {
-  SkirtSpec s;
+  SkirtCut s;
   s.topY = l.waistY - 2;
   s.hemY = l.crotchY + 40;
   s.flare = 34;
@@ -87,7 +87,7 @@ void PleatedSkirt(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void LongTrousers(cairo_t* cr, const Landmarks& l, const Color& c, double flare, bool crease) {
-  TrouserSpec s;
+  TrouserCut s;
   s.topY = l.waistY + 4;
   s.hemY = l.ankleY - 4;
   s.ease = 9;
@@ -108,7 +108,7 @@ void LongTrousers(cairo_t* cr, const Landmarks& l, const Color& c, double flare,
 }
 
 void CargoShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
-  TrouserSpec s;
+  TrouserCut s;
   s.topY = l.waistY + 8;
   s.hemY = l.kneeY - 14;
   s.ease = 12;
@@ -126,7 +126,7 @@ void CargoShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void Joggers(cairo_t* cr, const Landmarks& l, const Color& c) {
-  TrouserSpec s;
+  TrouserCut s;
   s.topY = l.waistY + 6;
   s.hemY = l.ankleY - 18;
   s.ease = 14;

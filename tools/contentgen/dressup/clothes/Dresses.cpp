@@ -15,7 +15,7 @@ using namespace swatch;
 
 const Color kLace = draw::Hex("#FFFDF8");
 
-void SkirtFolds(cairo_t* cr, const Landmarks& l, const SkirtSpec& s, const Color& c, int n) {
+void SkirtFolds(cairo_t* cr, const Landmarks& l, const SkirtCut& s, const Color& c, int n) {
   const double top = TorsoHalf(l, s.topY + 20, s.ease), hem = TorsoHalf(l, l.hipY, s.ease) + s.flare;
   for (int i = 1; i < n; ++i) {
     const double f = -1 + 2.0 * i / n;
@@ -29,7 +29,7 @@ void FairyDress(cairo_t* cr, const Landmarks& l, const Color& c) {
     const ArmFrame f = ArmAt(l, 0.27);
     Scallops(ctx, f.x - f.half - 14, f.x + f.half + 10, f.y - 4, 6, kLace);
   });
-  SkirtSpec s;
+  SkirtCut s;
   s.topY = l.waistY - 6;
   s.hemY = l.kneeY - 36;
   s.flare = 78;
@@ -38,7 +38,7 @@ void FairyDress(cairo_t* cr, const Landmarks& l, const Color& c) {
   Scallops(cr, Lx(hemHalf) - 6, kCenterX + hemHalf + 6, s.hemY + 8, 9, kLace);
   Cloth(cr, Skirt(l, s), c);
   SkirtFolds(cr, l, s, c, 6);
-  BodiceSpec b;
+  BodiceCut b;
   b.neckHalf = l.neckHalfW + 2;
   b.neckDepth = 14;
   b.hemY = l.waistY + 8;
@@ -61,14 +61,14 @@ void FairyDress(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void Sundress(cairo_t* cr, const Landmarks& l, const Color& c) {
-  SkirtSpec s;
+  SkirtCut s;
   s.topY = l.waistY - 10;
   s.hemY = l.kneeY - 10;
   s.flare = 52;
   s.wave = 6;
   Cloth(cr, Skirt(l, s), c);
   SkirtFolds(cr, l, s, c, 4);
-  BodiceSpec b;
+  BodiceCut b;
   b.strapHalf = 7;
   b.neckDepth = 54;
   b.hemY = l.waistY;
@@ -93,13 +93,13 @@ void Sundress(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void BallGown(cairo_t* cr, const Landmarks& l, const Color& c) {
-  SkirtSpec s;
+  SkirtCut s;
   s.topY = l.waistY - 8;
   s.hemY = l.ankleY + 8;
   s.flare = 130;
   s.wave = 12;
   // An underskirt of tulle peeking below the hem.
-  Cloth(cr, Skirt(l, SkirtSpec{s.topY + 100, s.hemY + 14, s.flare + 8, 0, 8, s.ease}), Tone(c, 0.55));
+  Cloth(cr, Skirt(l, SkirtCut{s.topY + 100, s.hemY + 14, s.flare + 8, 0, 8, s.ease}), Tone(c, 0.55));
   Cloth(cr, Skirt(l, s), c);
   SkirtFolds(cr, l, s, c, 7);
   // Sparkles scattered over the skirt.
@@ -108,7 +108,7 @@ void BallGown(cairo_t* cr, const Landmarks& l, const Color& c) {
     draw::FillPath(cr, [&](cairo_t* ctx) { draw::SparklePath(ctx, kCenterX + p[0], p[1], 22); },
                    draw::WithAlpha(draw::kWhite, 0.9));
   }
-  BodiceSpec b;
+  BodiceCut b;
   b.strapHalf = 4;
   b.neckDepth = 48;
   b.hemY = l.waistY + 10;
@@ -131,12 +131,12 @@ void BallGown(cairo_t* cr, const Landmarks& l, const Color& c) {
 void Overalls(cairo_t* cr, const Landmarks& l, const Color& c) {
   const Color tee = draw::Hex("#FBF8F5");
   BothSides(cr, [&](cairo_t* ctx) { Cloth(ctx, Sleeve(l, 0, 0.3, 5, 5), tee); });
-  BodiceSpec t;
+  BodiceCut t;
   t.neckHalf = l.neckHalfW + 6;
   t.neckDepth = 18;
   t.hemY = l.waistY + 20;
   Cloth(cr, Bodice(l, t), tee);
-  TrouserSpec s;
+  TrouserCut s;
   s.topY = l.waistY - 10;
   s.hemY = l.ankleY - 30;
   s.ease = 12;
@@ -168,7 +168,7 @@ void Overalls(cairo_t* cr, const Landmarks& l, const Color& c) {
 
 void Suit(cairo_t* cr, const Landmarks& l, const Color& c) {
   const Color shirt = draw::Hex("#FBF8F5"), tie = draw::Hex("#EE7F8A");
-  TrouserSpec s;
+  TrouserCut s;
   s.topY = l.waistY + 4;
   s.hemY = l.ankleY - 4;
   s.ease = 9;
@@ -181,7 +181,7 @@ void Suit(cairo_t* cr, const Landmarks& l, const Color& c) {
                 Pt{f.x - f.nx * 16, f.y - f.ny * 16 + 6, true}, Pt{f.x + f.nx * 16, f.y + f.ny * 16 + 6, true}},
           shirt, 2.5);
   });
-  BodiceSpec j;
+  BodiceCut j;
   j.neckHalf = l.neckHalfW + 4;
   j.neckDepth = 120;
   j.vNeck = true;
@@ -219,7 +219,7 @@ void Robe(cairo_t* cr, const Landmarks& l, const Color& c, bool flowers) {
                 Pt{e.x + e.half + 16, e.y + 30, true}, Pt{a.x + 40, a.y + 60}},
           c);
   });
-  BodiceSpec b;
+  BodiceCut b;
   b.neckHalf = l.neckHalfW + 2;
   b.neckDepth = 110;
   b.vNeck = true;
@@ -267,7 +267,7 @@ void Robe(cairo_t* cr, const Landmarks& l, const Color& c, bool flowers) {
 
 void Prince(cairo_t* cr, const Landmarks& l, const Color& c) {
   const Color white = draw::Hex("#FBF8F5"), gold = draw::Hex("#F4CF6B");
-  TrouserSpec s;
+  TrouserCut s;
   s.topY = l.waistY + 4;
   s.hemY = l.ankleY - 4;
   s.ease = 8;
@@ -276,7 +276,7 @@ void Prince(cairo_t* cr, const Landmarks& l, const Color& c) {
     Cloth(ctx, Sleeve(l, 0, 0.94, 7, 2), c);
     Cloth(ctx, ArmBand(l, 0.88, 0.97, 9), gold, 3);
   });
-  BodiceSpec t;
+  BodiceCut t;
   t.neckHalf = l.neckHalfW + 2;
   t.neckDepth = 10;
   t.hemY = l.crotchY + 40;

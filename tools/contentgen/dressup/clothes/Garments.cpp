@@ -4,7 +4,7 @@
 
 namespace contentgen::dressup::clothes {
 
-std::vector<Pt> Bodice(const Landmarks& l, const BodiceSpec& s) {
+std::vector<Pt> Bodice(const Landmarks& l, const BodiceCut& s) {
   const double neckTop = l.shoulderY - 18;
   std::vector<Pt> left;
   left.push_back(Pt{kCenterX, neckTop + s.neckDepth, s.vNeck || s.strapHalf > 0});
@@ -32,7 +32,7 @@ std::vector<Pt> Bodice(const Landmarks& l, const BodiceSpec& s) {
   return draw::Symmetric(left, kCenterX);
 }
 
-std::vector<Pt> Skirt(const Landmarks& l, const SkirtSpec& s) {
+std::vector<Pt> Skirt(const Landmarks& l, const SkirtCut& s) {
   std::vector<Pt> left;
   left.push_back(Pt{kCenterX, s.topY - 4});
   left.push_back(Pt{Lx(TorsoHalf(l, s.topY, s.ease)), s.topY, true});
@@ -72,23 +72,23 @@ LegEdges EdgesAt(const Landmarks& l, double y, double half) {
   return {c - half, std::fmin(c + half, kCenterX - kLegGap)};
 }
 
-LegEdges HemEdges(const Landmarks& l, const TrouserSpec& s) {
+LegEdges HemEdges(const Landmarks& l, const TrouserCut& s) {
   return EdgesAt(l, s.hemY, LegHalf(l, s.hemY, s.ease) + s.hemFlare);
 }
 
 }  // namespace
 
-double TrouserHemHalf(const Landmarks& l, const TrouserSpec& s) {
+double TrouserHemHalf(const Landmarks& l, const TrouserCut& s) {
   const LegEdges e = HemEdges(l, s);
   return (e.inner - e.outer) / 2;
 }
 
-double TrouserHemCenter(const Landmarks& l, const TrouserSpec& s) {
+double TrouserHemCenter(const Landmarks& l, const TrouserCut& s) {
   const LegEdges e = HemEdges(l, s);
   return (e.inner + e.outer) / 2;
 }
 
-std::vector<Pt> Trousers(const Landmarks& l, const TrouserSpec& s) {
+std::vector<Pt> Trousers(const Landmarks& l, const TrouserCut& s) {
   std::vector<Pt> left;
   left.push_back(Pt{kCenterX, s.topY - 2});
   left.push_back(Pt{Lx(TorsoHalf(l, s.topY, s.ease)), s.topY, true});

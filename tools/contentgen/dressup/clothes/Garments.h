@@ -9,7 +9,7 @@
 
 namespace contentgen::dressup::clothes {
 
-struct BodiceSpec {
+struct BodiceCut {
   double neckHalf = 34;    // half-width of the neck opening at the base of the neck
   double neckDepth = 22;   // how far the neckline dips at the centre
   bool vNeck = false;      // a pointed neckline instead of a round one
@@ -19,9 +19,9 @@ struct BodiceSpec {
   double ease = 6;         // cloth over skin
   double hemCurve = 0;     // the hem's centre drops by this much (rounded hems)
 };
-std::vector<Pt> Bodice(const Landmarks& l, const BodiceSpec& cut);
+std::vector<Pt> Bodice(const Landmarks& l, const BodiceCut& cut);
 
-struct SkirtSpec {
+struct SkirtCut {
   double topY = 660;      // waistband
   double hemY = 840;
   double flare = 40;      // hem half-width beyond the hips
@@ -29,18 +29,18 @@ struct SkirtSpec {
   double wave = 0;        // > 0: a soft wavy hem (flared skirts)
   double ease = 8;
 };
-std::vector<Pt> Skirt(const Landmarks& l, const SkirtSpec& cut);
+std::vector<Pt> Skirt(const Landmarks& l, const SkirtCut& cut);
 
-struct TrouserSpec {
+struct TrouserCut {
   double topY = 664;      // waistband
   double hemY = 1090;     // leg openings
   double ease = 8;        // cloth over the legs
   double hemFlare = 0;    // wider openings (wide-leg cuts, shorts)
 };
-std::vector<Pt> Trousers(const Landmarks& l, const TrouserSpec& cut);
+std::vector<Pt> Trousers(const Landmarks& l, const TrouserCut& cut);
 
 // The centre of the left leg opening of Trousers() and its half-width, for cuffs and hems.
-double TrouserHemHalf(const Landmarks& l, const TrouserSpec& cut);
-double TrouserHemCenter(const Landmarks& l, const TrouserSpec& cut);
+double TrouserHemHalf(const Landmarks& l, const TrouserCut& cut);
+double TrouserHemCenter(const Landmarks& l, const TrouserCut& cut);
 
 }  // namespace contentgen::dressup::clothes

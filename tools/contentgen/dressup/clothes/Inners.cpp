@@ -29,7 +29,7 @@ void Cuffs(cairo_t* cr, const Landmarks& l, double t, const Color& c, double eas
 }
 
 void Camisole(cairo_t* cr, const Landmarks& l, const Color& c) {
-  BodiceSpec s;
+  BodiceCut s;
   s.strapHalf = 5;
   s.neckDepth = 58;
   s.hemY = l.waistY + 42;
@@ -40,7 +40,7 @@ void Camisole(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void TankTop(cairo_t* cr, const Landmarks& l, const Color& c) {
-  BodiceSpec s;
+  BodiceCut s;
   s.strapHalf = 12;
   s.neckDepth = 44;
   s.hemY = l.hipY - 10;
@@ -53,7 +53,7 @@ void TankTop(cairo_t* cr, const Landmarks& l, const Color& c) {
 
 void Tee(cairo_t* cr, const Landmarks& l, const Color& c, bool male) {
   Sleeves(cr, l, 0.3, c, 0, 6);
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 6;
   s.neckDepth = 20;
   s.hemY = male ? l.hipY : l.waistY + 46;
@@ -81,7 +81,7 @@ void Tee(cairo_t* cr, const Landmarks& l, const Color& c, bool male) {
 void PuffBlouse(cairo_t* cr, const Landmarks& l, const Color& c) {
   Sleeves(cr, l, 0.26, c, 12, 2);
   Cuffs(cr, l, 0.3, draw::Hex("#FFFDF8"), 5);
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 2;
   s.neckDepth = 16;
   s.hemY = l.waistY + 48;
@@ -103,7 +103,7 @@ void Sailor(cairo_t* cr, const Landmarks& l, const Color& c) {
   const Color white = draw::Hex("#FBF8F5");
   Sleeves(cr, l, 0.32, white, 2, 4);
   Cuffs(cr, l, 0.34, c, 6);
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 4;
   s.neckDepth = 70;
   s.vNeck = true;
@@ -128,7 +128,7 @@ void Sailor(cairo_t* cr, const Landmarks& l, const Color& c) {
 void CollarShirt(cairo_t* cr, const Landmarks& l, const Color& c) {
   Sleeves(cr, l, 0.96, c, 0, 2);
   Cuffs(cr, l, 0.98, c, 6);
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 4;
   s.neckDepth = 36;
   s.vNeck = true;
@@ -167,7 +167,7 @@ void StripedTee(cairo_t* cr, const Landmarks& l, const Color& c) {
   };
   BothSides(cr, [&](cairo_t* ctx) { stripes(ctx, Outline(Sleeve(l, 0, 0.94, 5, 2))); });
   Cuffs(cr, l, 0.97, c, 6);
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 8;
   s.neckDepth = 14;
   s.hemY = l.hipY + 4;
@@ -179,7 +179,7 @@ void StripedTee(cairo_t* cr, const Landmarks& l, const Color& c) {
 void Turtleneck(cairo_t* cr, const Landmarks& l, const Color& c) {
   Sleeves(cr, l, 0.96, c, 0, 3);
   Cuffs(cr, l, 0.98, Tone(c, -0.08), 7);
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 4;
   s.neckDepth = 4;
   s.hemY = l.waistY + 50;
@@ -203,7 +203,7 @@ void Turtleneck(cairo_t* cr, const Landmarks& l, const Color& c) {
 void Polo(cairo_t* cr, const Landmarks& l, const Color& c) {
   Sleeves(cr, l, 0.3, c, 0, 6);
   Cuffs(cr, l, 0.32, Tone(c, -0.1), 6);
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 6;
   s.neckDepth = 26;
   s.vNeck = true;

@@ -19,7 +19,7 @@ constexpr double kCapLift = 20;
 
 // The left front panel of an open garment: the bodice's left half with its centre edge
 // moved out by gapTop at the neckline and gapBottom at the hem.
-std::vector<Pt> OpenPanel(const Landmarks& l, const BodiceSpec& cut, double gapTop, double gapBottom) {
+std::vector<Pt> OpenPanel(const Landmarks& l, const BodiceCut& cut, double gapTop, double gapBottom) {
   const std::vector<Pt> all = Bodice(l, cut);
   std::vector<Pt> panel;
   for (size_t i = 0; i < all.size(); ++i) {
@@ -56,7 +56,7 @@ void HemBand(cairo_t* cr, const std::vector<Pt>& shape, double hemY, const Color
 
 void Cardigan(cairo_t* cr, const Landmarks& l, const Color& c, bool male) {
   LongSleeves(cr, l, c, Tone(c, -0.1), !male);
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 10;
   s.neckDepth = 90;
   s.vNeck = true;
@@ -82,7 +82,7 @@ void Bolero(cairo_t* cr, const Landmarks& l, const Color& c) {
     const ArmFrame f = ArmAt(l, 0.33);
     Scallops(ctx, f.x - f.half - 18, f.x + f.half + 12, f.y - 8, 6, Tone(c, 0.5));
   });
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 8;
   s.neckDepth = 40;
   s.hemY = l.chestY + 34;
@@ -99,7 +99,7 @@ void Bolero(cairo_t* cr, const Landmarks& l, const Color& c) {
 
 void Hoodie(cairo_t* cr, const Landmarks& l, const Color& c, bool male) {
   LongSleeves(cr, l, c, Tone(c, -0.1), !male);
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 6;
   s.neckDepth = 18;
   s.hemY = l.hipY + 20;
@@ -131,7 +131,7 @@ void Hoodie(cairo_t* cr, const Landmarks& l, const Color& c, bool male) {
 
 void Jacket(cairo_t* cr, const Landmarks& l, const Color& c) {
   LongSleeves(cr, l, c, Tone(c, -0.15));
-  BodiceSpec s;
+  BodiceCut s;
   s.neckHalf = l.neckHalfW + 8;
   s.neckDepth = 30;
   s.hemY = l.hipY + 24;
@@ -154,7 +154,7 @@ void Jacket(cairo_t* cr, const Landmarks& l, const Color& c) {
 }
 
 void SweaterVest(cairo_t* cr, const Landmarks& l, const Color& c) {
-  BodiceSpec s;
+  BodiceCut s;
   s.strapHalf = 16;
   s.neckDepth = 80;
   s.vNeck = true;
