@@ -89,6 +89,19 @@ TEST(CatalogBuilder, FreeListStartsWithTheStartingOutfitThenTheFirstColourOfStar
   EXPECT_EQ(room, (std::vector<std::string>{"bg_01", "obj_01", "pet_01"}));
 }
 
+TEST(CatalogBuilder, StarterColoursGiveTheFirstColoursOfAFreeFamilyWhichTheShopThenSkips) {
+  Json rules = Rules();
+  rules["dressup"]["dr"]["starterColours"] = 2;
+  rules["dressup"]["ha"]["starter"] = 2;
+  rules["dressup"]["ha"]["starterColours"] = 3;  // more than a lone item has: just the item
+  const auto files = BuildCatalogues(Inputs(), rules);
+  const auto free = FileOf(files, "female_ClosetMaster.json")["Free"].get<std::vector<std::string>>();
+  for (const char* name : {"dr_01", "dr_02", "ha_01", "ha_02"}) EXPECT_TRUE(Contains(free, name)) << name;
+  for (const char* name : {"dr_03", "dr_04", "ha_03"}) EXPECT_FALSE(Contains(free, name)) << name;
+  const std::vector<std::string> sold = Names(FileOf(files, "shopMaster.json")["FemaleItems"]);
+  EXPECT_EQ(sold, (std::vector<std::string>{"ha_03", "dr_03"}));
+}
+
 TEST(CatalogBuilder, ShopSellsWhatIsNeitherFreeNorAGachaPrizeAtTheTierPrice) {
   const auto files = BuildCatalogues(Inputs(), Rules());
   const auto shop = FileOf(files, "shopMaster.json");
@@ -150,6 +163,7 @@ TEST(CatalogBuilder, RefusesRulesThatCannotBeFollowed) {
       {"weight below one lot", [](Json& r) { r["gacha"]["exclusiveWeight"] = 0.04; }},
       {"category of the art without a rule", [](Json& r) { r["dressup"].erase("dr"); }},
       {"negative starter", [](Json& r) { r["dressup"]["ha"]["starter"] = -1; }},
+      {"no starter colour", [](Json& r) { r["dressup"]["ha"]["starterColours"] = 0; }},
       {"no price tiers", [](Json& r) { r.erase("values"); }},
       {"pack without currency", [](Json& r) { r["packs"] = Json::array({{{"identifier", "P"}, {"image", "pack_01"}}}); }},
   };

@@ -22,6 +22,7 @@ struct CategoryRule {
   std::string currency;      // "coin" or "diamond"
   bool large = false;        // rarer in the gacha
   int starter = 0;           // families given to a new player; -1 = all items
+  int starterColours = 1;    // colours of each starter family given with it
 };
 
 struct Rules {
@@ -56,6 +57,8 @@ CategoryRule ReadCategoryRule(const std::string& code, const Json& entry, const 
   } else {
     Fail(code + ": starter must be a count or \"all\"");
   }
+  rule.starterColours = entry.value("starterColours", 1);
+  if (rule.starterColours < 1) Fail(code + ": starterColours must be at least 1");
   if (!rule.sold) return rule;
   const std::string tier = Member(entry, "tier").get<std::string>();
   if (!values.contains(tier)) Fail(code + ": unknown tier " + tier);
@@ -187,11 +190,13 @@ Kind DressupKind(const std::string& gender, std::vector<DressupItemInfo> infos, 
     if (code == "sk" && rules.skinsFree) continue;
     const auto& items = kind.byCategory[code];
     if (items.empty()) continue;
-    const int starter = kind.RuleOf(code).starter;
+    const CategoryRule& rule = kind.RuleOf(code);
     int given = 0;
     for (const auto& family : Families(items)) {
-      if (starter >= 0 && given >= starter) break;
-      kind.AddFree(family.front()->name);
+      if (rule.starter >= 0 && given >= rule.starter) break;
+      // A free family's palette opens with its first few colours; the rest are to be found.
+      const std::size_t colours = std::min(family.size(), static_cast<std::size_t>(rule.starterColours));
+      for (std::size_t i = 0; i < colours; ++i) kind.AddFree(family[i]->name);
       ++given;
     }
     // A family's last colour is the gacha's prize when the family is large enough.
