@@ -15,14 +15,16 @@ using draw::Pt;
 enum class Shine { Dots, Star, Heart };
 
 // Offsets from the eye centre. The outer corner is on the left (away from the nose).
+// The default is open and bright: the white rises well above the iris, so the upper lash
+// never covers the iris's top and both highlights show.
 struct EyeStyle {
-  Pt outer{-38, -4};
-  Pt topOuter{-22, -26};
-  Pt topInner{12, -30};
-  Pt inner{36, -14};
-  Pt bottomInner{22, 22};
-  Pt bottomOuter{-16, 26};
-  double irisRx = 22, irisRy = 28;
+  Pt outer{-40, -4};
+  Pt topOuter{-24, -36};
+  Pt topInner{12, -40};
+  Pt inner{37, -16};
+  Pt bottomInner{24, 26};
+  Pt bottomOuter{-18, 30};
+  double irisRx = 24, irisRy = 31;
   Pt irisAt{3, 3};
   double lash = 8;       // upper lash thickness at the outer end
   bool flick = true;     // the lash's upturned flick at the outer corner
@@ -59,7 +61,7 @@ void Highlights(cairo_t* cr, double ix, double iy, const EyeStyle& s) {
 
 // The shapes are laid out at a compact size and drawn a little larger, so the eyes read as
 // big and expressive while the offsets stay easy to reason about.
-constexpr double kEyeScale = 1.15;
+constexpr double kEyeScale = 1.2;
 
 void EyeAtScale(cairo_t* cr, const Landmarks& L, const Color& iris, const EyeStyle& s);
 
@@ -152,19 +154,19 @@ std::vector<ItemDef> Eyes(bool male) {
   EyeStyle round;
   EyeStyle almond = round;
   almond.outer = {-38, 2};
-  almond.topOuter = {-18, -22};
-  almond.topInner = {14, -24};
+  almond.topOuter = {-18, -27};
+  almond.topInner = {14, -30};
   almond.inner = {36, -18};
   almond.bottomInner = {18, 16};
   almond.bottomOuter = {-18, 22};
-  almond.irisRy = 24;
+  almond.irisRy = 25;
   EyeStyle sleepy = round;
   sleepy.lid = 14;
   sleepy.lash = 9;
   EyeStyle sparkle = round;
   sparkle.shine = Shine::Star;
-  sparkle.irisRx = 23;
-  sparkle.irisRy = 29;
+  sparkle.irisRx = 25;
+  sparkle.irisRy = 32;
   EyeStyle heart = round;
   heart.shine = Shine::Heart;
   EyeStyle droopy = round;
@@ -194,19 +196,19 @@ std::vector<ItemDef> Eyes(bool male) {
     sharp.irisRy = 20;
     AddSilhouettes(out, "ey", male,
                    {{"ey_round", Style(round), Colors({"brown", "blue", "green"})},
-                    {"ey_sharp", Style(sharp), Colors({"grey", "amber", "red"})},
-                    {"ey_calm", Style(sleepy), Colors({"brown", "violet", "grey"})},
                     {"ey_bright", Style(sparkle), Colors({"blue", "amber", "green"})},
+                    {"ey_sharp", Style(sharp), Colors({"grey", "amber", "red"})},
                     {"ey_gentle", Style(droopy), Colors({"brown", "blue", "violet"})},
-                    {"ey_almond", Style(almond), Colors({"green", "red", "pink"})}});
+                    {"ey_almond", Style(almond), Colors({"green", "red", "pink"})},
+                    {"ey_calm", Style(sleepy), Colors({"brown", "violet", "grey"})}});
   } else {
     AddSilhouettes(out, "ey", male,
                    {{"ey_round", Style(round), Colors({"brown", "blue", "green", "violet"})},
-                    {"ey_almond", Style(almond), Colors({"amber", "green", "grey"})},
-                    {"ey_sleepy", Style(sleepy), Colors({"brown", "violet", "pink"})},
                     {"ey_sparkle", Style(sparkle), Colors({"blue", "pink", "amber"})},
+                    {"ey_almond", Style(almond), Colors({"amber", "green", "grey"})},
                     {"ey_heart", Style(heart), Colors({"pink", "red", "violet"})},
-                    {"ey_droopy", Style(droopy), Colors({"brown", "blue", "grey"})}});
+                    {"ey_droopy", Style(droopy), Colors({"brown", "blue", "grey"})},
+                    {"ey_sleepy", Style(sleepy), Colors({"brown", "violet", "pink"})}});
   }
   return out;
 }

@@ -18,11 +18,12 @@ struct SkinTone {
 
 const std::vector<SkinTone>& SkinTones() {
   static const std::vector<SkinTone> tones{
+      // The skin button steps through these in order: neighbours differ at a glance.
       {"#FFE3D3", "#FFA7B4"},  // porcelain
-      {"#FAD0B2", "#F79AA4"},  // peach
-      {"#E8B48A", "#E98A8C"},  // honey
-      {"#C98E64", "#D9787A"},  // caramel
+      {"#E2A97C", "#E98A8C"},  // honey
       {"#9B6446", "#C8626E"},  // cocoa
+      {"#FAD0B2", "#F79AA4"},  // peach
+      {"#C98E64", "#D9787A"},  // caramel
       {"#6F4634", "#B4566A"},  // deep
       {"#E4DAF6", "#F2A2D0"},  // moonlight (fantasy)
   };
