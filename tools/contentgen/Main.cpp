@@ -1,6 +1,9 @@
 // frillora-contentgen: generates every asset the game loads.
 //
 //   frillora-contentgen --out DIR [--content DIR]   write Resources/ and StreamingAssets/ into DIR
+//   frillora-contentgen --check                     report each gender's cuts per category against
+//                                                   their goals, recoloured cuts and items outside
+//                                                   their category's region; status 1 on a finding
 //   frillora-contentgen --contact-sheets DIR [--content DIR]
 //                                                   write preview sheets (PNG) into DIR: every
 //                                                   wardrobe category on the avatar, outfits,
@@ -24,6 +27,7 @@
 #include "tools/contentgen/catalog/WardrobeGroups.h"
 #include "tools/contentgen/dressup/ContactSheets.h"
 #include "tools/contentgen/dressup/ItemDef.h"
+#include "tools/contentgen/dressup/WardrobeCheck.h"
 #include "tools/contentgen/ui/DesktopIcons.h"
 #include "tools/contentgen/ui/InterfaceSheet.h"
 #include "tools/contentgen/ui/UiParts.h"
@@ -67,9 +71,31 @@ void Generate(const fs::path& out) {
   WriteDataFiles(resources, streaming);
 }
 
+// Prints the content check of both genders; true when nothing was found.
+bool CheckContent() {
+  bool clean = true;
+  for (const std::string gender : {"female", "male"}) {
+    const dressup::WardrobeReport report = dressup::CheckWardrobe(dressup::AllItems(gender));
+    std::printf("%s: cuts/items per category:", gender.c_str());
+    for (const auto& [code, items] : report.items) {
+      std::printf(" %s %d/%d", code.c_str(), report.cuts.count(code) ? report.cuts.at(code) : 0, items);
+    }
+    std::printf("\n");
+    const auto list = [&](const char* what, const std::vector<std::string>& findings) {
+      for (const std::string& finding : findings) std::printf("%s: %s: %s\n", gender.c_str(), what, finding.c_str());
+      clean = clean && findings.empty();
+    };
+    list("below goal", report.belowGoal);
+    list("recolour", report.recolours);
+    list("out of region", report.outOfRegion);
+  }
+  return clean;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: frillora-contentgen --out DIR [--content DIR]\n"
+               "       frillora-contentgen --check\n"
                "       frillora-contentgen --contact-sheets DIR [--content DIR]\n"
                "       frillora-contentgen --desktop-icons DIR\n");
   return 2;
@@ -79,11 +105,14 @@ int Usage() {
 
 int main(int argc, char** argv) {
   fs::path out, sheets, icons;
+  bool check = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--out" && hasValue) {
       out = argv[++i];
+    } else if (arg == "--check") {
+      check = true;
     } else if (arg == "--contact-sheets" && hasValue) {
       sheets = argv[++i];
     } else if (arg == "--desktop-icons" && hasValue) {
@@ -95,7 +124,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (out.empty() && sheets.empty() && icons.empty()) return Usage();
+  if (out.empty() && sheets.empty() && icons.empty() && !check) return Usage();
 
   try {
     catalog::RegisterWardrobeGroups();
@@ -106,6 +135,7 @@ int main(int argc, char** argv) {
       dressup::WriteContactSheets(sheets);
       if (std::getenv("FRILLORA_CONTENT_DIR") != nullptr) ui::WriteInterfaceSheet(sheets);
     }
+    if (check && !CheckContent()) return 1;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("frillora-contentgen: done in %.1f s\n", seconds);

@@ -5,11 +5,13 @@
 // returns its items for one gender; DressupAtlases() and DressupItems(gender) gather them
 // all, sort them by name and check the naming rules.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tools/contentgen/ArtTypes.h"
 #include "tools/contentgen/Modules.h"
+#include "tools/contentgen/draw/Color.h"
 
 namespace contentgen::dressup {
 
@@ -19,6 +21,9 @@ struct ItemDef {
   // The item's sprite first (named info.name, drawn on the 600 x 1200 avatar canvas, pivot
   // 0.5/0.5), then any extra sprites it owns (a skin's "icon_sk_NN" swatch).
   std::vector<SpriteDef> sprites;
+  // The item's cut drawn in any main colour, when it has one: the content check paints every
+  // cut in one colour to compare silhouettes without their colours.
+  std::function<void(cairo_t*, const draw::Color&)> cut;
 };
 
 // Skins, hair layers, face items and head accessories: sk, bh, fh, ph, mh, th, ey, eb, mo, ch,

@@ -26,6 +26,7 @@ void AddSilhouettes(std::vector<ItemDef>& out, const std::string& code, bool mal
       item.info.category = code;
       const ColoredDraw drawFn = s.draw;
       const draw::Color c = s.plain;
+      item.cut = [drawFn, &L](cairo_t* cr, const draw::Color& any) { drawFn(cr, L, any); };
       item.sprites.push_back(AvatarSprite(item.info.name, [drawFn, &L, c](cairo_t* cr) { drawFn(cr, L, c); }));
       out.push_back(std::move(item));
       continue;
@@ -39,6 +40,7 @@ void AddSilhouettes(std::vector<ItemDef>& out, const std::string& code, bool mal
       item.info.hexColor = draw::ToHex(draw::Hex(color.hex));
       const ColoredDraw drawFn = s.draw;
       const draw::Color c = draw::Hex(color.hex);
+      item.cut = [drawFn, &L](cairo_t* cr, const draw::Color& any) { drawFn(cr, L, any); };
       item.sprites.push_back(AvatarSprite(item.info.name, [drawFn, &L, c](cairo_t* cr) { drawFn(cr, L, c); }));
       out.push_back(std::move(item));
     }

@@ -45,6 +45,7 @@ void CategoryBuilder::Add(const std::string& family, const Swatch& colour, Paint
   item.gender = male_ ? "male" : "female";
   const Landmarks l = landmarks_;
   const draw::Color c = draw::Hex(colour.hex);
+  item.cut = [paint, l](cairo_t* cr, const draw::Color& any) { paint(cr, l, any); };
   item.sprites.push_back(
       AvatarSprite(item.info.name, [paint = std::move(paint), l, c](cairo_t* cr) { paint(cr, l, c); }));
   out_.push_back(std::move(item));
