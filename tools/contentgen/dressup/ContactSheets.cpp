@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ struct Wardrobe {
   std::string gender;
   std::map<std::string, const SpriteDef*> sprites;              // by name
   std::map<std::string, std::vector<std::string>> byCategory;   // code -> item names in name order
+  std::map<std::string, std::string> colourOf;                   // name -> colour name ("" when none)
 };
 
 // Categories whose items are small and on the head: their sheets zoom in on the face.
@@ -146,6 +149,48 @@ std::vector<std::pair<std::string, Outfit>> Outfits(const Wardrobe& w) {
   return outfits;
 }
 
+// Complete outfits drawn at random with a fixed seed, so the same sheet comes back until the
+// wardrobe changes: every layer gets a chance to meet every other.
+std::vector<std::pair<std::string, Outfit>> RandomOutfits(const Wardrobe& w, unsigned seed, int count) {
+  std::mt19937 random(seed);
+  const auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
+  static const std::set<std::string> hair{"fh", "bh", "th", "mh", "ph"};
+  const auto wear = [&](Outfit& outfit, const std::string& code) {
+    const auto items = w.byCategory.find(code);
+    if (items == w.byCategory.end() || items->second.empty()) return;
+    // A player matches the hair layers' colour, so the random looks do too.
+    const std::string hairColour = hair.count(code) && outfit.count("fh") ? w.colourOf.at(outfit.at("fh")) : "";
+    std::vector<std::string> choices;
+    for (const std::string& name : items->second) {
+      if (name == "in_00" || name == "bo_00") continue;
+      if (!hairColour.empty() && w.colourOf.at(name) != hairColour) continue;
+      choices.push_back(name);
+    }
+    if (choices.empty()) return;
+    Wear(outfit, code, choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(random)]);
+  };
+  std::vector<std::pair<std::string, Outfit>> outfits;
+  for (int n = 0; n < count; ++n) {
+    Outfit outfit = BaseOutfit(w);
+    for (const char* code : {"sk", "fh", "ey", "eb", "mo", "sh"}) wear(outfit, code);
+    wear(outfit, chance(0.75) ? "bh" : "th");
+    if (chance(0.4)) {
+      wear(outfit, "dr");
+    } else {
+      for (const char* code : {"in", "bo"}) wear(outfit, code);
+      if (chance(0.6)) wear(outfit, "to");
+    }
+    for (const auto& [code, p] : std::vector<std::pair<const char*, double>>{
+             {"so", 0.5}, {"ch", 0.5}, {"ha", 0.35}, {"hr", 0.2}, {"rb", 0.15}, {"ea", 0.3}, {"ho", 0.1},
+             {"gs", 0.2}, {"fa", 0.08}, {"ne", 0.3}, {"ba", 0.15}, {"wi", 0.15}, {"ta", 0.1}, {"gl", 0.15},
+             {"fp", 0.15}, {"mh", 0.2}, {"ph", 0.2}}) {
+      if (chance(p)) wear(outfit, code);
+    }
+    outfits.emplace_back("#" + std::to_string(n + 1), outfit);
+  }
+  return outfits;
+}
+
 }  // namespace
 
 void WriteContactSheets(const std::filesystem::path& dir) {
@@ -157,12 +202,18 @@ void WriteContactSheets(const std::filesystem::path& dir) {
     for (const ItemDef& item : items) {
       w.sprites[item.info.name] = &item.sprites.front();
       w.byCategory[item.info.category].push_back(item.info.name);
+      w.colourOf[item.info.name] = item.info.colorName;
     }
     std::vector<std::string> codes;
     for (const auto& [code, names] : w.byCategory) codes.push_back(code);
-    bake::ParallelFor(codes.size() + 1, [&](size_t i) {
+    bake::ParallelFor(codes.size() + 2, [&](size_t i) {
       if (i == codes.size()) {
         WriteSheet(dir / (gender + "_outfits.png"), gender + " outfits", Outfits(w), w, false);
+        return;
+      }
+      if (i == codes.size() + 1) {
+        WriteSheet(dir / (gender + "_random_outfits.png"), gender + " · 20 random outfits (seed 16)",
+                   RandomOutfits(w, 16, 20), w, false);
         return;
       }
       const std::string& code = codes[i];
