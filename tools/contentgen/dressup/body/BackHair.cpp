@@ -169,6 +169,90 @@ void MaleSpiky(cairo_t* cr, const Landmarks&, const Color& c) {
   PaintBack(cr, outline, {Strand(146, 250, 146, 440, -6), Strand(176, 420, 186, 500, 4)}, c);
 }
 
+// How a straight fall of hair is cut: the length, the width over the shoulders, the locks
+// along its end and how the end runs from the sides to the centre.
+struct FallCut {
+  double endY = 720;        // where the outermost lock's notch sits
+  double outerX = 118;      // the outer edge over the shoulders (left side)
+  int locks = 4;            // locks along the end, side to centre
+  double tipDrop = 50;      // how far each lock's point hangs below its notches
+  double slant = 0;         // > 0: the centre is shorter (an A-line); < 0: longer (a V-cut)
+  double bulge = 6;         // roundness of the locks
+  std::vector<double> layers;  // heights where a shorter layer steps out along the side
+  double wave = 0;          // > 0: the side edge waves in and out by this much
+};
+
+void Fall(cairo_t* cr, const FallCut& cut, const Color& c) {
+  std::vector<Pt> outer{{kX, 84}, {236, 90}, {184, 114}, {148, 158}, {130, 220}, {124, 300}};
+  const double sideEnd = cut.endY - 40;
+  std::vector<double> stops;
+  for (double y = 380; y < sideEnd; y += 90) stops.push_back(y);
+  int n = 0;
+  for (double y : stops) {
+    const double waveX = cut.wave > 0 ? (n++ % 2 == 0 ? -cut.wave : cut.wave) : 0;
+    const double x = 124 + (cut.outerX - 124) * std::min(1.0, (y - 300) / 200.0) + waveX;
+    for (double layer : cut.layers) {
+      if (layer > y - 90 && layer <= y) {
+        // The layer's end: a point jutting out, then the longer hair below it tucked in.
+        outer.push_back(Pt{x - 14, layer, true});
+        outer.push_back(Pt{x + 12, layer + 6});
+      }
+    }
+    outer.push_back(Pt{x, y});
+  }
+  outer.push_back(Pt{cut.outerX, sideEnd});
+  std::vector<Pt> run;
+  const double span = kX - cut.outerX;
+  for (int i = 0; i < cut.locks; ++i) {
+    const double f0 = static_cast<double>(i) / cut.locks, f1 = (i + 0.5) / cut.locks;
+    run.push_back(Pt{cut.outerX + span * f0, cut.endY - cut.slant * f0});
+    run.push_back(Pt{cut.outerX + span * f1 + (i == 0 ? 6 : 0), cut.endY - cut.slant * f1 + cut.tipDrop});
+  }
+  run.back() = Pt{kX, cut.endY - cut.slant + cut.tipDrop * 0.8};
+  const auto outline = BackOutline(outer, run, cut.bulge);
+  const double strandEnd = cut.endY - cut.slant * 0.3;
+  PaintBack(cr, outline,
+            {Strand(150, 380, cut.outerX + 26, strandEnd - 10, -6), Strand(178, 480, 190, strandEnd + 10, 4)}, c);
+}
+
+ColoredDraw FallOf(FallCut cut) {
+  return [cut](cairo_t* cr, const Landmarks&, const Color& c) { Fall(cr, cut, c); };
+}
+
+// A round cloud of curls ending at endY, spreading to outerX.
+ColoredDraw CurlCloud(double endY, double outerX, double swell) {
+  return [endY, outerX, swell](cairo_t* cr, const Landmarks&, const Color& c) {
+    std::vector<Pt> left{{kX, 82}, {236, 88}};
+    const double mid = (endY + 300) / 2;
+    Append(left, Curls({{190, 104}, {144, 150}, {outerX + 10, 226}, {outerX, 316}, {outerX - 4, mid},
+                        {outerX + 8, endY - 50}, {outerX + 60, endY}, {226, endY + 14}, {kX, endY + 18}},
+                       swell));
+    const auto outline = draw::Symmetric(left, kX);
+    PaintBack(cr, outline, {{{150, 330}, {136, mid - 20}, {150, endY - 40}}}, c);
+  };
+}
+
+FallCut Cut(double endY, double outerX, int locks, double tipDrop, double slant = 0, double bulge = 6) {
+  FallCut cut;
+  cut.endY = endY;
+  cut.outerX = outerX;
+  cut.locks = locks;
+  cut.tipDrop = tipDrop;
+  cut.slant = slant;
+  cut.bulge = bulge;
+  return cut;
+}
+
+FallCut Layered(FallCut cut, std::vector<double> layers) {
+  cut.layers = std::move(layers);
+  return cut;
+}
+
+FallCut Waved(FallCut cut, double wave) {
+  cut.wave = wave;
+  return cut;
+}
+
 }  // namespace
 
 std::vector<ItemDef> BackHair(bool male) {
@@ -179,14 +263,28 @@ std::vector<ItemDef> BackHair(bool male) {
                     {"bh_shaggy", MaleShaggy, HairSet(1)},
                     {"bh_long", MaleLong, HairSet(2)},
                     {"bh_wolf", MaleWolf, HairSet(3)},
-                    {"bh_spiky", MaleSpiky, HairSet(4)}});
+                    {"bh_spiky", MaleSpiky, HairSet(4)},
+                    {"bh_nape", FallOf(Cut(400, 138, 4, 22, 0, 4)), HairSet(0)},
+                    {"bh_bowl", FallOf(Cut(452, 126, 5, 12, 0, 3)), HairSet(1)},
+                    {"bh_vcut", FallOf(Cut(560, 132, 3, 44, -70, 5)), HairSet(2)},
+                    {"bh_curls", CurlCloud(470, 112, 16), HairSet(3)},
+                    {"bh_waves", FallOf(Waved(Cut(600, 120, 4, 36), 10)), HairSet(4)},
+                    {"bh_layers", FallOf(Layered(Cut(640, 124, 4, 40), {430, 540})), HairSet(0)},
+                    {"bh_ronin", FallOf(Cut(820, 122, 4, 40, 0, 5)), HairSet(1)}});
   } else {
     AddSilhouettes(out, "bh", male,
                    {{"bh_long", LongStraight, HairSet(0)},
                     {"bh_wavy", Wavy, HairSet(1)},
                     {"bh_bob", Bob, HairSet(2)},
                     {"bh_flip", Flipped, HairSet(3)},
-                    {"bh_curly", Curly, HairSet(4)}});
+                    {"bh_curly", Curly, HairSet(4)},
+                    {"bh_hime", FallOf(Cut(960, 114, 4, 14, 0, 3)), HairSet(0)},
+                    {"bh_layered", FallOf(Layered(Cut(660, 112, 4, 46), {440, 560})), HairSet(1)},
+                    {"bh_lob", FallOf(Cut(560, 126, 3, 30)), HairSet(2)},
+                    {"bh_aline", FallOf(Cut(660, 108, 4, 40, 110)), HairSet(3)},
+                    {"bh_fluffy", CurlCloud(540, 96, 20), HairSet(4)},
+                    {"bh_mermaid", FallOf(Waved(Cut(980, 100, 5, 56), 16)), HairSet(0)},
+                    {"bh_feather", FallOf(Cut(780, 106, 6, 60, 20, 4)), HairSet(1)}});
   }
   return out;
 }

@@ -144,6 +144,42 @@ void Quiff(cairo_t* cr, const Color& c) {
   HairShine(cr, lock, 322, 196, 84, 90, 9, c, 3.95, 5.1);
 }
 
+// Choppy bangs: uneven locks of different lengths, a textured cut.
+void Choppy(cairo_t* cr, const Color& c, double tipY) {
+  const auto outline = SymmetricFront(tipY, {{174, (tipY + 296) / 2}, {178, 290}},
+                                      {{180, 238}, Pt{190, 282}, {204, 240}, Pt{218, 264}, {232, 236}, Pt{248, 286},
+                                       {262, 240}, Pt{280, 262}, {kX, 244}},
+                                      3);
+  PaintFront(cr, outline, Mirrored({Strand(252, 150, 246, 276, 4), Strand(206, 164, 190, 270, 5)}), c);
+}
+
+// A micro fringe high on the forehead, with the sides left long.
+void Micro(cairo_t* cr, const Color& c, double tipY) {
+  const auto outline = SymmetricFront(tipY, {{170, (tipY + 280) / 2}, {172, 262}, {174, 226}},
+                                      {{176, 206}, Pt{188, 226}, {204, 208}, Pt{222, 228}, {242, 206}, Pt{262, 226},
+                                       {282, 208}, Pt{kX, 224}},
+                                      3);
+  PaintFront(cr, outline, Mirrored({Strand(246, 132, 238, 214, 3), Strand(198, 150, 186, 214, 3)}), c);
+}
+
+// Heart-shaped bangs: two longer locks meeting over the nose, shorter towards the temples.
+void HeartBangs(cairo_t* cr, const Color& c, double tipY) {
+  const auto outline = SymmetricFront(tipY, {{174, (tipY + 300) / 2}, {178, 292}},
+                                      {{180, 236}, Pt{194, 256}, {212, 230}, Pt{238, 272}, {258, 232}, Pt{292, 290},
+                                       {kX, 240}},
+                                      6);
+  PaintFront(cr, outline, Mirrored({Strand(286, 150, 284, 276, 6), Strand(236, 150, 232, 262, 6)}), c);
+}
+
+// A centre parting with no bangs: the hair falls to both sides from a line on the crown.
+void CentrePart(cairo_t* cr, const Color& c, double tipY) {
+  const auto outline = draw::Symmetric(
+      {{kX, 92}, {236, 98}, {182, 124}, {148, 174}, {136, 240}, {140, 310}, {152, (tipY + 310) / 2 + 8},
+       Pt{162, tipY}, {172, (tipY + 300) / 2}, {176, 290}, {182, 236}, {214, 196}, {262, 178}, Pt{kX, 160}},
+      kX);
+  PaintFront(cr, outline, Mirrored({Strand(292, 150, 216, 214, 10), Strand(270, 120, 186, 212, 12)}), c);
+}
+
 }  // namespace
 
 std::vector<ItemDef> FrontHair(bool male) {
@@ -156,7 +192,17 @@ std::vector<ItemDef> FrontHair(bool male) {
                     {"fh_parted", [](cairo_t* cr, const Landmarks&, const Color& c) { Parted(cr, c, 360); },
                      HairSet(2)},
                     {"fh_crop", [](cairo_t* cr, const Landmarks&, const Color& c) { Crop(cr, c); }, HairSet(3)},
-                    {"fh_quiff", [](cairo_t* cr, const Landmarks&, const Color& c) { Quiff(cr, c); }, HairSet(4)}});
+                    {"fh_quiff", [](cairo_t* cr, const Landmarks&, const Color& c) { Quiff(cr, c); }, HairSet(4)},
+                    {"fh_buzz", [](cairo_t* cr, const Landmarks&, const Color& c) { Micro(cr, c, 318); }, HairSet(0)},
+                    {"fh_curtain", [](cairo_t* cr, const Landmarks&, const Color& c) { Parted(cr, c, 450); },
+                     HairSet(1)},
+                    {"fh_messy", [](cairo_t* cr, const Landmarks&, const Color& c) { Choppy(cr, c, 356); }, HairSet(2)},
+                    {"fh_slick", [](cairo_t* cr, const Landmarks&, const Color& c) { CombedBack(cr, c); }, HairSet(3)},
+                    {"fh_emo", [](cairo_t* cr, const Landmarks&, const Color& c) { Swept(cr, c, 420, 284); },
+                     HairSet(4)},
+                    {"fh_fringe", [](cairo_t* cr, const Landmarks&, const Color& c) { Blunt(cr, c, 350); }, HairSet(0)},
+                    {"fh_middle", [](cairo_t* cr, const Landmarks&, const Color& c) { CentrePart(cr, c, 372); },
+                     HairSet(1)}});
   } else {
     AddSilhouettes(out, "fh", male,
                    {{"fh_blunt", [](cairo_t* cr, const Landmarks&, const Color& c) { Blunt(cr, c, 410); }, HairSet(0)},
@@ -167,7 +213,20 @@ std::vector<ItemDef> FrontHair(bool male) {
                     {"fh_wispy", [](cairo_t* cr, const Landmarks&, const Color& c) { Wispy(cr, c, 470); },
                      HairSet(3)},
                     {"fh_combed", [](cairo_t* cr, const Landmarks&, const Color& c) { CombedBack(cr, c); },
-                     HairSet(4)}});
+                     HairSet(4)},
+                    {"fh_bobbangs", [](cairo_t* cr, const Landmarks&, const Color& c) { Blunt(cr, c, 352); },
+                     HairSet(0)},
+                    {"fh_curtain", [](cairo_t* cr, const Landmarks&, const Color& c) { Parted(cr, c, 520); },
+                     HairSet(1)},
+                    {"fh_choppy", [](cairo_t* cr, const Landmarks&, const Color& c) { Choppy(cr, c, 440); },
+                     HairSet(2)},
+                    {"fh_micro", [](cairo_t* cr, const Landmarks&, const Color& c) { Micro(cr, c, 450); }, HairSet(3)},
+                    {"fh_deepside", [](cairo_t* cr, const Landmarks&, const Color& c) { Swept(cr, c, 480, 290); },
+                     HairSet(4)},
+                    {"fh_heart", [](cairo_t* cr, const Landmarks&, const Color& c) { HeartBangs(cr, c, 430); },
+                     HairSet(0)},
+                    {"fh_middle", [](cairo_t* cr, const Landmarks&, const Color& c) { CentrePart(cr, c, 470); },
+                     HairSet(1)}});
   }
   return out;
 }
