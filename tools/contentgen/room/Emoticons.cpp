@@ -146,6 +146,10 @@ std::vector<Feeling> Feelings() {
       {"#FFE08A", Eyes::Wide, Mouth::Oh, false, false, true},        // surprised
       {"#FFB7A3", Eyes::Angry, Mouth::Flat, false, false, false},    // cross
       {"#FFE8C2", Eyes::Stars, Mouth::Cat, true, false, false},      // starry-eyed
+      {"#D9F2E4", Eyes::Closed, Mouth::Smile, true, false, false},   // content
+      {"#FFE08A", Eyes::Happy, Mouth::Open, false, false, true},     // relieved
+      {"#E6DAFF", Eyes::Wide, Mouth::Frown, false, true, false},     // teary
+      {"#FFD3DE", Eyes::Wink, Mouth::Cat, true, false, false},       // playful
   };
 }
 

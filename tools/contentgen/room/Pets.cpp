@@ -19,7 +19,7 @@ constexpr double HEAD_R = 98;
 constexpr double BODY_Y = 250;
 
 enum class Ears { Pointy, Floppy, Long, Round, Tuft, Panda };
-enum class Tail { Curl, Wag, Puff, None };
+enum class Tail { Curl, Wag, Puff, Brush, None };
 
 struct Animal {
   const char* fur;
@@ -96,6 +96,16 @@ void Pet(cairo_t* cr, const Animal& a) {
     case Tail::Puff:
       Shaded(cr, [&](cairo_t* k) { Ellipse(k, CX + 92, BODY_Y + 40, 30, 30); }, Hex(a.belly), ShadeStyle{4, 4, false});
       break;
+    case Tail::Brush: {
+      // A big bushy tail sweeping up beside the body, with a pale tip.
+      const std::vector<Pt> tail{{CX + 60, BODY_Y + 60}, {CX + 136, BODY_Y + 30}, {CX + 150, BODY_Y - 50},
+                                 {CX + 126, BODY_Y - 112, true}, {CX + 104, BODY_Y - 40}, {CX + 70, BODY_Y + 10}};
+      Shaded(cr, [&](cairo_t* k) { SmoothClosed(k, tail); }, fur, ShadeStyle{6, 4, false});
+      Plain(cr, [&](cairo_t* k) {
+        SmoothClosed(k, {{CX + 116, BODY_Y - 72}, {CX + 146, BODY_Y - 66}, {CX + 126, BODY_Y - 110, true}});
+      }, Hex(a.belly), 0);
+      break;
+    }
     case Tail::None:
       break;
   }
@@ -148,6 +158,10 @@ std::vector<Animal> Animals() {
       {"#FFE57A", "#FFF6C8", "#FFE57A", Ears::Tuft, Tail::None, true, false},      // chick
       {"#FFFFFF", "#FFFFFF", "#5B5566", Ears::Panda, Tail::None, false, true},     // panda
       {"#C9C3DA", "#F4F1FA", "#FFC2CF", Ears::Pointy, Tail::Curl, false, false},   // grey kitten
+      {"#F49A5E", "#FFF4EA", "#FFD9C4", Ears::Pointy, Tail::Brush, false, false},  // fox cub
+      {"#C29774", "#F2DCC4", "#E7B9A0", Ears::Round, Tail::None, false, false},    // bear cub
+      {"#FFF7EE", "#FFFFFF", "#F6C9B8", Ears::Floppy, Tail::Puff, false, false},   // lamb
+      {"#D6CBEF", "#FFFFFF", "#F8C6DA", Ears::Long, Tail::Puff, false, false},     // lilac bunny
   };
 }
 
