@@ -1,6 +1,7 @@
 // Bottoms: shorts, skirts and trousers, from the plain default up.
 
 #include "tools/contentgen/dressup/clothes/Garments.h"
+#include "tools/contentgen/dressup/clothes/Sewn.h"
 #include "tools/contentgen/dressup/clothes/Swatches.h"
 
 namespace contentgen::dressup::clothes {
@@ -146,6 +147,30 @@ void Joggers(cairo_t* cr, const Landmarks& l, const Color& c) {
   });
 }
 
+Paint SewnOne(BottomCut cut) {
+  return [cut](cairo_t* cr, const Landmarks& l, const Color& c) { SewnBottom(cr, l, c, cut); };
+}
+
+// Sewn skirts and trousers: lengths, flares, pleats, tiers, cuffs, pockets and prints.
+std::vector<std::pair<std::string, BottomCut>> SewnBottoms(const Landmarks& l, bool male) {
+  if (male) {
+    return {{"denimshorts", {.trousers = true, .hemY = l.crotchY + 50, .flare = 6, .cuffs = true, .belt = true}},
+            {"bermuda", {.trousers = true, .hemY = l.kneeY - 16, .flare = 10, .pockets = true}},
+            {"checks", {.trousers = true, .hemY = l.ankleY - 6, .flare = 3, .ease = 9, .print = Print::Checks}},
+            {"cropped", {.trousers = true, .hemY = l.kneeY + 90, .flare = 2, .ease = 9, .cuffs = true}},
+            {"track", {.trousers = true, .hemY = l.ankleY - 10, .flare = 0, .ease = 12, .sideStripes = true}},
+            {"hakama", {.trousers = true, .hemY = l.ankleY - 20, .flare = 44, .ease = 14, .belt = true}},
+            {"board", {.trousers = true, .hemY = l.kneeY - 30, .flare = 14, .ease = 12, .print = Print::Stars}},
+            {"kilt", {.hemY = l.kneeY - 20, .flare = 24, .pleats = 10, .belt = true, .print = Print::Checks}}};
+  }
+  return {{"aline", {.hemY = l.crotchY + 60, .flare = 40, .buttons = 3}},
+          {"maxi", {.hemY = l.ankleY - 10, .flare = 70, .wave = 8, .tiers = 3}},
+          {"tutu", {.topY = l.waistY - 6, .hemY = l.crotchY + 40, .flare = 90, .wave = 10, .laceHem = true}},
+          {"culottes", {.trousers = true, .hemY = l.kneeY - 10, .flare = 30, .ease = 12, .belt = true}},
+          {"cutoffs", {.trousers = true, .hemY = l.crotchY + 34, .flare = 8, .cuffs = true, .pockets = true}},
+          {"pencil", {.hemY = l.kneeY - 10, .flare = 4, .ease = 8, .print = Print::Checks}}};
+}
+
 }  // namespace
 
 void Bottoms(CategoryBuilder& b) {
@@ -158,6 +183,14 @@ void Bottoms(CategoryBuilder& b) {
     });
     b.Family("cargo", {kKhaki, kForest, kNavy}, CargoShorts);
     b.Family("joggers", {kCharcoal, kSky, kRed}, Joggers);
+    b.Family("wide", {kDenim, kCream, kBlack}, [](cairo_t* cr, const Landmarks& l, const Color& c) {
+      LongTrousers(cr, l, c, 16, false);
+    });
+    const std::vector<std::vector<Swatch>> boys{{kDenim, kBlack, kKhaki}, {kKhaki, kNavy, kForest}, {kRed, kNavy, kForest},
+                                                {kKhaki, kNavy, kCream},  {kNavy, kRed, kCharcoal}, {kNavy, kCharcoal, kBrown},
+                                                {kSky, kCoral, kMint},    {kRed, kForest, kNavy}};
+    size_t i = 0;
+    for (const auto& [name, cut] : SewnBottoms(b.L(), true)) b.Family(name, boys[i++], SewnOne(cut));
     return;
   }
   b.Default(kPlain, [](cairo_t* cr, const Landmarks& l, const Color&) {
@@ -168,6 +201,16 @@ void Bottoms(CategoryBuilder& b) {
   b.Family("wide", {kDenim, kCream, kLilac}, [](cairo_t* cr, const Landmarks& l, const Color& c) {
     LongTrousers(cr, l, c, 16, false);
   });
+  // Cuts both wear.
+  b.Family("trousers", {kDenim, kKhaki, kBlack}, [](cairo_t* cr, const Landmarks& l, const Color& c) {
+    LongTrousers(cr, l, c, 2, true);
+  });
+  b.Family("cargo", {kKhaki, kRose, kMint}, CargoShorts);
+  b.Family("joggers", {kCharcoal, kLilac, kRose}, Joggers);
+  const std::vector<std::vector<Swatch>> girls{{kLemon, kRose, kDenim}, {kLilac, kMint, kPeach}, {kRose, kWhite, kLilac},
+                                               {kKhaki, kNavy, kRose},  {kDenim, kWhite, kBlack}, {kNavy, kRed, kCharcoal}};
+  size_t i = 0;
+  for (const auto& [name, cut] : SewnBottoms(b.L(), false)) b.Family(name, girls[i++], SewnOne(cut));
 }
 
 }  // namespace contentgen::dressup::clothes

@@ -5,6 +5,7 @@
 
 #include "tools/contentgen/dressup/clothes/Garments.h"
 #include "tools/contentgen/dressup/clothes/Limbs.h"
+#include "tools/contentgen/dressup/clothes/Sewn.h"
 #include "tools/contentgen/dressup/clothes/Swatches.h"
 
 namespace contentgen::dressup::clothes {
@@ -306,6 +307,52 @@ void Prince(cairo_t* cr, const Landmarks& l, const Color& c) {
   Fold(cr, {Pt{kCenterX, belt + 12}, Pt{kCenterX, t.hemY - 4}}, c, 2.5, 0.6);
 }
 
+Paint Sewn(DressCut cut) {
+  return [cut](cairo_t* cr, const Landmarks& l, const Color& c) { SewnDress(cr, l, c, cut); };
+}
+
+// The girls' sewn dresses: each a different neckline, sleeve, waist, skirt and trim.
+std::vector<std::pair<std::string, DressCut>> GirlsCuts(const Landmarks& l) {
+  DressCut empire{.neck = Neckline::Vee, .sleeves = SleeveCut::Flutter, .waistLift = 70, .hemY = l.ankleY - 10,
+                  .flare = 70, .wave = 8, .sash = true};
+  DressCut tiered{.neck = Neckline::Straps, .hemY = l.crotchY + 80, .flare = 70, .wave = 8, .tiers = 3};
+  DressCut shift{.neck = Neckline::Round, .sleeves = SleeveCut::Puff, .collar = Collar::PeterPan, .waistLift = 0,
+                 .hemY = l.crotchY + 70, .flare = 18, .buttons = 3};
+  DressCut skater{.neck = Neckline::Halter, .hemY = l.crotchY + 50, .flare = 60, .pleats = 8};
+  DressCut tea{.neck = Neckline::Square, .sleeves = SleeveCut::Short, .hemY = l.kneeY + 10, .flare = 64, .wave = 6,
+               .sash = true, .print = Print::Dots};
+  DressCut winter{.neck = Neckline::Round, .sleeves = SleeveCut::Long, .collar = Collar::Shirt, .hemY = l.kneeY + 50,
+                  .flare = 40, .laceHem = true, .buttons = 4};
+  DressCut sailor{.neck = Neckline::Vee, .sleeves = SleeveCut::Short, .collar = Collar::Sailor, .hemY = l.kneeY - 20,
+                  .flare = 50, .pleats = 10};
+  DressCut gingham{.neck = Neckline::Boat, .sleeves = SleeveCut::Bell, .waistLift = -20, .hemY = l.kneeY - 40,
+                   .flare = 56, .wave = 6, .belt = true, .print = Print::Checks};
+  return {{"empire", empire}, {"tiered", tiered}, {"shift", shift}, {"skater", skater},
+          {"tea", tea},       {"winter", winter}, {"sailor", sailor}, {"gingham", gingham}};
+}
+
+// The boys' sewn outfits: one-piece looks from sportswear to sleepwear.
+std::vector<std::pair<std::string, DressCut>> BoysCuts(const Landmarks& l) {
+  DressCut track{.neck = Neckline::Round, .sleeves = SleeveCut::Long, .collar = Collar::Shirt, .trousers = true,
+                 .hemY = l.ankleY - 20, .flare = 2, .sideStripes = true};
+  DressCut coverall{.neck = Neckline::Vee, .sleeves = SleeveCut::Long, .collar = Collar::Shirt, .trousers = true,
+                    .hemY = l.ankleY - 10, .flare = 6, .buttons = 3, .belt = true};
+  DressCut romper{.neck = Neckline::Round, .sleeves = SleeveCut::Short, .trousers = true, .hemY = l.crotchY + 60,
+                  .flare = 6, .buttons = 2, .print = Print::Checks};
+  DressCut pyjamas{.neck = Neckline::Vee, .sleeves = SleeveCut::Long, .collar = Collar::Shirt, .trousers = true,
+                   .hemY = l.ankleY - 6, .flare = 8, .buttons = 3, .print = Print::Stripes};
+  DressCut sailor{.neck = Neckline::Vee, .sleeves = SleeveCut::Short, .collar = Collar::Sailor, .trousers = true,
+                  .hemY = l.crotchY + 70, .flare = 8};
+  DressCut kit{.neck = Neckline::Vee, .sleeves = SleeveCut::Short, .trousers = true, .hemY = l.crotchY + 66,
+               .flare = 10, .sideStripes = true};
+  DressCut starry{.neck = Neckline::Round, .sleeves = SleeveCut::Long, .trousers = true, .hemY = l.ankleY - 12,
+                  .flare = 4, .print = Print::Stars};
+  DressCut tunic{.neck = Neckline::Boat, .sleeves = SleeveCut::Elbow, .waistLift = -60, .hemY = l.crotchY + 90,
+                 .flare = 26, .belt = true};
+  return {{"track", track},     {"coverall", coverall}, {"romper", romper}, {"pyjamas", pyjamas},
+          {"sailorsuit", sailor}, {"kit", kit},         {"starry", starry}, {"tunic", tunic}};
+}
+
 }  // namespace
 
 void Dresses(CategoryBuilder& b) {
@@ -315,6 +362,11 @@ void Dresses(CategoryBuilder& b) {
     b.Family("robe", {kNavy, kForest, kLilac},
              [](cairo_t* cr, const Landmarks& l, const Color& c) { Robe(cr, l, c, false); });
     b.Family("prince", {kNavy, kRed, kForest}, Prince);
+    const std::vector<std::vector<Swatch>> boys{{kNavy, kRed, kForest},  {kKhaki, kNavy, kCharcoal}, {kSky, kMint, kLemon},
+                                                {kSky, kLilac, kMint},   {kNavy, kSky, kRed},      {kRed, kSky, kForest},
+                                                {kNavy, kLilac, kCharcoal}, {kBrown, kForest, kRed}};
+    size_t i = 0;
+    for (const auto& [name, cut] : BoysCuts(b.L())) b.Family(name, boys[i++], Sewn(cut));
     return;
   }
   b.Family("fairy", {kRose, kSky, kMint}, FairyDress);
@@ -322,6 +374,13 @@ void Dresses(CategoryBuilder& b) {
   b.Family("gown", {kLilac, kRose, kSky}, BallGown);
   b.Family("yukata", {kRose, kSky, kMint},
            [](cairo_t* cr, const Landmarks& l, const Color& c) { Robe(cr, l, c, true); });
+  // Cuts both wear.
+  b.Family("overalls", {kDenim, kRose, kLemon}, Overalls);
+  const std::vector<std::vector<Swatch>> girls{{kLilac, kSky, kMint},  {kCoral, kLemon, kSky}, {kRed, kNavy, kMint},
+                                               {kNavy, kRose, kLilac}, {kSky, kRose, kLemon},  {kForest, kRed, kNavy},
+                                               {kNavy, kSky, kRed},     {kRed, kSky, kMint}};
+  size_t i = 0;
+  for (const auto& [name, cut] : GirlsCuts(b.L())) b.Family(name, girls[i++], Sewn(cut));
 }
 
 }  // namespace contentgen::dressup::clothes

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/contentgen/dressup/clothes/Garments.h"
+#include "tools/contentgen/dressup/clothes/Sewn.h"
 #include "tools/contentgen/dressup/clothes/Swatches.h"
 
 namespace contentgen::dressup::clothes {
@@ -222,6 +223,32 @@ void Polo(cairo_t* cr, const Landmarks& l, const Color& c) {
   draw::Flat(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, kCenterX - 52, l.chestY + 2, 9, 6); }, Tone(c, -0.35), 1.8);
 }
 
+Paint SewnOne(TopCut cut) {
+  return [cut](cairo_t* cr, const Landmarks& l, const Color& c) { SewnInner(cr, l, c, cut); };
+}
+
+// Sewn inners: necklines, sleeves, collars and prints on the close-fitting layer.
+std::vector<std::pair<std::string, TopCut>> SewnInners(const Landmarks& l, bool male) {
+  if (male) {
+    return {{"henley", {.sleeves = SleeveCut::Long, .hemY = l.hipY, .buttons = 3}},
+            {"vee", {.neck = Neckline::Vee, .sleeves = SleeveCut::Short, .hemY = l.hipY}},
+            {"startank", {.neck = Neckline::Straps, .sleeves = SleeveCut::None, .hemY = l.hipY - 10,
+                          .print = Print::Stars}},
+            {"checkshirt", {.sleeves = SleeveCut::Short, .collar = Collar::Shirt, .hemY = l.hipY, .buttons = 3,
+                            .pocket = true, .print = Print::Checks}},
+            {"boat", {.neck = Neckline::Boat, .sleeves = SleeveCut::Long, .hemY = l.hipY - 6}},
+            {"dots", {.sleeves = SleeveCut::Elbow, .hemY = l.hipY, .print = Print::Dots}},
+            {"grandad", {.neck = Neckline::Vee, .sleeves = SleeveCut::Elbow, .hemY = l.hipY + 6, .buttons = 3,
+                         .pocket = true}}};
+  }
+  return {{"halter", {.neck = Neckline::Halter, .sleeves = SleeveCut::None, .hemY = l.waistY + 24}},
+          {"ruffle", {.sleeves = SleeveCut::Long, .collar = Collar::Ruffle, .hemY = l.waistY + 36}},
+          {"boat", {.neck = Neckline::Boat, .sleeves = SleeveCut::Elbow, .hemY = l.waistY + 40, .print = Print::Dots}},
+          {"hearts", {.neck = Neckline::Vee, .sleeves = SleeveCut::Short, .hemY = l.waistY + 40,
+                      .print = Print::Hearts}},
+          {"bell", {.neck = Neckline::Square, .sleeves = SleeveCut::Bell, .hemY = l.waistY + 30}}};
+}
+
 }  // namespace
 
 void Inners(CategoryBuilder& b) {
@@ -234,6 +261,12 @@ void Inners(CategoryBuilder& b) {
     b.Family("shirt", {kWhite, kSky, kRose}, CollarShirt);
     b.Family("stripes", {kNavy, kRed, kForest}, StripedTee);
     b.Family("polo", {kLemon, kMint, kNavy}, Polo);
+    b.Family("knit", {kCream, kCharcoal, kForest}, Turtleneck);
+    const std::vector<std::vector<Swatch>> boys{{kCream, kNavy, kForest}, {kWhite, kCharcoal, kSky}, {kNavy, kRed, kBlack},
+                                                {kRed, kSky, kForest},    {kWhite, kNavy, kMint},    {kLemon, kSky, kCharcoal},
+                                                {kWhite, kKhaki, kSky}};
+    size_t i = 0;
+    for (const auto& [name, cut] : SewnInners(b.L(), true)) b.Family(name, boys[i++], SewnOne(cut));
     return;
   }
   b.Default(kPlain, [](cairo_t* cr, const Landmarks& l, const Color&) {
@@ -244,6 +277,14 @@ void Inners(CategoryBuilder& b) {
   b.Family("blouse", {kCream, kLilac, kPeach}, PuffBlouse);
   b.Family("sailor", {kNavy, kRed, kSky}, Sailor);
   b.Family("knit", {kCream, kRose, kLilac}, Turtleneck);
+  // Cuts both wear.
+  b.Family("shirt", {kWhite, kSky, kLilac}, CollarShirt);
+  b.Family("stripes", {kNavy, kRed, kRose}, StripedTee);
+  b.Family("polo", {kLemon, kMint, kRose}, Polo);
+  const std::vector<std::vector<Swatch>> girls{{kRose, kMint, kBlack}, {kWhite, kLilac, kSky}, {kNavy, kRed, kLemon},
+                                               {kWhite, kRose, kSky},  {kPeach, kMint, kLilac}};
+  size_t i = 0;
+  for (const auto& [name, cut] : SewnInners(b.L(), false)) b.Family(name, girls[i++], SewnOne(cut));
 }
 
 }  // namespace contentgen::dressup::clothes

@@ -5,6 +5,7 @@
 
 #include "tools/contentgen/dressup/clothes/Garments.h"
 #include "tools/contentgen/dressup/clothes/Limbs.h"
+#include "tools/contentgen/dressup/clothes/Sewn.h"
 #include "tools/contentgen/dressup/clothes/Swatches.h"
 
 namespace contentgen::dressup::clothes {
@@ -219,6 +220,39 @@ void Capelet(cairo_t* cr, const Landmarks& l, const Color& c) {
   }
 }
 
+Paint SewnOne(TopCut cut, bool male) {
+  return [cut, male](cairo_t* cr, const Landmarks& l, const Color& c) { SewnTop(cr, l, c, cut, male); };
+}
+
+// Sewn tops: each a different opening, sleeve, length, collar or print.
+std::vector<std::pair<std::string, TopCut>> SewnTops(const Landmarks& l, bool male) {
+  if (male) {
+    return {{"blazer", {.sleeves = SleeveCut::Long, .hemY = l.hipY + 10, .open = 30, .pocket = true}},
+            {"flannel", {.sleeves = SleeveCut::Long, .collar = Collar::Shirt, .hemY = l.hipY, .buttons = 4,
+                         .print = Print::Checks}},
+            {"bomber", {.sleeves = SleeveCut::Long, .hemY = l.waistY + 30, .pocket = true}},
+            {"jumper", {.sleeves = SleeveCut::Long, .hemY = l.hipY - 10, .print = Print::Stripes}},
+            {"coat", {.sleeves = SleeveCut::Long, .collar = Collar::Shirt, .hemY = l.kneeY - 40, .hemEase = 20,
+                      .open = 22}},
+            {"camp", {.neck = Neckline::Vee, .sleeves = SleeveCut::Short, .collar = Collar::Shirt, .hemY = l.hipY,
+                      .buttons = 3, .pocket = true}},
+            {"denim", {.sleeves = SleeveCut::Long, .collar = Collar::Shirt, .hemY = l.waistY + 24, .open = 26,
+                       .pocket = true}},
+            {"starry", {.sleeves = SleeveCut::Elbow, .hemY = l.hipY - 20, .print = Print::Stars}}};
+  }
+  return {{"blazer", {.sleeves = SleeveCut::Long, .collar = Collar::Shirt, .hemY = l.hipY + 10, .open = 34,
+                      .pocket = true}},
+          {"shrug", {.neck = Neckline::Boat, .sleeves = SleeveCut::Elbow, .cropped = true}},
+          {"kimono", {.neck = Neckline::Vee, .sleeves = SleeveCut::Bell, .hemY = l.crotchY + 40, .hemEase = 18,
+                      .open = 56, .print = Print::Stars}},
+          {"tunic", {.sleeves = SleeveCut::Long, .collar = Collar::PeterPan, .hemY = l.hipY + 30, .hemEase = 14,
+                     .buttons = 4}},
+          {"sweater", {.sleeves = SleeveCut::Long, .collar = Collar::Ruffle, .hemY = l.waistY + 40,
+                       .print = Print::Hearts}},
+          {"gingham", {.sleeves = SleeveCut::Short, .collar = Collar::Shirt, .hemY = l.waistY + 30, .buttons = 3,
+                       .print = Print::Checks}}};
+}
+
 }  // namespace
 
 void Tops(CategoryBuilder& b) {
@@ -229,6 +263,11 @@ void Tops(CategoryBuilder& b) {
     b.Family("vest", {kNavy, kForest, kBrown}, SweaterVest);
     b.Family("cardigan", {kCream, kCharcoal, kForest},
              [](cairo_t* cr, const Landmarks& l, const Color& c) { Cardigan(cr, l, c, true); });
+    const std::vector<std::vector<Swatch>> boys{{kNavy, kCharcoal, kKhaki}, {kRed, kForest, kNavy}, {kForest, kBlack, kNavy},
+                                                {kNavy, kRed, kSky},        {kKhaki, kCharcoal, kBrown}, {kSky, kLemon, kMint},
+                                                {kDenim, kBlack, kKhaki},   {kNavy, kLilac, kForest}};
+    size_t i = 0;
+    for (const auto& [name, cut] : SewnTops(b.L(), true)) b.Family(name, boys[i++], SewnOne(cut, true));
     return;
   }
   b.Family("cardigan", {kRose, kCream, kMint, kLilac},
@@ -237,6 +276,13 @@ void Tops(CategoryBuilder& b) {
   b.Family("hoodie", {kMint, kLemon, kLilac},
            [](cairo_t* cr, const Landmarks& l, const Color& c) { Hoodie(cr, l, c, false); });
   b.Family("capelet", {kRed, kNavy, kCream}, Capelet);
+  // Cuts both wear.
+  b.Family("jacket", {kDenim, kRose, kBlack}, Jacket);
+  b.Family("vest", {kNavy, kCream, kLilac}, SweaterVest);
+  const std::vector<std::vector<Swatch>> girls{{kNavy, kRose, kCream}, {kLilac, kMint, kRose}, {kRose, kNavy, kMint},
+                                               {kCream, kSky, kLilac}, {kRose, kLemon, kSky}, {kRed, kSky, kMint}};
+  size_t i = 0;
+  for (const auto& [name, cut] : SewnTops(b.L(), false)) b.Family(name, girls[i++], SewnOne(cut, false));
 }
 
 }  // namespace contentgen::dressup::clothes
