@@ -114,6 +114,34 @@ void Watch(cairo_t* cr, const Landmarks& l, const Color& c) {
   }, draw::kInk, 1.6);
 }
 
+// A bracer: a laced leather guard over the forearm, studded at the wrist.
+void Bracer(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const auto band = ArmBand(l, 0.66, 0.98, 7);
+  Cloth(cr, band, c, 3);
+  for (double t = 0.7; t < 0.95; t += 0.06) {
+    const ArmFrame f = ArmAt(l, t);
+    Fold(cr, {Pt{f.x - f.nx * 5 - 4, f.y - 4}, Pt{f.x + f.nx * 5 + 4, f.y + 4}}, Tone(c, 0.55), 2.2, 1.0);
+  }
+  const ArmFrame w = ArmAt(l, 0.96);
+  for (int k = -1; k <= 1; k += 2) {
+    draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, w.x + w.nx * k * 9, w.y + w.ny * k * 9, 3.5, 3.5); },
+               draw::Hex("#D3D7E2"), 1.4);
+  }
+}
+
+// A hand chain: a bracelet, a fine chain over the back of the hand and a ring with a gem.
+void Rings(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const ArmFrame w = ArmAt(l, 0.97);
+  const double rx = l.wristX - 2, ry = l.handY + 18;
+  draw::StrokePath(cr, [&](cairo_t* p) { draw::SmoothOpen(p, {Pt{w.x, w.y + 4}, Pt{rx - 4, l.handY - 6}, Pt{rx, ry}}); },
+                   draw::OutlineOf(c), 4);
+  draw::StrokePath(cr, [&](cairo_t* p) { draw::SmoothOpen(p, {Pt{w.x, w.y + 4}, Pt{rx - 4, l.handY - 6}, Pt{rx, ry}}); },
+                   c, 2.2);
+  Cloth(cr, ArmBand(l, 0.93, 0.99, 5), c, 2.4);
+  draw::Flat(cr, [&](cairo_t* p) { draw::RoundRectPath(p, rx - 8, ry - 3, 16, 7, 3.5); }, c, 1.8);
+  draw::Flat(cr, [&](cairo_t* p) { draw::HeartPath(p, rx, l.handY - 4, 16); }, draw::Hex("#F79BB3"), 1.8);
+}
+
 }  // namespace
 
 void Gloves(CategoryBuilder& b) {
@@ -122,12 +150,22 @@ void Gloves(CategoryBuilder& b) {
     b.Family("wristband", {kRed, kSky, kLemon}, Wristband);
     b.Family("mitten", {kNavy, kForest, kRed}, Mitten);
     b.Family("watch", {kBlack, kBrown, kSky}, Watch);
+    b.Family("bangle", {kGold, kSilver, kBlack}, Bangles);
+    b.Family("opera", {kWhite, kBlack, kNavy}, OperaGlove);
+    b.Family("bracer", {kBrown, kBlack, kRed}, Bracer);
+    b.Family("rings", {kSilver, kGold, kBlack}, Rings);
     return;
   }
   b.Family("lace", {kWhite, kRose, kBlack}, LaceGlove);
   b.Family("opera", {kWhite, kBlack, kLilac}, OperaGlove);
   b.Family("mitten", {kRed, kSky, kMint}, Mitten);
   b.Family("bangle", {kGold, kSilver, kRose}, Bangles);
+  // Cuts both wear.
+  b.Family("fingerless", {kBlack, kRose, kLilac}, Fingerless);
+  b.Family("wristband", {kRose, kMint, kLemon}, Wristband);
+  b.Family("watch", {kWhite, kRose, kSky}, Watch);
+  b.Family("bracer", {kBrown, kRose, kLilac}, Bracer);
+  b.Family("rings", {kGold, kSilver, kRose}, Rings);
 }
 
 }  // namespace contentgen::dressup::clothes

@@ -61,6 +61,30 @@ void Crew(cairo_t* cr, const Landmarks& l, const Color& c) {
   });
 }
 
+// Slouchy leg warmers from under the knee to the ankle, ribbed and bunched.
+void LegWarmers(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.kneeY + 10, bottom = l.ankleY + 10;
+  Cloth(cr, LegBand(l, top, bottom, kEase + 4), c, 3);
+  for (double y = top + 26; y < bottom - 10; y += 30) {
+    const double cx = LegCenter(l, y), h = LegHalf(l, y, kEase + 4);
+    Fold(cr, {Pt{cx - h + 2, y}, Pt{cx, y + 6}, Pt{cx + h - 2, y}}, c, 2.4, 0.6);
+  }
+  Cloth(cr, LegBand(l, top - 4, top + 14, kEase + 5), Tone(c, -0.1), 2.6);
+}
+
+// A crew sock covered in dots.
+void Dotty(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double top = l.ankleY - 60;
+  SockBody(cr, l, top, c, Tone(c, -0.1));
+  draw::Clipped(cr, Outline(LegCover(l, top + 16, kEase)), [&](cairo_t* in) {
+    draw::SetColor(in, draw::WithAlpha(draw::kWhite, 0.8));
+    for (double y = top + 26; y < l.soleY; y += 16) {
+      for (double x = 200 + (static_cast<int>(y) / 16 % 2) * 8; x < 320; x += 16) draw::EllipsePath(in, x, y, 3.2, 3.2);
+    }
+    cairo_fill(in);
+  });
+}
+
 void Ankle(cairo_t* cr, const Landmarks& l, const Color& c) {
   const double top = l.ankleY - 14;
   Cloth(cr, LegCover(l, top, kEase), c, 3);
@@ -121,12 +145,23 @@ void Socks(CategoryBuilder& b) {
     b.Family("ankle", {kWhite, kRed, kForest}, Ankle);
     b.Family("argyle", {kNavy, kBrown, kForest}, Argyle);
     b.Family("sport", {kRed, kNavy, kMint}, Sport);
+    b.Family("knee", {kWhite, kNavy, kRed}, KneeStripes);
+    b.Family("candy", {kRed, kSky, kForest}, OverKneeStripes);
+    b.Family("warmers", {kCharcoal, kRed, kSky}, LegWarmers);
+    b.Family("dotty", {kNavy, kRed, kForest}, Dotty);
     return;
   }
   b.Family("frill", {kWhite, kRose, kSky}, FrillAnkle);
   b.Family("knee", {kWhite, kNavy, kRose}, KneeStripes);
   b.Family("thigh", {kBlack, kWhite, kLilac}, ThighHigh);
   b.Family("candy", {kRose, kSky, kMint}, OverKneeStripes);
+  // Cuts both wear.
+  b.Family("crew", {kWhite, kLilac, kMint}, Crew);
+  b.Family("ankle", {kWhite, kRose, kLemon}, Ankle);
+  b.Family("argyle", {kNavy, kRose, kLilac}, Argyle);
+  b.Family("sport", {kRed, kSky, kRose}, Sport);
+  b.Family("warmers", {kRose, kLilac, kCream}, LegWarmers);
+  b.Family("dotty", {kRose, kSky, kBlack}, Dotty);
 }
 
 }  // namespace contentgen::dressup::clothes
