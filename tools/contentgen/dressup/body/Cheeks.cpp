@@ -26,6 +26,22 @@ void Wide(cairo_t* cr, const Landmarks& L, const Color& c) {
   SoftOval(cr, L.cheekX, L.cheekY, 18, 10, c, 0.35);
 }
 
+// Three round dots in a little triangle over a faint blush.
+void Dots(cairo_t* cr, const Landmarks& L, const Color& c) {
+  SoftOval(cr, L.cheekX, L.cheekY, 26, 16, c, 0.3);
+  for (const auto& [dx, dy] : {std::pair{-12.0, -5.0}, std::pair{10.0, -7.0}, std::pair{-1.0, 9.0}}) {
+    draw::FillPath(cr, [&](cairo_t* k) { draw::EllipsePath(k, L.cheekX + dx, L.cheekY + dy, 5.5, 5.5); },
+                   draw::WithAlpha(draw::Mix(c, draw::Hex("#C0506A"), 0.25), 0.85));
+  }
+}
+
+// A glossy apple blush: a stronger oval with a small shine at its top.
+void Glossy(cairo_t* cr, const Landmarks& L, const Color& c) {
+  SoftOval(cr, L.cheekX, L.cheekY + 2, 24, 17, c, 0.9);
+  draw::FillPath(cr, [&](cairo_t* k) { draw::EllipsePath(k, L.cheekX - 6, L.cheekY - 6, 7, 3.5); },
+                 draw::WithAlpha(draw::kWhite, 0.75));
+}
+
 // A soft blush crossed by three short strokes.
 void Lines(cairo_t* cr, const Landmarks& L, const Color& c) {
   SoftOval(cr, L.cheekX, L.cheekY, 28, 18, c, 0.5);
@@ -95,7 +111,10 @@ std::vector<ItemDef> Cheeks(bool male) {
                     {"ch_freckles", Freckles, Blush({"peach", "pink", "tan"})},
                     {"ch_wide", Wide, Blush({"peach", "coral", "lilac"})},
                     {"ch_plaster", Plaster, Blush({"tan", "sky", "lemon"})},
-                    {"ch_star", Star, Blush({"lemon", "sky", "pink"})}});
+                    {"ch_star", Star, Blush({"lemon", "sky", "pink"})},
+                    {"ch_heart", Heart, Blush({"rose", "coral", "sky"})},
+                    {"ch_dots", Dots, Blush({"pink", "coral", "tan"})},
+                    {"ch_glossy", Glossy, Blush({"peach", "pink", "coral"})}});
   } else {
     AddSilhouettes(out, "ch", male,
                    {{"ch_round", Round, Blush({"pink", "peach", "coral", "lilac"})},
@@ -103,7 +122,10 @@ std::vector<ItemDef> Cheeks(bool male) {
                     {"ch_heart", Heart, Blush({"rose", "pink", "lilac"})},
                     {"ch_wide", Wide, Blush({"peach", "pink", "lilac"})},
                     {"ch_freckles", Freckles, Blush({"peach", "pink", "tan"})},
-                    {"ch_star", Star, Blush({"lemon", "sky", "pink"})}});
+                    {"ch_star", Star, Blush({"lemon", "sky", "pink"})},
+                    {"ch_plaster", Plaster, Blush({"tan", "sky", "pink"})},
+                    {"ch_dots", Dots, Blush({"pink", "rose", "lilac"})},
+                    {"ch_glossy", Glossy, Blush({"pink", "peach", "coral"})}});
   }
   return out;
 }

@@ -50,7 +50,9 @@ std::vector<ItemDef> Eyebrows(bool male) {
                     {"eb_angled", Brow({{30, 8}, {0, -2}, {-30, -4}}, {6, 5.5, 2}), BrowSet(2)},
                     {"eb_worried", Brow({{30, -8}, {0, -2}, {-30, 6}}, {5.5, 5, 2}), BrowSet(3)},
                     {"eb_bold", Brow({{28, 3}, {6, -6}, {-24, -4}, {-34, 4}}, {8, 8, 6, 2}), BrowSet(4)},
-                    {"eb_short", Brow({{26, 2}, {6, -3}, {-14, -2}}, {5.5, 5, 2}), BrowSet(5)}});
+                    {"eb_short", Brow({{26, 2}, {6, -3}, {-14, -2}}, {5.5, 5, 2}), BrowSet(5)},
+                    {"eb_raised", Brow({{30, 4}, {2, -10}, {-30, -2}}, {6, 5.5, 2}), BrowSet(0)},
+                    {"eb_arch", Brow({{30, 4}, {4, -7}, {-22, -5}, {-34, 5}}, {6, 5.5, 4, 1.5}), BrowSet(1)}});
   } else {
     AddSilhouettes(out, "eb", male,
                    {{"eb_arch", Brow({{30, 4}, {4, -6}, {-22, -4}, {-34, 6}}, {4, 3.6, 2.6, 1}), BrowSet(0)},
@@ -58,7 +60,9 @@ std::vector<ItemDef> Eyebrows(bool male) {
                     {"eb_straight", Brow({{30, 0}, {0, -2}, {-30, 0}}, {4, 3.6, 1.2}), BrowSet(2)},
                     {"eb_worried", Brow({{30, -8}, {4, -2}, {-30, 6}}, {4, 3.6, 1.2}), BrowSet(3)},
                     {"eb_sharp", Brow({{30, 8}, {2, -2}, {-30, -6}}, {4.5, 4, 1.2}), BrowSet(4)},
-                    {"eb_dot", Dot, BrowSet(5)}});
+                    {"eb_dot", Dot, BrowSet(5)},
+                    {"eb_thin", Brow({{30, 2}, {0, -3}, {-32, 1}}, {2.6, 2.4, 0.8}), BrowSet(0)},
+                    {"eb_high", Brow({{28, 0}, {6, -14}, {-20, -12}, {-34, -2}}, {4, 3.6, 2.6, 1}), BrowSet(1)}});
   }
   return out;
 }

@@ -175,10 +175,32 @@ std::vector<ItemDef> Eyes(bool male) {
   droopy.inner = {36, -18};
   droopy.bottomOuter = {-14, 28};
 
+  // A cat eye: the outer corner swept up, the white narrower at the inner corner.
+  EyeStyle cat = round;
+  cat.outer = {-42, -16};
+  cat.topOuter = {-24, -36};
+  cat.topInner = {14, -36};
+  cat.inner = {36, -8};
+  cat.bottomInner = {20, 24};
+  cat.bottomOuter = {-20, 22};
+  cat.irisRy = 28;
+  cat.irisAt = {2, 2};
+  // Wide open and round all over, the iris small in a lot of white: surprise, wonder.
+  EyeStyle wide = round;
+  wide.outer = {-40, 0};
+  wide.topOuter = {-24, -40};
+  wide.topInner = {14, -42};
+  wide.inner = {38, -6};
+  wide.bottomInner = {24, 32};
+  wide.bottomOuter = {-18, 34};
+  wide.irisRx = 20;
+  wide.irisRy = 24;
+  wide.irisAt = {2, 2};
+
   std::vector<ItemDef> out;
   if (male) {
     // Smaller lashes without the flick, a little narrower.
-    for (EyeStyle* s : {&round, &almond, &sleepy, &sparkle, &heart, &droopy}) {
+    for (EyeStyle* s : {&round, &almond, &sleepy, &sparkle, &heart, &droopy, &cat, &wide}) {
       s->flick = false;
       s->lowerLash = false;
       s->lash *= 0.7;
@@ -200,7 +222,9 @@ std::vector<ItemDef> Eyes(bool male) {
                     {"ey_sharp", Style(sharp), Colors({"grey", "amber", "red"})},
                     {"ey_gentle", Style(droopy), Colors({"brown", "blue", "violet"})},
                     {"ey_almond", Style(almond), Colors({"green", "red", "pink"})},
-                    {"ey_calm", Style(sleepy), Colors({"brown", "violet", "grey"})}});
+                    {"ey_calm", Style(sleepy), Colors({"brown", "violet", "grey"})},
+                    {"ey_cat", Style(cat), Colors({"amber", "green", "grey"})},
+                    {"ey_wide", Style(wide), Colors({"blue", "brown", "red"})}});
   } else {
     AddSilhouettes(out, "ey", male,
                    {{"ey_round", Style(round), Colors({"brown", "blue", "green", "violet"})},
@@ -208,7 +232,9 @@ std::vector<ItemDef> Eyes(bool male) {
                     {"ey_almond", Style(almond), Colors({"amber", "green", "grey"})},
                     {"ey_heart", Style(heart), Colors({"pink", "red", "violet"})},
                     {"ey_droopy", Style(droopy), Colors({"brown", "blue", "grey"})},
-                    {"ey_sleepy", Style(sleepy), Colors({"brown", "violet", "pink"})}});
+                    {"ey_sleepy", Style(sleepy), Colors({"brown", "violet", "pink"})},
+                    {"ey_cat", Style(cat), Colors({"green", "amber", "violet"})},
+                    {"ey_wide", Style(wide), Colors({"blue", "pink", "brown"})}});
   }
   return out;
 }

@@ -116,7 +116,10 @@ std::vector<ItemDef> FacePaints(bool male) {
                     {"fp_star", Star, Paint({"gold", "sky", "red"})},
                     {"fp_bolt", Bolt, Paint({"gold", "sky", "lilac"})},
                     {"fp_plaster", NosePlaster, Paint({"tan", "sky", "mint"})},
-                    mole});
+                    mole,
+                    {"fp_hearts", Hearts, Paint({"red", "sky", "lilac"})},
+                    {"fp_gems", Gems, Paint({"sky", "gold", "mint"})},
+                    {"fp_tear", Tear, Paint({"sky", "lilac", "mint"})}});
   } else {
     AddSilhouettes(out, "fp", male,
                    {{"fp_star", Star, Paint({"gold", "pink", "sky"})},
@@ -125,7 +128,9 @@ std::vector<ItemDef> FacePaints(bool male) {
                     {"fp_gems", Gems, Paint({"sky", "pink", "gold", "mint"})},
                     {"fp_stripes", Stripes, Paint({"pink", "sky", "mint"})},
                     {"fp_tear", Tear, Paint({"sky", "lilac", "pink"})},
-                    mole});
+                    mole,
+                    {"fp_bolt", Bolt, Paint({"gold", "pink", "lilac"})},
+                    {"fp_plaster", NosePlaster, Paint({"tan", "pink", "sky"})}});
   }
   return out;
 }

@@ -64,7 +64,12 @@ std::vector<ItemDef> MidHair(bool male) {
                     {"mh_wavy",
                      Along({{162, 230}, {150, 320}, {162, 400}, {146, 480}, {156, 552}}, {18, 22, 22, 18, 4}),
                      HairSet(3)},
-                    {"mh_fanned", Fanned, HairSet(4)}});
+                    {"mh_fanned", Fanned, HairSet(4)},
+                    {"mh_straight",
+                     Along({{162, 230}, {154, 330}, {152, 450}, {156, 560}, {162, 680}}, {20, 24, 26, 22, 6}),
+                     HairSet(0)},
+                    {"mh_braid", Braided, HairSet(1)},
+                    {"mh_curl", Curled, HairSet(2)}});
   } else {
     AddSilhouettes(out, "mh", male,
                    {{"mh_straight",
@@ -76,7 +81,11 @@ std::vector<ItemDef> MidHair(bool male) {
                      HairSet(1)},
                     {"mh_braid", Braided, HairSet(2)},
                     {"mh_layered", Layered(560, 470), HairSet(3)},
-                    {"mh_curl", Curled, HairSet(4)}});
+                    {"mh_curl", Curled, HairSet(4)},
+                    {"mh_jaw", Along({{164, 230}, {156, 320}, {154, 390}, {160, 436}}, {18, 20, 16, 4}), HairSet(0)},
+                    {"mh_shoulder", Along({{162, 230}, {152, 340}, {148, 450}, {152, 540}}, {20, 22, 20, 5}),
+                     HairSet(1)},
+                    {"mh_fanned", Fanned, HairSet(2)}});
   }
   return out;
 }

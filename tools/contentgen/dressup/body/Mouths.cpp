@@ -52,6 +52,13 @@ void Oh(cairo_t* cr, const Landmarks& L, const Color& c) {
   Open(cr, {{kX - 17, y}, {kX, y - 11}, {kX + 17, y}, {kX, y + 16}}, c, y + 5);
 }
 
+// A wide, laughing D of a mouth with the top teeth showing.
+void Laugh(cairo_t* cr, const Landmarks& L, const Color& c) {
+  const double y = L.mouthY;
+  Open(cr, {Pt{kX - 26, y - 8}, {kX, y - 6}, Pt{kX + 26, y - 8}, {kX + 20, y + 14}, {kX, y + 24}, {kX - 20, y + 14}}, c,
+       y + 10, y - 1);
+}
+
 void TongueOut(cairo_t* cr, const Landmarks& L, const Color& c) {
   const double y = L.mouthY;
   const Color t = Tongue(c);
@@ -104,7 +111,9 @@ std::vector<ItemDef> Mouths(bool male) {
                     {"mo_smirk", Closed(6), Tints({"nude", "rose", "berry"})},
                     {"mo_calm", Closed(0), Tints({"nude", "coral", "plum"})},
                     {"mo_oh", Oh, Tints({"rose", "coral", "nude"})},
-                    {"mo_cat", Cat, Tints({"rose", "berry", "coral"})}});
+                    {"mo_cat", Cat, Tints({"rose", "berry", "coral"})},
+                    {"mo_tongue", TongueOut, Tints({"rose", "coral", "nude"})},
+                    {"mo_laugh", Laugh, Tints({"rose", "nude", "coral"})}});
   } else {
     AddSilhouettes(out, "mo", male,
                    {{"mo_smile", Smile, Tints({"rose", "coral", "berry"})},
@@ -112,7 +121,10 @@ std::vector<ItemDef> Mouths(bool male) {
                     {"mo_lips", Lips, Tints({"rose", "coral", "berry", "nude", "plum"})},
                     {"mo_oh", Oh, Tints({"rose", "nude", "coral"})},
                     {"mo_grin", Grin, Tints({"rose", "coral", "berry"})},
-                    {"mo_tongue", TongueOut, Tints({"rose", "coral", "plum"})}});
+                    {"mo_tongue", TongueOut, Tints({"rose", "coral", "plum"})},
+                    {"mo_smirk", Closed(6), Tints({"rose", "berry", "nude"})},
+                    {"mo_calm", Closed(0), Tints({"nude", "rose", "coral"})},
+                    {"mo_laugh", Laugh, Tints({"rose", "coral", "berry"})}});
   }
   return out;
 }

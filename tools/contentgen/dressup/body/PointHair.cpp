@@ -42,7 +42,12 @@ std::vector<ItemDef> PointHair(bool male) {
                     {"ph_flick", Along({{172, 250}, {158, 300}, {142, 344}, {118, 366}}, {15, 15, 10, 4}), HairSet(1)},
                     {"ph_strand", Along({{174, 244}, {166, 320}, {164, 390}, {170, 440}}, {12, 13, 11, 4}), HairSet(2)},
                     {"ph_swoop", Along({{176, 240}, {172, 300}, {178, 350}, {196, 386}}, {14, 14, 11, 4}), HairSet(3)},
-                    {"ph_spike", Along({{170, 246}, {160, 290}, {138, 320}, {108, 330}}, {14, 13, 8, 3}), HairSet(4)}});
+                    {"ph_spike", Along({{170, 246}, {160, 290}, {138, 320}, {108, 330}}, {14, 13, 8, 3}), HairSet(4)},
+                    {"ph_curl",
+                     Along({{178, 236}, {168, 300}, {160, 360}, {164, 416}, {184, 446}}, {14, 16, 14, 11, 5}),
+                     HairSet(0)},
+                    {"ph_ringlet", Ringlet, HairSet(1)},
+                    {"ph_braid", SideBraid, HairSet(2)}});
   } else {
     AddSilhouettes(out, "ph", male,
                    {{"ph_curl",
@@ -53,7 +58,10 @@ std::vector<ItemDef> PointHair(bool male) {
                      Along({{176, 240}, {166, 320}, {162, 420}, {166, 500}, {158, 560}}, {12, 14, 13, 10, 4}),
                      HairSet(2)},
                     {"ph_ringlet", Ringlet, HairSet(3)},
-                    {"ph_braid", SideBraid, HairSet(4)}});
+                    {"ph_braid", SideBraid, HairSet(4)},
+                    {"ph_tuft", Along({{172, 250}, {166, 300}, {164, 352}}, {14, 13, 4}), HairSet(0)},
+                    {"ph_swoop", Along({{176, 240}, {172, 300}, {178, 350}, {196, 386}}, {14, 14, 11, 4}), HairSet(1)},
+                    {"ph_spike", Along({{170, 246}, {160, 290}, {138, 320}, {108, 330}}, {14, 13, 8, 3}), HairSet(2)}});
   }
   return out;
 }

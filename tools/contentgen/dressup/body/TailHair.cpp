@@ -75,7 +75,12 @@ std::vector<ItemDef> TailHair(bool male) {
                      HairSet(2)},
                     {"th_low", Along({{214, 400}, {164, 436}, {142, 510}, {142, 590}, {150, 650}}, {20, 28, 26, 18, 5}),
                      HairSet(3)},
-                    {"th_bun", Bun(176, 112, 40), HairSet(4)}});
+                    {"th_bun", Bun(176, 112, 40), HairSet(4)},
+                    {"th_high",
+                     Along({{198, 172}, {136, 200}, {100, 300}, {90, 440}, {100, 580}, {88, 740}}, {28, 40, 46, 42, 32, 6}),
+                     HairSet(0)},
+                    {"th_drill", Drills, HairSet(1)},
+                    {"th_bunch", Bunch, HairSet(2)}});
   } else {
     AddSilhouettes(out, "th", male,
                    {{"th_high",
@@ -87,7 +92,11 @@ std::vector<ItemDef> TailHair(bool male) {
                      HairSet(1)},
                     {"th_drill", Drills, HairSet(2)},
                     {"th_bunch", Bunch, HairSet(3)},
-                    {"th_bun", Bun(172, 104, 50), HairSet(4)}});
+                    {"th_bun", Bun(172, 104, 50), HairSet(4)},
+                    {"th_tuft", Along({{212, 410}, {176, 440}, {162, 480}, {160, 520}}, {16, 20, 16, 5}), HairSet(0)},
+                    {"th_braid", BraidedTail, HairSet(1)},
+                    {"th_spiky", Along({{200, 180}, {146, 196}, {108, 250}, {92, 330}, {90, 400}}, {26, 34, 30, 20, 5}),
+                     HairSet(2)}});
   }
   return out;
 }

@@ -126,6 +126,12 @@ std::vector<ItemDef> Earrings(bool male) {
                           {"ea_bar", Dangle(3), Colors({"silver", "gold", "turquoise"})},
                           {"ea_feather", Feather, Colors({"white", "turquoise", "red"})},
                           {"ea_star", Dangle(0), Colors({"gold", "silver", "sky"})}});
+    // Cuts both wear, after the boys' own.
+    body::AddSilhouettes(out, "ea", male,
+                         {{"ea_drop", Drop, Colors({"silver", "turquoise", "black"})},
+                          {"ea_heart", Dangle(1), Colors({"red", "silver", "black"})},
+                          {"ea_tassel", Tassel, Colors({"navy", "red", "turquoise"})}},
+                         static_cast<int>(out.size()));
   } else {
     body::AddSilhouettes(out, "ea", male,
                          {{"ea_stud", StudItem, Colors({"pearl", "rose", "sky"})},
@@ -134,6 +140,12 @@ std::vector<ItemDef> Earrings(bool male) {
                           {"ea_star", Dangle(0), Colors({"gold", "sky", "rose"})},
                           {"ea_heart", Dangle(1), Colors({"rose", "red", "lilac"})},
                           {"ea_tassel", Tassel, Colors({"red", "turquoise", "rose"})}});
+    // Cuts both wear, after the girls' own.
+    body::AddSilhouettes(out, "ea", male,
+                         {{"ea_cross", Dangle(2), Colors({"silver", "gold", "rose"})},
+                          {"ea_bar", Dangle(3), Colors({"gold", "rosegold", "turquoise"})},
+                          {"ea_feather", Feather, Colors({"white", "turquoise", "rose"})}},
+                         static_cast<int>(out.size()));
   }
   return out;
 }

@@ -74,6 +74,10 @@ std::vector<ItemDef> HairRibbons(bool male) {
                           {"hr_feather", Charm(3), Colors({"white", "turquoise", "red"})},
                           {"hr_flower", FlowerPin, Colors({"white", "red", "lilac"})},
                           {"hr_bow", SmallBow, Colors({"navy", "red", "mint"})}});
+    body::AddSilhouettes(out, "hr", male,
+                         {{"hr_bigbow", BowPin, Colors({"navy", "red", "sky"})},
+                          {"hr_heart", Charm(1), Colors({"red", "sky", "silver"})}},
+                         static_cast<int>(out.size()));
   } else {
     body::AddSilhouettes(out, "hr", male,
                          {{"hr_bow", BowPin, Colors({"rose", "sky", "red", "lemon", "lilac"})},
@@ -82,6 +86,10 @@ std::vector<ItemDef> HairRibbons(bool male) {
                           {"hr_heart", Charm(1), Colors({"rose", "red", "lilac"})},
                           {"hr_clips", Clips, Colors({"mint", "rose", "gold"})},
                           {"hr_ribbon", SmallBow, Colors({"red", "navy", "white"})}});
+    body::AddSilhouettes(out, "hr", male,
+                         {{"hr_bolt", Charm(2), Colors({"lemon", "sky", "rose"})},
+                          {"hr_feather", Charm(3), Colors({"white", "turquoise", "rose"})}},
+                         static_cast<int>(out.size()));
   }
   return out;
 }

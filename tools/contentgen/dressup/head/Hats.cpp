@@ -134,6 +134,49 @@ void Fedora(cairo_t* cr, const Landmarks&, const Color& c) {
   Fold(cr, {{300, 90}, {298, 130}}, c);
 }
 
+// A bucket hat: a soft rounded crown and a brim sloping down all round.
+void Bucket(cairo_t* cr, const Landmarks&, const Color& c) {
+  Part(cr, {Pt{110, 246}, {150, 196}, {300, 184}, {450, 196}, Pt{490, 246}, {420, 258}, {300, 262}, {180, 258}},
+       draw::Darken(c, 0.05), 5);
+  Part(cr, draw::Symmetric({{kX, 70}, {232, 74}, {182, 102}, {160, 150}, {154, 206}, {kX, 214}}, kX), c);
+  for (double y : {226.0, 238.0}) Fold(cr, {{140, y}, {300, y + 8}, {460, y}}, c);
+  Fold(cr, {{172, 196}, {300, 204}, {428, 196}}, c);
+}
+
+// A knitted beanie with cat ears on top.
+void KittyBeanie(cairo_t* cr, const Landmarks& l, const Color& c) {
+  for (int side = -1; side <= 1; side += 2) {
+    const double s = side;
+    Part(cr, {Pt{kX + s * 54, 84}, Pt{kX + s * 124, 24, true}, Pt{kX + s * 142, 126}}, c, 4);
+    Part(cr, {Pt{kX + s * 76, 86}, Pt{kX + s * 118, 48, true}, Pt{kX + s * 126, 112}}, draw::Hex("#F9B8C8"), 2);
+  }
+  Part(cr, draw::Symmetric({{kX, 64}, {228, 70}, {172, 100}, {138, 146}, {126, 206}}, kX), c);
+  Band(cr, 116, 196, 368, 46, draw::Darken(c, 0.06));
+  for (double x = 136; x < 470; x += 18) Fold(cr, {{x, 204}, {x, 234}}, draw::Darken(c, 0.06));
+  (void)l;
+}
+
+// A straw boater: a flat-topped crown, a wide flat brim and a ribbon band.
+void Boater(cairo_t* cr, const Landmarks&, const Color& c) {
+  draw::Shaded(cr, [](cairo_t* k) { draw::EllipsePath(k, kX, 212, 220, 30); },
+               draw::Shade{.fill = c, .shiftX = -6, .shiftY = -6, .lineWidth = 3.6, .highlight = false});
+  Part(cr, {Pt{164, 210}, {166, 120}, Pt{176, 92}, {300, 84}, Pt{424, 92}, {434, 120}, Pt{436, 210}, {300, 220}}, c);
+  draw::FillPath(cr, [](cairo_t* k) { draw::EllipsePath(k, kX, 92, 124, 12); }, draw::Darken(c, 0.08));
+  Band(cr, 166, 164, 268, 30, draw::Hex("#5C6FA8"));
+  for (double x = 190; x < 420; x += 24) Fold(cr, {{x, 108}, {x + 2, 160}}, c);
+}
+
+// A newsboy cap: a full, gathered crown over a short visor, a button on top.
+void Newsboy(cairo_t* cr, const Landmarks&, const Color& c) {
+  Part(cr, {Pt{150, 214}, {300, 204}, Pt{450, 214}, {420, 242}, {300, 254}, {180, 242}}, draw::Darken(c, 0.12), 4);
+  Part(cr, {{120, 206}, {116, 160}, {150, 110}, {222, 78}, {310, 68}, {400, 78}, {468, 112}, {496, 162}, {480, 206},
+            {300, 218}},
+       c, 10);
+  for (double x : {200.0, 260.0, 340.0, 400.0}) Fold(cr, {{300, 76}, {(x + 300) / 2, 120}, {x, 204}}, c);
+  draw::Shaded(cr, [](cairo_t* k) { draw::EllipsePath(k, kX, 72, 12, 8); },
+               draw::Shade{.fill = draw::Darken(c, 0.1), .shiftX = -2, .shiftY = -2, .lineWidth = 2.6, .highlight = false});
+}
+
 }  // namespace
 
 std::vector<ItemDef> Hats(bool male) {
@@ -141,20 +184,31 @@ std::vector<ItemDef> Hats(bool male) {
   const Silhouette crown{"ha_crown", Crown, Colors({"gold", "silver", "rosegold"})};
   const Silhouette beanie{"ha_beanie", Beanie, Colors({"cream", "lilac", "mint", "charcoal"})};
   const Silhouette cap{"ha_cap", Cap, Colors({"red", "navy", "mint", "lemon"})};
+  // Hats both wear, after each wardrobe's own.
+  const std::vector<Silhouette> shared{
+      {"ha_bucket", Bucket, Colors({"cream", "sky", "black", "mint"})},
+      {"ha_kitty", KittyBeanie, Colors({"pearl", "charcoal", "lilac"})},
+      {"ha_boater", Boater, Colors({"straw", "ivory", "peach"})},
+      {"ha_newsboy", Newsboy, Colors({"grey", "brown", "navy"})}};
   if (male) {
     body::AddSilhouettes(out, "ha", male,
                          {cap, beanie,
                           {"ha_fedora", Fedora, Colors({"brown", "grey", "charcoal"})},
                           {"ha_tophat", TopHat, Colors({"black", "burgundy", "navy"})},
                           {"ha_sunhat", SunHat, Colors({"straw", "white", "sky"})},
-                          crown});
+                          crown,
+                          {"ha_beret", Beret, Colors({"navy", "red", "charcoal"})},
+                          {"ha_witch", Witch, Colors({"purple", "black", "navy"})}});
   } else {
     body::AddSilhouettes(out, "ha", male,
                          {{"ha_beret", Beret, Colors({"rose", "red", "navy", "cream"})},
                           {"ha_sunhat", SunHat, Colors({"straw", "white", "rose"})},
                           {"ha_witch", Witch, Colors({"purple", "black", "navy"})},
-                          beanie, cap, crown});
+                          beanie, cap, crown,
+                          {"ha_fedora", Fedora, Colors({"brown", "rose", "cream"})},
+                          {"ha_tophat", TopHat, Colors({"black", "lilac", "red"})}});
   }
+  body::AddSilhouettes(out, "ha", male, shared, static_cast<int>(out.size()));
   return out;
 }
 

@@ -81,19 +81,18 @@ std::vector<ItemDef> Horns(bool male) {
                           Colors({"charcoal", "crimson", "turquoise"})};
   const Silhouette devil{"ho_devil", Devil, Colors({"crimson", "charcoal", "lilac"})};
   const Silhouette antler{"ho_antler", Antler, Colors({"brown", "ivory", "gold"})};
+  const Silhouette ox{"ho_ox", Tapered({{200, 150}, {150, 128}, {120, 92}, {116, 56}}, {16, 14, 10, 3}, false),
+                      Colors({"ivory", "charcoal", "gold"})};
+  const Silhouette oni{"ho_oni", Tapered({{232, 124}, {226, 86}, {218, 58}}, {16, 11, 3}, true),
+                       Colors({"crimson", "lemon", "sky"})};
+  const Silhouette unicorn{"ho_unicorn", Unicorn, Colors({"pearl", "lilac", "gold"})};
+  const Silhouette cat{"ho_cat", CatEar, Colors({"charcoal", "cream", "peach", "lilac"})};
   if (male) {
     body::AddSilhouettes(out, "ho", male,
-                         {devil, ram, dragon, antler,
-                          {"ho_ox", Tapered({{200, 150}, {150, 128}, {120, 92}, {116, 56}}, {16, 14, 10, 3}, false),
-                           Colors({"ivory", "charcoal", "gold"})},
-                          {"ho_oni", Tapered({{232, 124}, {226, 86}, {218, 58}}, {16, 11, 3}, true),
-                           Colors({"crimson", "lemon", "sky"})}});
+                         {devil, ram, dragon, antler, ox, oni, unicorn, cat});
   } else {
     body::AddSilhouettes(out, "ho", male,
-                         {devil, ram,
-                          {"ho_unicorn", Unicorn, Colors({"pearl", "lilac", "gold"})},
-                          {"ho_cat", CatEar, Colors({"charcoal", "cream", "peach", "lilac"})},
-                          antler, dragon});
+                         {devil, ram, unicorn, cat, antler, dragon, ox, oni});
   }
   return out;
 }

@@ -128,7 +128,9 @@ std::vector<ItemDef> RibbonBacks(bool male) {
                           {"rb_band", BandTails, Colors({"red", "navy", "white"})},
                           {"rb_laurel", Laurel, Colors({"gold", "mint", "silver"})},
                           {"rb_bunny", BunnyBow, Colors({"charcoal", "sky", "red"})},
-                          {"rb_wreath", Wreath, Colors({"sky", "lemon", "white"})}});
+                          {"rb_wreath", Wreath, Colors({"sky", "lemon", "white"})},
+                          {"rb_bigbow", BigBow, Colors({"navy", "red", "sky"})},
+                          {"rb_lace", LaceBow, Colors({"charcoal", "navy", "white"})}});
   } else {
     body::AddSilhouettes(out, "rb", male,
                          {{"rb_bow", BigBow, Colors({"rose", "sky", "red", "lilac", "mint"})},
@@ -136,7 +138,9 @@ std::vector<ItemDef> RibbonBacks(bool male) {
                           {"rb_bunny", BunnyBow, Colors({"rose", "white", "lemon"})},
                           halo,
                           {"rb_wreath", Wreath, Colors({"rose", "white", "lilac"})},
-                          {"rb_laurel", Laurel, Colors({"gold", "mint", "silver"})}});
+                          {"rb_laurel", Laurel, Colors({"gold", "mint", "silver"})},
+                          {"rb_smallbow", SmallBigBow, Colors({"rose", "navy", "lemon"})},
+                          {"rb_band", BandTails, Colors({"red", "rose", "white"})}});
   }
   return out;
 }
