@@ -92,7 +92,7 @@ Region CategoryRegion(const std::string& code) {
       {"bo", {110, 620, 490, 1130}}, {"dr", {60, 440, 540, 1140}},   {"to", {60, 440, 540, 1000}},
       {"gl", {100, 580, 500, 880}},  {"so", {180, 760, 420, 1190}},  {"sh", {170, 900, 430, 1200}},
       {"ne", {160, 400, 440, 760}},  {"ba", {40, 420, 560, 1000}},   {"wi", {0, 200, 600, 1100}},
-      {"ta", {0, 500, 600, 1200}},   {"sk", {0, 0, 600, 1200}},
+      {"ta", {0, 380, 600, 1200}},   {"sk", {0, 0, 600, 1200}},
   };
   const auto found = regions.find(code);
   return found == regions.end() ? Region{0, 0, kCanvasW, kCanvasH} : found->second;
@@ -130,7 +130,9 @@ WardrobeReport CheckWardrobe(const std::vector<ItemDef>& items) {
         // The mirrored right piece lands inside when the left one does: regions are symmetric.
         const bool inside = ux >= r.x0 && ux <= r.x1 && uy >= r.y0 && uy <= r.y1 && (!pair || ux <= kCenterX + 2);
         if (!inside) {
-          outside[i] = item.info.name + " paints outside the " + item.info.category + " region (" + RegionText(r) + ")";
+          char at[48];
+          std::snprintf(at, sizeof at, ", first at %.0f, %.0f", ux, uy);
+          outside[i] = item.info.name + " paints outside the " + item.info.category + " region (" + RegionText(r) + at + ")";
           return;
         }
       }

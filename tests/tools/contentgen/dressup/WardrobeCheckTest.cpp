@@ -1,6 +1,6 @@
 // The wardrobe's content check: on a small hand-made wardrobe it names a recoloured cut, an
-// item outside its region and a category short of cuts; on the real wardrobe it finds no
-// recolour and no item outside its region.
+// item outside its region and a category short of cuts; the real wardrobe meets every goal
+// with no recolour and no item outside its region.
 
 #include "tools/contentgen/dressup/WardrobeCheck.h"
 
@@ -74,9 +74,10 @@ TEST(WardrobeCheck, APairPieceReachingOverTheCentreLineIsOutsideItsRegion) {
 
 class WardrobeOfGender : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(WardrobeOfGender, HasNoRecolouredCutAndNoItemOutsideItsRegion) {
+TEST_P(WardrobeOfGender, MeetsEveryCutGoalWithNoRecolourAndNoItemOutsideItsRegion) {
   catalog::RegisterWardrobeGroups();
   const WardrobeReport report = CheckWardrobe(AllItems(GetParam()));
+  for (const std::string& finding : report.belowGoal) ADD_FAILURE() << "below its goal: " << finding;
   for (const std::string& finding : report.recolours) ADD_FAILURE() << finding;
   for (const std::string& finding : report.outOfRegion) ADD_FAILURE() << finding;
   EXPECT_GT(report.cuts.size(), 20u);

@@ -34,6 +34,28 @@ void Purse(cairo_t* cr, const Landmarks& l, const Color& c) {
   draw::Flat(cr, [&](cairo_t* p) { draw::HeartPath(p, x, y + 2, 18); }, draw::Hex("#F4CF6B"), 2);
 }
 
+// A camera on a strap across the body, its lens round and bright.
+void Camera(cairo_t* cr, const Landmarks& l, const Color& c) {
+  CrossStrap(cr, l, draw::Hex("#57525F"), 4);
+  const double x = kCenterX + 92, y = l.hipY - 10;
+  draw::Shaded(cr, [&](cairo_t* p) { draw::RoundRectPath(p, x - 48, y - 30, 96, 62, 12); },
+               draw::Shade{.fill = c, .shiftX = -3, .shiftY = -3, .lineWidth = 3.2});
+  draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, x, y + 2, 22, 22); }, draw::Hex("#57525F"), 2.4);
+  draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, x, y + 2, 13, 13); }, draw::Hex("#9CC8F2"), 2);
+  draw::FillPath(cr, [&](cairo_t* p) { draw::EllipsePath(p, x - 5, y - 3, 4, 4); }, draw::WithAlpha(draw::kWhite, 0.9));
+  draw::Flat(cr, [&](cairo_t* p) { draw::RoundRectPath(p, x + 22, y - 40, 18, 12, 3); }, Tone(c, -0.2), 2);
+}
+
+// A chain belt slung low on the hips, with a heart charm hanging at the side.
+void ChainBelt(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double y = l.hipY - 16, h = TorsoHalf(l, y, 14);
+  for (double x = kCenterX - h; x <= kCenterX + h; x += 16) {
+    const double yy = y + 10 * (1 - std::pow((x - kCenterX) / h, 2));
+    draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, x, yy, 9, 5.5); }, c, 2);
+  }
+  draw::Flat(cr, [&](cairo_t* p) { draw::HeartPath(p, kCenterX - h + 30, y + 34, 18); }, Tone(c, -0.1), 2);
+}
+
 void Messenger(cairo_t* cr, const Landmarks& l, const Color& c) {
   CrossStrap(cr, l, Tone(c, -0.2), 7);
   const double x = kCenterX + 96, y = l.hipY + 10;
@@ -121,12 +143,21 @@ void BodyAccessories(clothes::CategoryBuilder& b) {
     b.Family("belt", {kBrown, kBlack, kRed}, Belt);
     b.Family("badge", {kGold, kSilver, kSky}, Badge);
     b.Family("suspenders", {kRed, kNavy, kBlack}, Suspenders);
+    b.Family("sash", {kRed, kNavy, kGold}, RibbonSash);
+    b.Family("bag", {kBrown, kBlack, kSky}, Purse);
+    b.Family("camera", {kBlack, kSilver, kRed}, Camera);
+    b.Family("chain", {kSilver, kGold, kBlack}, ChainBelt);
     return;
   }
   b.Family("purse", {kRose, kLilac, kRed}, Purse);
   b.Family("sash", {kRose, kSky, kLemon}, RibbonSash);
   b.Family("corsage", {kRose, kWhite, kLilac}, Corsage);
   b.Family("belt", {kBrown, kWhite, kBlack}, Belt);
+  // Cuts both wear.
+  b.Family("messenger", {kBrown, kRose, kMint}, Messenger);
+  b.Family("badge", {kGold, kSilver, kRose}, Badge);
+  b.Family("suspenders", {kRed, kRose, kBlack}, Suspenders);
+  b.Family("camera", {kRose, kMint, kSilver}, Camera);
 }
 
 }  // namespace contentgen::dressup::accessories

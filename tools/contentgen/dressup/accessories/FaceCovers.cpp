@@ -73,6 +73,52 @@ void EyeMask(cairo_t* cr, const Landmarks& l, const Color& c, bool flared) {
   }
 }
 
+// A pirate's patch over the viewer's right eye, its strap across the forehead.
+void EyePatch(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double x = 2 * kCenterX - l.eyeX, y = l.eyeY + 2;
+  draw::StrokePath(cr, [&](cairo_t* p) {
+    draw::SmoothOpen(p, {Pt{l.earX + 6, l.earY - 50}, Pt{kCenterX - 40, l.browY - 34}, Pt{x - 20, y - 30},
+                         Pt{x + 36, y - 10}, Pt{2 * kCenterX - l.earX - 4, l.earY - 10}});
+  }, draw::OutlineOf(c), 5);
+  Cloth(cr, {Pt{x - 44, y - 36}, Pt{x + 44, y - 34}, Pt{x + 48, y + 12}, Pt{x, y + 46}, Pt{x - 48, y + 12}}, c, 3.2);
+  draw::FillPath(cr, [&](cairo_t* p) { draw::StarPath(p, x, y + 2, 12, 5); }, draw::WithAlpha(draw::kWhite, 0.7));
+}
+
+// An animal muzzle over the mouth: a round snout with a nose and a smile.
+void Muzzle(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double y = (l.noseY + l.mouthY) / 2 + 4;
+  EarLoops(cr, l, y - 10, y + 20, c);
+  draw::Shaded(cr, [&](cairo_t* p) { draw::EllipsePath(p, kCenterX, y, 62, 46); },
+               draw::Shade{.fill = c, .shiftX = -4, .shiftY = -4, .lineWidth = 3.2});
+  draw::Flat(cr, [&](cairo_t* p) { draw::HeartPath(p, kCenterX, y - 22, 30); }, Tone(c, -0.55), 2);
+  draw::StrokePath(cr, [&](cairo_t* p) {
+    draw::SmoothOpen(p, {Pt{kCenterX - 22, y + 10}, Pt{kCenterX - 10, y + 20}, Pt{kCenterX, y + 8}});
+    draw::SmoothOpen(p, {Pt{kCenterX, y + 8}, Pt{kCenterX + 10, y + 20}, Pt{kCenterX + 22, y + 10}});
+  }, Tone(c, -0.55), 3);
+}
+
+// A tinted visor across both eyes, held by a band round the head.
+void Visor(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double y = l.eyeY;
+  const std::vector<Pt> lens = draw::Symmetric(
+      {Pt{kCenterX, y - 40}, Pt{l.eyeX - 40, y - 44}, Pt{l.eyeX - 76, y - 26, true}, Pt{l.eyeX - 70, y + 24},
+       Pt{l.eyeX - 20, y + 40}, Pt{kCenterX - 24, y + 30}, Pt{kCenterX, y + 18, true}},
+      kCenterX);
+  clothes::BothSides(cr, [&](cairo_t* ctx) {
+    draw::StrokePath(ctx, [&](cairo_t* p) { draw::SmoothOpen(p, {Pt{l.eyeX - 72, y - 6}, Pt{l.earX - 4, l.earY - 20}}); },
+                     draw::OutlineOf(c), 6);
+  });
+  draw::Shaded(cr, Outline(lens),
+               draw::Shade{.fill = draw::WithAlpha(c, 0.7), .outline = draw::OutlineOf(c), .lineWidth = 3.6, .highlight = false});
+  draw::FillPath(cr, [&](cairo_t* p) {
+    cairo_move_to(p, l.eyeX - 40, y + 10);
+    cairo_line_to(p, l.eyeX - 10, y - 34);
+    cairo_line_to(p, l.eyeX + 8, y - 34);
+    cairo_line_to(p, l.eyeX - 22, y + 10);
+    cairo_close_path(p);
+  }, draw::WithAlpha(draw::kWhite, 0.5));
+}
+
 void Masquerade(cairo_t* cr, const Landmarks& l, const Color& c) { EyeMask(cr, l, c, true); }
 void Domino(cairo_t* cr, const Landmarks& l, const Color& c) { EyeMask(cr, l, c, false); }
 
@@ -171,12 +217,22 @@ void FaceCovers(clothes::CategoryBuilder& b) {
     b.Family("domino", {kBlack, kRed, kNavy}, Domino);
     b.Family("bandana", {kRed, kNavy, kForest}, Bandana);
     b.Family("fox", {kRed, kNavy, kBlack}, FoxMask);
+    b.Family("masquerade", {kGold, kBlack, kNavy}, Masquerade);
+    b.Family("patch", {kBlack, kBrown, kNavy}, EyePatch);
+    b.Family("muzzle", {kBrown, kCream, kCharcoal}, Muzzle);
+    b.Family("visor", {kSky, kRed, kMint}, Visor);
     return;
   }
   b.Family("mask", {kWhite, kRose, kSky}, Mask);
   b.Family("masquerade", {kGold, kLilac, kBlack}, Masquerade);
   b.Family("veil", {kRose, kLilac, kMint}, Veil);
   b.Family("fox", {kRed, kLilac, kSky}, FoxMask);
+  // Cuts both wear.
+  b.Family("domino", {kBlack, kRose, kSky}, Domino);
+  b.Family("bandana", {kRed, kRose, kSky}, Bandana);
+  b.Family("patch", {kBlack, kRose, kLilac}, EyePatch);
+  b.Family("muzzle", {kCream, kBrown, kRose}, Muzzle);
+  b.Family("visor", {kRose, kSky, kLilac}, Visor);
 }
 
 }  // namespace contentgen::dressup::accessories

@@ -11,7 +11,7 @@ namespace {
 
 using namespace clothes::swatch;
 
-enum class Lens { kRound, kSquare, kCatEye, kHeart, kStar, kAviator };
+enum class Lens { kRound, kSquare, kCatEye, kHeart, kStar, kAviator, kOval, kHexagon };
 
 // One lens shape around the left eye; the right one is its mirror.
 void LensPath(cairo_t* cr, const Landmarks& l, Lens kind) {
@@ -32,6 +32,15 @@ void LensPath(cairo_t* cr, const Landmarks& l, Lens kind) {
       break;
     case Lens::kStar:
       draw::StarPath(cr, x, y - 2, 62, 34, 5, 0);
+      break;
+    case Lens::kOval:
+      // Small half-moon readers sitting low on the nose.
+      draw::SmoothClosed(cr, {Pt{x - 42, y - 6, true}, Pt{x + 40, y - 8, true}, Pt{x + 36, y + 22}, Pt{x, y + 36},
+                              Pt{x - 36, y + 24}});
+      break;
+    case Lens::kHexagon:
+      draw::SmoothClosed(cr, {Pt{x - 26, y - 42, true}, Pt{x + 26, y - 42, true}, Pt{x + 50, y, true},
+                              Pt{x + 26, y + 42, true}, Pt{x - 26, y + 42, true}, Pt{x - 50, y, true}});
       break;
     case Lens::kAviator:
       draw::SmoothClosed(cr, {Pt{x - 50, y - 34}, Pt{x + 46, y - 36}, Pt{x + 44, y + 2}, Pt{x + 14, y + 40},
@@ -103,6 +112,8 @@ void Aviator(cairo_t* cr, const Landmarks& l, const Color& c) {
 void Heart(cairo_t* cr, const Landmarks& l, const Color& c) {
   Frames(cr, l, c, Lens::kHeart, draw::WithAlpha(draw::Lighten(c, 0.3), 0.55), 5);
 }
+void Readers(cairo_t* cr, const Landmarks& l, const Color& c) { Frames(cr, l, c, Lens::kOval, Clear(), 4.5); }
+void Hexagon(cairo_t* cr, const Landmarks& l, const Color& c) { Frames(cr, l, c, Lens::kHexagon, Clear(), 5); }
 void Star(cairo_t* cr, const Landmarks& l, const Color& c) {
   Frames(cr, l, c, Lens::kStar, draw::WithAlpha(draw::Lighten(c, 0.6), 0.3), 5);
 }
@@ -115,12 +126,23 @@ void Glasses(clothes::CategoryBuilder& b) {
     b.Family("square", {kBlack, kNavy, kRed}, Square);
     b.Family("shades", {kBlack, kSky, kRed}, Sunglasses);
     b.Family("aviator", {kGold, kSilver, kBlack}, Aviator);
+    b.Family("cateye", {kBlack, kRed, kNavy}, CatEye);
+    b.Family("heart", {kRed, kBlack, kSky}, Heart);
+    b.Family("star", {kGold, kSky, kRed}, Star);
+    b.Family("readers", {kGold, kBrown, kBlack}, Readers);
+    b.Family("hexagon", {kSilver, kGold, kBlack}, Hexagon);
     return;
   }
   b.Family("round", {kGold, kRose, kBlack}, Round);
   b.Family("cateye", {kRed, kLilac, kBlack}, CatEye);
   b.Family("heart", {kRose, kRed, kLilac}, Heart);
   b.Family("star", {kGold, kSky, kRose}, Star);
+  // Cuts both wear.
+  b.Family("square", {kBlack, kRose, kLilac}, Square);
+  b.Family("shades", {kBlack, kRose, kSky}, Sunglasses);
+  b.Family("aviator", {kGold, kSilver, kRose}, Aviator);
+  b.Family("readers", {kGold, kRose, kLilac}, Readers);
+  b.Family("hexagon", {kGold, kSilver, kRose}, Hexagon);
 }
 
 }  // namespace contentgen::dressup::accessories

@@ -41,6 +41,38 @@ void Choker(cairo_t* cr, const Landmarks& l, const Color& c) {
   draw::FillPath(cr, [&](cairo_t* p) { draw::EllipsePath(p, kCenterX, y + 10, 3, 3); }, charm);
 }
 
+// A neckerchief: a triangle of cloth knotted at the front, its point hanging on the chest.
+void Neckerchief(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double y = l.shoulderY - 16;
+  Cloth(cr, {Pt{kCenterX - l.neckHalfW - 24, y - 4, true}, Pt{kCenterX + l.neckHalfW + 24, y - 4, true},
+             Pt{kCenterX + 8, y + 86, true}, Pt{kCenterX - 8, y + 86, true}},
+        c, 3);
+  draw::Clipped(cr, clothes::Outline({Pt{kCenterX - l.neckHalfW - 24, y - 4, true}, Pt{kCenterX + l.neckHalfW + 24, y - 4, true},
+                                      Pt{kCenterX + 8, y + 86, true}, Pt{kCenterX - 8, y + 86, true}}),
+                [&](cairo_t* in) {
+                  draw::SetColor(in, draw::WithAlpha(draw::kWhite, 0.6));
+                  for (double yy = y + 10; yy < y + 90; yy += 22) {
+                    for (double x = kCenterX - 50; x < kCenterX + 60; x += 22) draw::EllipsePath(in, x, yy, 3.5, 3.5);
+                  }
+                  cairo_fill(in);
+                });
+  draw::Flat(cr, [&](cairo_t* p) { draw::EllipsePath(p, kCenterX, y + 16, 12, 10); }, Tone(c, -0.15), 2.4);
+}
+
+// A flower garland: blossoms in a loop round the neck.
+void Lei(cairo_t* cr, const Landmarks& l, const Color& c) {
+  for (int i = 0; i <= 12; ++i) {
+    const Pt p = Drape(l, i / 12.0, 56, 30);
+    const Color petal = i % 2 == 0 ? c : Tone(c, 0.45);
+    for (int k = 0; k < 5; ++k) {
+      const double a = k * 2 * draw::kPi / 5 + i;
+      draw::Flat(cr, [&](cairo_t* q) { draw::EllipsePath(q, p.x + 7 * std::cos(a), p.y + 7 * std::sin(a), 6, 6); },
+                 petal, 1.6);
+    }
+    draw::FillPath(cr, [&](cairo_t* q) { draw::EllipsePath(q, p.x, p.y, 3.5, 3.5); }, draw::Hex("#F4CF6B"));
+  }
+}
+
 void Pearls(cairo_t* cr, const Landmarks& l, const Color& c) {
   for (double drop : {40.0, 66.0}) {
     const double spread = drop > 50 ? 26 : 14;
@@ -141,6 +173,10 @@ void Necks(clothes::CategoryBuilder& b) {
     b.Family("scarf", {kRed, kNavy, kMint}, Scarf);
     b.Family("pendant", {kSilver, kGold, kBlack},
              [](cairo_t* cr, const Landmarks& l, const Color& c) { Pendant(cr, l, c, true); });
+    b.Family("choker", {kBlack, kNavy, kRed}, Choker);
+    b.Family("ribbon", {kRed, kNavy, kLemon}, NeckRibbon);
+    b.Family("kerchief", {kRed, kNavy, kForest}, Neckerchief);
+    b.Family("lei", {kRed, kLemon, kSky}, Lei);
     return;
   }
   b.Family("choker", {kBlack, kRose, kLilac}, Choker);
@@ -149,6 +185,11 @@ void Necks(clothes::CategoryBuilder& b) {
            [](cairo_t* cr, const Landmarks& l, const Color& c) { Pendant(cr, l, c, false); });
   b.Family("ribbon", {kRed, kSky, kLemon}, NeckRibbon);
   b.Family("scarf", {kRose, kCream, kSky}, Scarf);
+  // Cuts both wear.
+  b.Family("tie", {kRed, kNavy, kRose}, Tie);
+  b.Family("bowtie", {kRed, kBlack, kRose}, BowTie);
+  b.Family("kerchief", {kRed, kSky, kRose}, Neckerchief);
+  b.Family("lei", {kRose, kLemon, kLilac}, Lei);
 }
 
 }  // namespace contentgen::dressup::accessories

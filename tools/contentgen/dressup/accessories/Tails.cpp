@@ -111,20 +111,81 @@ void TuftTail(cairo_t* cr, const Landmarks& l, const Color& c) {
   Cloth(cr, tuft, Tone(c, -0.18), 3);
 }
 
+// A mouse tail: long and thin, one loop, pink at the tip.
+void MouseTail(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const std::vector<Pt> spine{Pt{kCenterX - 30, l.hipY + 30}, Pt{kCenterX - 120, l.crotchY + 60},
+                              Pt{kCenterX - 200, l.crotchY + 40}, Pt{kCenterX - 210, l.hipY + 10},
+                              Pt{kCenterX - 170, l.hipY + 20}, Pt{kCenterX - 190, l.hipY + 70},
+                              Pt{kCenterX - 250, l.hipY + 40}};
+  Cloth(cr, Tube(spine, {6, 5.5, 5, 5, 4.5, 4, 3}), c, 2.8);
+  draw::FillPath(cr, [&](cairo_t* p) { draw::EllipsePath(p, spine.back().x, spine.back().y, 5, 5); },
+                 draw::Hex("#F9B8C8"));
+}
+
+// A squirrel's tail: a great fluffy plume curling up behind the back.
+void SquirrelTail(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const std::vector<Pt> spine{Pt{kCenterX - 30, l.hipY + 40}, Pt{kCenterX - 120, l.crotchY + 40},
+                              Pt{kCenterX - 210, l.hipY + 20}, Pt{kCenterX - 236, l.waistY - 40},
+                              Pt{kCenterX - 200, l.shoulderY - 10}, Pt{kCenterX - 150, l.shoulderY - 40}};
+  const std::vector<Pt> tail = Tube(spine, {12, 34, 46, 52, 44, 20});
+  Cloth(cr, tail, c, 3.4);
+  for (size_t i = 1; i + 1 < spine.size(); ++i) {
+    Fold(cr, {Pt{spine[i].x + 20, spine[i].y + 10}, Pt{spine[i].x - 4, spine[i].y - 12}}, c, 2.5, 0.6);
+  }
+  draw::Clipped(cr, Outline(tail), [&](cairo_t* in) {
+    draw::SmoothOpen(in, draw::Transform(spine, kCenterX - 170, l.waistY, 0.8, 0.8));
+    draw::SetColor(in, draw::WithAlpha(Tone(c, 0.45), 0.8));
+    cairo_set_line_width(in, 12);
+    cairo_stroke(in);
+  });
+}
+
+// A mermaid's fin: a tapering tail ending in a forked fluke, scales on the way.
+void FinTail(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const std::vector<Pt> spine = Spine(l);
+  const std::vector<Pt> tail = Tube(spine, {16, 16, 14, 12, 9, 5});
+  Cloth(cr, tail, c, 3.2);
+  draw::Clipped(cr, Outline(tail), [&](cairo_t* in) {
+    draw::SetColor(in, draw::WithAlpha(draw::kWhite, 0.45));
+    cairo_set_line_width(in, 2.2);
+    for (size_t i = 0; i + 1 < spine.size(); ++i) {
+      const double x = (spine[i].x + spine[i + 1].x) / 2, y = (spine[i].y + spine[i + 1].y) / 2;
+      cairo_arc(in, x, y, 8, 0, draw::kPi);
+      cairo_new_sub_path(in);
+    }
+    cairo_stroke(in);
+  });
+  const Pt tip = spine.back();
+  Cloth(cr, {Pt{tip.x, tip.y + 8, true}, Pt{tip.x - 40, tip.y - 36}, Pt{tip.x - 12, tip.y - 24, true},
+             Pt{tip.x + 6, tip.y - 52}, Pt{tip.x + 16, tip.y - 10}},
+        Tone(c, 0.25), 3);
+}
+
 }  // namespace
 
 void Tails(clothes::CategoryBuilder& b) {
+  // Cuts both wear, added after each wardrobe's own.
+  const auto shared = [](clothes::CategoryBuilder& builder, const std::vector<clothes::Swatch>& mouse,
+                         const std::vector<clothes::Swatch>& squirrel, const std::vector<clothes::Swatch>& fin) {
+    builder.Family("mouse", mouse, MouseTail);
+    builder.Family("squirrel", squirrel, SquirrelTail);
+    builder.Family("fin", fin, FinTail);
+  };
   if (b.Male()) {
     b.Family("dragon", {kMint, kRed, kLilac}, DragonTail);
     b.Family("devil", {kRed, kBlack, kNavy}, DevilTail);
     b.Family("fox", {kCoral, kSilver, kBrown}, FoxTail);
     b.Family("tuft", {kGold, kBrown, kCharcoal}, TuftTail);
+    b.Family("cat", {kBlack, kBrown, kSilver}, CatTail);
+    shared(b, {kSilver, kBrown, kCharcoal}, {kBrown, kCoral, kCharcoal}, {kSky, kMint, kNavy});
     return;
   }
   b.Family("cat", {kBlack, kBrown, kCream}, CatTail);
   b.Family("fox", {kCoral, kSilver, kLemon}, FoxTail);
   b.Family("devil", {kRed, kBlack, kLilac}, DevilTail);
   b.Family("tuft", {kLemon, kBrown, kRose}, TuftTail);
+  b.Family("dragon", {kMint, kRed, kLilac}, DragonTail);
+  shared(b, {kSilver, kRose, kBrown}, {kBrown, kCoral, kCream}, {kMint, kSky, kLilac});
 }
 
 }  // namespace contentgen::dressup::accessories

@@ -155,20 +155,85 @@ void ButterflyWing(cairo_t* cr, const Landmarks& l, const Color& c) {
   });
 }
 
+// A wing drawn smaller about its root: petite wings sitting high on the back.
+void Scaled(cairo_t* cr, const Landmarks& l, const Color& c, double scale,
+            void (*wing)(cairo_t*, const Landmarks&, const Color&)) {
+  const double rx = kCenterX - 40, ry = l.shoulderY + 40;
+  cairo_save(cr);
+  cairo_translate(cr, rx, ry);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -rx, -ry);
+  wing(cr, l, c);
+  cairo_restore(cr);
+}
+
+// A heart-shaped wing, leaning out from the shoulder blade.
+void HeartWing(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double rx = kCenterX - 40, ry = l.shoulderY + 70;
+  std::vector<Pt> pts;
+  for (int i = 0; i < 24; ++i) {
+    const double t = draw::kPi * 2 * i / 24;
+    const double hx = 16 * std::pow(std::sin(t), 3);
+    const double hy = -(13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t));
+    // The heart's point at the root, its lobes out to the side and up.
+    const double x = hx * 7.2, y = hy * 7.2;
+    const double a = -2.2;
+    pts.push_back(Pt{rx - 120 + x * std::cos(a) - y * std::sin(a), ry - 40 + x * std::sin(a) + y * std::cos(a),
+                     i == 0 || i == 12});
+  }
+  AsGroup(cr, 0.92, [&](cairo_t* g) {
+    Lobe(g, pts, c, rx, ry, rx - 230, ry - 120);
+    draw::FillPath(g, [&](cairo_t* p) { draw::HeartPath(p, rx - 130, ry - 50, 40); }, draw::WithAlpha(draw::kWhite, 0.5));
+  });
+}
+
+// Leaf wings: two pointed leaves with a midrib and side veins.
+void LeafWing(cairo_t* cr, const Landmarks& l, const Color& c) {
+  const double rx = kCenterX - 40, ry = l.shoulderY + 70;
+  AsGroup(cr, 0.9, [&](cairo_t* g) {
+    const std::vector<Pt> lower{Pt{rx, ry + 10, true}, Pt{rx - 90, ry + 30}, Pt{rx - 180, ry + 110},
+                                Pt{rx - 214, ry + 190, true}, Pt{rx - 120, ry + 170}, Pt{rx - 40, ry + 90}};
+    const std::vector<Pt> upper{Pt{rx, ry, true}, Pt{rx - 50, ry - 110}, Pt{rx - 140, ry - 190},
+                                Pt{rx - 250, ry - 230, true}, Pt{rx - 220, ry - 120}, Pt{rx - 120, ry - 20}};
+    Lobe(g, lower, Tone(c, -0.08), rx, ry, rx - 200, ry + 180);
+    Lobe(g, upper, c, rx, ry, rx - 240, ry - 220);
+    Fold(g, {Pt{rx - 6, ry - 4}, Pt{rx - 120, ry - 110}, Pt{rx - 240, ry - 222}}, c, 3, 0.7);
+    for (double t : {0.3, 0.5, 0.7}) {
+      const double x = rx - 240 * t, y = ry - 222 * t;
+      Fold(g, {Pt{x, y}, Pt{x - 36, y + 8}}, c, 2.2, 0.5);
+      Fold(g, {Pt{x, y}, Pt{x + 6, y - 36}}, c, 2.2, 0.5);
+    }
+    Fold(g, {Pt{rx - 6, ry + 14}, Pt{rx - 110, ry + 90}, Pt{rx - 206, ry + 182}}, c, 3, 0.7);
+  });
+}
+
 }  // namespace
 
 void Wings(clothes::CategoryBuilder& b) {
+  // Cuts both wear, added after each wardrobe's own.
+  const auto shared = [](clothes::CategoryBuilder& builder, const std::vector<clothes::Swatch>& petite,
+                         const std::vector<clothes::Swatch>& cupid, const std::vector<clothes::Swatch>& heart,
+                         const std::vector<clothes::Swatch>& leaf) {
+    builder.Family("petite", petite,
+                   [](cairo_t* cr, const Landmarks& l, const Color& c) { Scaled(cr, l, c, 0.6, FairyWing); });
+    builder.Family("cupid", cupid,
+                   [](cairo_t* cr, const Landmarks& l, const Color& c) { Scaled(cr, l, c, 0.62, AngelWing); });
+    builder.Family("heart", heart, HeartWing);
+    builder.Family("leaf", leaf, LeafWing);
+  };
   if (b.Male()) {
     b.Family("angel", {kWhite, kBlack, kSky}, AngelWing);
     b.Family("bat", {kBlack, kRed, kLilac}, BatWing);
     b.Family("butterfly", {kNavy, kForest, kCoral}, ButterflyWing);
     b.Family("fairy", {kSky, kMint, kLemon}, FairyWing);
+    shared(b, {kSky, kMint, kLilac}, {kWhite, kGold, kSky}, {kRed, kSky, kBlack}, {kForest, kMint, kLemon});
     return;
   }
   b.Family("fairy", {kRose, kSky, kMint, kLilac}, FairyWing);
   b.Family("angel", {kWhite, kGold, kBlack}, AngelWing);
   b.Family("butterfly", {kSky, kLemon, kCoral}, ButterflyWing);
   b.Family("bat", {kBlack, kRed, kLilac}, BatWing);
+  shared(b, {kRose, kLilac, kMint}, {kWhite, kGold, kRose}, {kRose, kRed, kLilac}, {kMint, kForest, kLemon});
 }
 
 }  // namespace contentgen::dressup::accessories
