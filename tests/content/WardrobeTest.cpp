@@ -20,6 +20,9 @@ namespace {
 bool IsDefault(const std::string& name) { return name == "in_00" || name == "bo_00" || name == "sk_00"; }
 
 int Needed(const std::string& code) {
+  // The room's goals; the wardrobe's goals are in cuts, which the generator's check holds it to.
+  static const std::map<std::string, int> room = {{"bg", 10}, {"obj", 20}, {"pet", 10}, {"emo", 12}, {"txtB_", 8}};
+  if (const auto found = room.find(code); found != room.end()) return found->second;
   static const std::set<std::string> hair = {"fh", "bh", "ph", "mh", "th"};
   return hair.count(code) ? 10 : 6;
 }

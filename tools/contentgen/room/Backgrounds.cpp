@@ -503,10 +503,12 @@ void NightCity(cairo_t* cr) {
 }  // namespace
 
 std::vector<RoomDrawing> Backgrounds() {
-  return {
+  std::vector<RoomDrawing> all{
       {"bg_01", W, H, Bedroom},   {"bg_02", W, H, Cafe},      {"bg_03", W, H, Garden},
       {"bg_04", W, H, Beach},     {"bg_05", W, H, Classroom}, {"bg_06", W, H, NightCity},
   };
+  for (RoomDrawing& more : MoreBackgrounds()) all.push_back(std::move(more));
+  return all;
 }
 
 }  // namespace contentgen::room

@@ -197,11 +197,13 @@ void IceCream(cairo_t* cr) {
 }  // namespace
 
 std::vector<RoomDrawing> Decorations() {
-  return {
+  std::vector<RoomDrawing> all{
       {"obj_01", S, S, TeddyBear}, {"obj_02", S, S, TulipPot},  {"obj_03", S, S, Cupcake},
       {"obj_04", S, S, Balloons},  {"obj_05", S, S, GiftBox},   {"obj_06", S, S, StrawberryCake},
       {"obj_07", S, S, StarLamp},  {"obj_08", S, S, Rainbow},   {"obj_09", S, S, IceCream},
   };
+  for (RoomDrawing& more : MoreDecorations()) all.push_back(std::move(more));
+  return all;
 }
 
 }  // namespace contentgen::room

@@ -21,8 +21,10 @@ struct RoomDrawing {
   DrawFunction draw;
 };
 
-std::vector<RoomDrawing> Backgrounds();
-std::vector<RoomDrawing> Decorations();
+std::vector<RoomDrawing> Backgrounds();      // every background, the first six and the rest
+std::vector<RoomDrawing> MoreBackgrounds();  // bg_07 and on (MoreBackgrounds.cpp)
+std::vector<RoomDrawing> Decorations();      // every decoration
+std::vector<RoomDrawing> MoreDecorations();  // obj_10 and on (MoreDecorations.cpp)
 std::vector<RoomDrawing> Pets();
 std::vector<RoomDrawing> Emoticons();
 std::vector<RoomDrawing> TextBubbles();
