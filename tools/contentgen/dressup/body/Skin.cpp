@@ -196,12 +196,15 @@ void Body(cairo_t* cr, const Landmarks& L, bool male, const Color& skin, const C
     draw::EllipsePath(cr, L.cheekX, L.cheekY, 30, 20);
     cairo_fill(cr);
     cairo_restore(cr);
-    // A closed eye: a gentle downward arc with a tiny lash at the outer end.
+    // A closed eye: a gentle downward arc; the girl's with a tiny lash at the outer end, the
+    // boy's flatter and without one, as his eyes are drawn.
     draw::StrokePath(cr, [&](cairo_t* c) {
-      draw::SmoothOpen(c, {{L.eyeX - 22, L.eyeY + 2}, {L.eyeX, L.eyeY + 12}, {L.eyeX + 22, L.eyeY + 2}});
-      cairo_move_to(c, L.eyeX - 21, L.eyeY + 2);
-      cairo_line_to(c, L.eyeX - 29, L.eyeY - 3);
-    }, draw::Mix(outline, draw::kInk, 0.5), 3.6);
+      draw::SmoothOpen(c, {{L.eyeX - 22, L.eyeY + 2}, {L.eyeX, L.eyeY + (male ? 9 : 12)}, {L.eyeX + 22, L.eyeY + 2}});
+      if (!male) {
+        cairo_move_to(c, L.eyeX - 21, L.eyeY + 2);
+        cairo_line_to(c, L.eyeX - 29, L.eyeY - 3);
+      }
+    }, draw::Mix(outline, draw::kInk, 0.5), male ? 4.0 : 3.6);
     cairo_restore(cr);
   }
   // Nose hint and a small smile.
