@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "tools/contentgen/room/RoomPaint.h"
 #include "tools/contentgen/room/RoomParts.h"
 #include "tools/contentgen/ui/Sketch.h"
 
@@ -15,26 +16,6 @@ namespace {
 constexpr double W = kRoomWidth;
 constexpr double H = kRoomHeight;
 constexpr double F = kFloorY;
-
-void Rect(cairo_t* cr, double x, double y, double w, double h, const Rgb& c) {
-  cairo_new_path(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  SetColor(cr, c);
-  cairo_fill(cr);
-}
-
-void VerticalGradientRect(cairo_t* cr, double x, double y, double w, double h, const Rgb& top,
-                          const Rgb& bottom) {
-  cairo_new_path(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  FillVertical(cr, y, top, y + h, bottom);
-  cairo_new_path(cr);
-}
-
-void FloorLine(cairo_t* cr, const Rgb& c) {
-  Rect(cr, 0, F - 3, W, 8, Mix(c, color::kInk, 0.3));
-  Rect(cr, 0, F + 5, W, 18, WithAlpha(color::kInk, 0.06));
-}
 
 // Wooden planks that widen towards the viewer.
 void WoodFloor(cairo_t* cr, const Rgb& wood) {

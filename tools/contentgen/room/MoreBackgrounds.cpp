@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "tools/contentgen/room/RoomPaint.h"
 #include "tools/contentgen/room/RoomParts.h"
 #include "tools/contentgen/ui/Sketch.h"
 
@@ -16,23 +17,8 @@ constexpr double W = kRoomWidth;
 constexpr double H = kRoomHeight;
 constexpr double F = kFloorY;
 
-void Rect(cairo_t* cr, double x, double y, double w, double h, const Rgb& c) {
-  cairo_new_path(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  SetColor(cr, c);
-  cairo_fill(cr);
-}
-
 void Gradient(cairo_t* cr, double y, double h, const Rgb& top, const Rgb& bottom) {
-  cairo_new_path(cr);
-  cairo_rectangle(cr, 0, y, W, h);
-  FillVertical(cr, y, top, y + h, bottom);
-  cairo_new_path(cr);
-}
-
-void FloorLine(cairo_t* cr, const Rgb& c) {
-  Rect(cr, 0, F - 3, W, 8, Mix(c, color::kInk, 0.3));
-  Rect(cr, 0, F + 5, W, 18, WithAlpha(color::kInk, 0.06));
+  VerticalGradientRect(cr, 0, y, W, h, top, bottom);
 }
 
 // A rounded tree: trunk and three blobs of crown, optionally dotted with blossom or snow.

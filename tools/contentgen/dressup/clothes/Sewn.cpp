@@ -136,7 +136,37 @@ void Buttons(cairo_t* cr, const Landmarks& l, int count, double fromY, double to
   (void)l;
 }
 
+// The halter band round the neck.
+void HalterBand(cairo_t* cr, const Landmarks& l, const Color& c) {
+  Cloth(cr, {Pt{kCenterX - l.neckHalfW - 4, l.shoulderY - 34, true}, Pt{kCenterX + l.neckHalfW + 4, l.shoulderY - 34, true},
+             Pt{kCenterX + l.neckHalfW + 6, l.shoulderY - 20, true}, Pt{kCenterX - l.neckHalfW - 6, l.shoulderY - 20, true}},
+        Tone(c, -0.1), 3);
+}
+
 }  // namespace
+
+// A skirt, lace peeking below its hem when asked, then its flounces from the bottom one up,
+// each overlapping the one below.
+void TieredSkirt(cairo_t* cr, const Landmarks& l, const Color& c, const SkirtCut& s, int tiers, bool laceHem,
+                 Print print) {
+  if (laceHem) {
+    const double hemHalf = TorsoHalf(l, l.hipY, s.ease) + s.flare;
+    Scallops(cr, Lx(hemHalf) - 6, kCenterX + hemHalf + 6, s.hemY + 8, 9, kLace);
+  }
+  const auto skirt = Skirt(l, s);
+  Cloth(cr, skirt, c);
+  PrintOn(cr, skirt, print, c);
+  for (int tier = tiers - 1; tier >= 1; --tier) {
+    SkirtCut t = s;
+    t.hemY = s.topY + (s.hemY - s.topY) * tier / tiers;
+    t.flare = s.flare * tier / tiers + 4;
+    t.wave = std::max(5.0, s.wave);
+    t.pleats = 0;
+    const auto flounce = Skirt(l, t);
+    Cloth(cr, flounce, Tone(c, 0.08 * tier));
+    PrintOn(cr, flounce, print, c);
+  }
+}
 
 void PrintOn(cairo_t* cr, const std::vector<Pt>& shape, Print print, const Color& c) {
   if (print == Print::None) return;
@@ -216,24 +246,7 @@ void SewnDress(cairo_t* cr, const Landmarks& l, const Color& c, const DressCut& 
     s.flare = cut.flare;
     s.pleats = cut.pleats;
     s.wave = cut.wave;
-    if (cut.laceHem) {
-      const double hemHalf = TorsoHalf(l, l.hipY, s.ease) + s.flare;
-      Scallops(cr, Lx(hemHalf) - 6, kCenterX + hemHalf + 6, s.hemY + 8, 9, kLace);
-    }
-    lower = Skirt(l, s);
-    Cloth(cr, lower, c);
-    PrintOn(cr, lower, cut.print, c);
-    // Flounces from the bottom one up, each overlapping the one below.
-    for (int tier = cut.tiers - 1; tier >= 1; --tier) {
-      SkirtCut t = s;
-      t.hemY = s.topY + (s.hemY - s.topY) * tier / cut.tiers;
-      t.flare = s.flare * tier / cut.tiers + 4;
-      t.wave = std::max(5.0, s.wave);
-      t.pleats = 0;
-      const auto flounce = Skirt(l, t);
-      Cloth(cr, flounce, Tone(c, 0.08 * tier));
-      PrintOn(cr, flounce, cut.print, c);
-    }
+    TieredSkirt(cr, l, c, s, cut.tiers, cut.laceHem, cut.print);
     if (cut.pleats == 0 && cut.tiers == 1) {
       const double top = TorsoHalf(l, s.topY + 20, s.ease), hem = TorsoHalf(l, l.hipY, s.ease) + s.flare;
       for (int side : {-1, 1}) {
@@ -248,12 +261,7 @@ void SewnDress(cairo_t* cr, const Landmarks& l, const Color& c, const DressCut& 
   const auto bodice = Bodice(l, b);
   Cloth(cr, bodice, c);
   PrintOn(cr, bodice, cut.print, c);
-  if (cut.neck == Neckline::Halter) {
-    // The halter band round the neck.
-    Cloth(cr, {Pt{kCenterX - l.neckHalfW - 4, l.shoulderY - 34, true}, Pt{kCenterX + l.neckHalfW + 4, l.shoulderY - 34, true},
-               Pt{kCenterX + l.neckHalfW + 6, l.shoulderY - 20, true}, Pt{kCenterX - l.neckHalfW - 6, l.shoulderY - 20, true}},
-          Tone(c, -0.1), 3);
-  }
+  if (cut.neck == Neckline::Halter) HalterBand(cr, l, c);
   CollarOn(cr, l, cut.collar, c, b.neckDepth);
   if (cut.buttons > 0) {
     const double from = l.shoulderY - 18 + b.neckDepth + 24;
@@ -284,11 +292,7 @@ void SewnInner(cairo_t* cr, const Landmarks& l, const Color& c, const TopCut& cu
   const auto body = Bodice(l, b);
   Cloth(cr, body, c);
   PrintOn(cr, body, cut.print, c);
-  if (cut.neck == Neckline::Halter) {
-    Cloth(cr, {Pt{kCenterX - l.neckHalfW - 4, l.shoulderY - 34, true}, Pt{kCenterX + l.neckHalfW + 4, l.shoulderY - 34, true},
-               Pt{kCenterX + l.neckHalfW + 6, l.shoulderY - 20, true}, Pt{kCenterX - l.neckHalfW - 6, l.shoulderY - 20, true}},
-          Tone(c, -0.1), 3);
-  }
+  if (cut.neck == Neckline::Halter) HalterBand(cr, l, c);
   if (cut.pocket) {
     Cloth(cr, {Pt{kCenterX + 22, l.chestY - 4, true}, Pt{kCenterX + 58, l.chestY - 4, true},
                Pt{kCenterX + 56, l.chestY + 30, true}, Pt{kCenterX + 24, l.chestY + 30, true}},
@@ -339,23 +343,7 @@ void SewnBottom(cairo_t* cr, const Landmarks& l, const Color& c, const BottomCut
     s.pleats = cut.pleats;
     s.wave = cut.wave;
     s.ease = cut.ease;
-    if (cut.laceHem) {
-      const double hemHalf = TorsoHalf(l, l.hipY, s.ease) + s.flare;
-      Scallops(cr, Lx(hemHalf) - 6, kCenterX + hemHalf + 6, s.hemY + 8, 9, kLace);
-    }
-    shape = Skirt(l, s);
-    Cloth(cr, shape, c);
-    PrintOn(cr, shape, cut.print, c);
-    for (int tier = cut.tiers - 1; tier >= 1; --tier) {
-      SkirtCut t = s;
-      t.hemY = s.topY + (s.hemY - s.topY) * tier / cut.tiers;
-      t.flare = s.flare * tier / cut.tiers + 4;
-      t.wave = std::max(5.0, s.wave);
-      t.pleats = 0;
-      const auto flounce = Skirt(l, t);
-      Cloth(cr, flounce, Tone(c, 0.08 * tier));
-      PrintOn(cr, flounce, cut.print, c);
-    }
+    TieredSkirt(cr, l, c, s, cut.tiers, cut.laceHem, cut.print);
     if (cut.pleats > 0) {
       const double hem = TorsoHalf(l, l.hipY, s.ease) + s.flare, top = TorsoHalf(l, s.topY, s.ease);
       for (int i = 1; i < cut.pleats * 2; i += 2) {

@@ -72,6 +72,10 @@ struct BottomCut {
 };
 void SewnBottom(cairo_t* cr, const Landmarks& l, const Color& c, const BottomCut& cut);
 
+// A skirt with lace below its hem (laceHem) and tiers - 1 flounces over it, each printed.
+void TieredSkirt(cairo_t* cr, const Landmarks& l, const Color& c, const SkirtCut& s, int tiers, bool laceHem,
+                 Print print);
+
 // Paints the print over a shape already drawn, clipped to it.
 void PrintOn(cairo_t* cr, const std::vector<Pt>& shape, Print print, const Color& c);
 
