@@ -55,4 +55,21 @@ struct RectInt {
   }
 };
 
+// DeltaAngle: the shortest turn from `from` to `to` in degrees, in (-180, 180]; a turn of
+// exactly half a circle goes counter-clockwise (+180).
+inline float DeltaAngle(float from, float to) {
+  float delta = std::fmod(to - from, 360.0f);
+  if (delta <= -180.0f) delta += 360.0f;
+  if (delta > 180.0f) delta -= 360.0f;
+  return delta;
+}
+
+// LerpAngle: the angle `t` of the way from `from` to `to` along the shorter arc, as a
+// rotation about one axis interpolates; `t` is clamped to 0..1, so 1 or more reaches `to`
+// (given as from + the shortest turn, which may differ from `to` by whole turns).
+inline float LerpAngle(float from, float to, float t) {
+  const float clamped = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+  return from + DeltaAngle(from, to) * clamped;
+}
+
 }  // namespace engine
