@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backend/InputEvent.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ class PlatformBackend {
   // Text input (IME composition included) is on only while a text field is being edited.
   virtual void StartTextInput() = 0;
   virtual void StopTextInput() = 0;
+  // SetTextInputRect: where the edited text is, in output pixels, so an IME places its
+  // candidate list beside it. Backends without an IME ignore it.
+  virtual void SetTextInputRect(const RectInt& outputRect) { (void)outputRect; }
 
   virtual void SetFullscreen(bool fullscreen) = 0;
   virtual bool IsFullscreen() const = 0;

@@ -1,10 +1,13 @@
 #include "engine/ui/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Utf8.h"
 #include "engine/backend/PlatformBackend.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextLayout.h"
 
@@ -60,7 +63,33 @@ void InputField::ActivateInputField() {
   // Taking the keyboard ends another field's editing first, which stops its text input.
   EventSystem::Current().SetTextReceiver(this, this);
   if (PlatformBackend* p = Platform()) p->StartTextInput();
+  imeRectSent_ = false;
+  PlaceTextInputRect();
   Refresh();
+}
+
+void InputField::PlaceTextInputRect() {
+  PlatformBackend* platform = Platform();
+  if (platform == nullptr) return;
+  // The field's bounds on the output, so the IME's candidates open beside the field even
+  // while it moves (a dragged text bubble) or the window is resized.
+  const Runtime::CanvasMapping mapping = Runtime::Current().Mapping();
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool first = true;
+  for (Vector2 corner : GetTransform().WorldCorners()) {
+    const Vector2 p = mapping.ToPixels(corner);
+    left = first ? p.x : std::min(left, p.x);
+    right = first ? p.x : std::max(right, p.x);
+    top = first ? p.y : std::min(top, p.y);
+    bottom = first ? p.y : std::max(bottom, p.y);
+    first = false;
+  }
+  const RectInt rect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                     static_cast<int>(std::ceil(right - left)), static_cast<int>(std::ceil(bottom - top))};
+  if (imeRectSent_ && rect == imeRect_) return;
+  imeRect_ = rect;
+  imeRectSent_ = true;
+  platform->SetTextInputRect(rect);
 }
 
 void InputField::DeactivateInputField() { EndEdit(true); }
@@ -167,6 +196,7 @@ void InputField::OnFocusLost() { EndEdit(false); }
 void InputField::Update() {
   Selectable::Update();
   if (focused_ && !IsInteractable()) EndEdit(true);
+  if (focused_) PlaceTextInputRect();
 }
 
 void InputField::OnDisable() {

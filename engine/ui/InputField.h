@@ -4,7 +4,9 @@
 // Thai); text being composed shows after the text until the IME commits it. Editing ends
 // with Enter (single line), a press elsewhere, or when the field is disabled; then
 // onEndEdit runs with the text. Typing goes in at the caret, which Left, Right, Home and
-// End move; Backspace and Delete remove one character before or after it.
+// End move; Backspace and Delete remove one character before or after it. While editing,
+// the platform is told where the field is on the output (it follows a moving field), so
+// an IME's candidate list opens beside it.
 
 #include <string>
 
@@ -66,6 +68,8 @@ class InputField : public Selectable, public TextInputReceiver {
   void EditAtCaret(KeyCode key);
   void EndEdit(bool releaseFocus);
   void Refresh();
+  // PlaceTextInputRect: tells the platform where the field is, when that changed.
+  void PlaceTextInputRect();
 
   Ref<Text> textComponent_;
   Ref<Text> placeholder_;
@@ -76,6 +80,8 @@ class InputField : public Selectable, public TextInputReceiver {
   LineType lineType_ = LineType::SingleLine;
   bool focused_ = false;
   bool caretShown_ = false;
+  RectInt imeRect_;
+  bool imeRectSent_ = false;
 };
 
 }  // namespace engine

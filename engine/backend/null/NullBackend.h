@@ -80,6 +80,7 @@ class NullPlatformBackend : public PlatformBackend {
   RenderBackend& Renderer() override { return renderer_; }
   void StartTextInput() override { textInput_ = true; }
   void StopTextInput() override { textInput_ = false; }
+  void SetTextInputRect(const RectInt& outputRect) override { textInputRect_ = outputRect; }
   void SetFullscreen(bool fullscreen) override { fullscreen_ = fullscreen; }
   bool IsFullscreen() const override { return fullscreen_; }
   bool SetClipboardText(const std::string& text) override {
@@ -91,6 +92,7 @@ class NullPlatformBackend : public PlatformBackend {
   void Advance(double seconds) { now_ += seconds; }
   void Queue(InputEvent event) { queued_.push_back(std::move(event)); }
   bool IsTextInputActive() const { return textInput_; }
+  const RectInt& TextInputRect() const { return textInputRect_; }
   const std::string& Clipboard() const { return clipboard_; }
 
  private:
@@ -98,6 +100,7 @@ class NullPlatformBackend : public PlatformBackend {
   double now_ = 0;
   std::vector<InputEvent> queued_;
   bool textInput_ = false;
+  RectInt textInputRect_;
   bool fullscreen_ = false;
   std::string clipboard_;
 };

@@ -78,8 +78,6 @@ class SdlPlatform : public PlatformBackend {
   virtual std::string RendererDescription() const = 0;
   // IsHeadless: running on the offscreen driver.
   virtual bool IsHeadless() const = 0;
-  // SetTextInputRect: where the edited text is, so the IME places its candidate list.
-  virtual void SetTextInputRect(const RectInt& outputRect) = 0;
   // FinishDrawing: waits until the renderer has carried out every call so far (a GL
   // renderer queues them). For timing frames; a frame never needs it.
   virtual void FinishDrawing() = 0;

@@ -149,3 +149,19 @@ TEST_F(InputFieldTest, SecondFieldTakesTheKeyboardFromTheFirst) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(InputFieldTest, TheImeRectangleFollowsTheEditedField) {
+  Tap(kCentre);
+  const engine::RectInt first = backend.platform.TextInputRect();
+  // 600 x 100 units at the canvas centre, on a half-size output.
+  EXPECT_EQ(first, (engine::RectInt{120, 455, 300, 50}));
+  field->GetTransform().SetAnchoredPosition({100, 200});
+  Frames(1);
+  EXPECT_EQ(backend.platform.TextInputRect(), (engine::RectInt{170, 355, 300, 50}));
+}
+
+}  // namespace
+}  // namespace enginetest
