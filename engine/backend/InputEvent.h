@@ -16,6 +16,7 @@ enum class InputEventType {
   Key,            // key pressed
   TextInput,      // committed text (UTF-8)
   TextEditing,    // IME composition in progress (UTF-8), empty when it ends
+  Wheel,          // mouse wheel turned over `position`: `wheel` steps, positive away from the user
   WindowResized,
   Quit,
 };
@@ -30,6 +31,7 @@ struct InputEvent {
   KeyCode key = KeyCode::Unknown;
   std::string text;
   int editCursor = 0;
+  float wheel = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@ struct InputState {
   std::vector<KeyCode> keysDown;
   std::vector<PointerState> pointers;
   Vector2 lastPosition;
+  float wheel = 0;
+  Vector2 wheelPosition;
 };
 InputState& State() {
   static InputState state;
@@ -26,7 +28,14 @@ const std::vector<PointerState>& Input::Pointers() { return State().pointers; }
 
 Vector2 Input::PointerPosition() { return State().lastPosition; }
 
-void Input::BeginFrame() { State().keysDown.clear(); }
+float Input::WheelDelta() { return State().wheel; }
+
+Vector2 Input::WheelPosition() { return State().wheelPosition; }
+
+void Input::BeginFrame() {
+  State().keysDown.clear();
+  State().wheel = 0;
+}
 
 void Input::Reset() { State() = InputState{}; }
 
@@ -50,6 +59,10 @@ void Input::Record(const InputEvent& event, Vector2 canvasPosition) {
     case InputEventType::PointerUp:
       if (auto it = find(event.pointerId); it != state.pointers.end()) state.pointers.erase(it);
       if (event.pointerId == 0) state.lastPosition = canvasPosition;
+      break;
+    case InputEventType::Wheel:
+      state.wheel += event.wheel;
+      state.wheelPosition = canvasPosition;
       break;
     default:
       break;

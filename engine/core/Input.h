@@ -26,6 +26,10 @@ class Input {
   static const std::vector<PointerState>& Pointers();
   // PointerPosition: the last known position of pointer 0 (the mouse or first finger).
   static Vector2 PointerPosition();
+  // WheelDelta: mouse wheel steps turned during this frame (positive away from the user);
+  // WheelPosition: where the mouse was when it last turned, in canvas units.
+  static float WheelDelta();
+  static Vector2 WheelPosition();
 
  private:
   friend class Runtime;

@@ -296,6 +296,16 @@ class SdlPlatformImpl final : public SdlPlatform {
         input.pointerId = 0;
         input.position = MouseToOutput(event.motion.x, event.motion.y);
         break;
+      case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID || event.wheel.y == 0) return;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        input.type = InputEventType::Wheel;
+        input.position = MouseToOutput(x, y);
+        const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        input.wheel = static_cast<float>(steps);
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

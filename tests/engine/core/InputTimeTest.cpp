@@ -52,6 +52,18 @@ TEST_F(CoreTest, FingersAreCountedAndMappedToCanvasUnits) {
   EXPECT_EQ(Input::Pointers()[0].id, 2);
 }
 
+TEST_F(CoreTest, WheelStepsAddUpWithinAFrameAndEndWithIt) {
+  InputEvent wheel = Pointer(InputEventType::Wheel, 0, 270, 240);
+  wheel.wheel = 1;
+  backend.platform.Queue(wheel);
+  backend.platform.Queue(wheel);
+  Frames(1);
+  EXPECT_EQ(Input::WheelDelta(), 2);
+  EXPECT_EQ(Input::WheelPosition(), (engine::Vector2{540, 1440}));
+  Frames(1);
+  EXPECT_EQ(Input::WheelDelta(), 0);
+}
+
 TEST_F(CoreTest, LetterBoxedOutputMapsTheCanvasIntoItsMiddle) {
   backend.renderer.SetOutputSize({1000, 960});  // wider than 9:16: bars left and right
   backend.platform.Queue(Pointer(InputEventType::PointerDown, 0, 500, 0));
