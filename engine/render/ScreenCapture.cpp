@@ -1,10 +1,15 @@
 #include "engine/render/ScreenCapture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <system_error>
 
+#include "engine/backend/RenderBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/render/WorkerPool.h"
 
@@ -18,6 +23,41 @@ std::shared_ptr<Texture> ScreenCapture::CaptureFrame() {
   PixelImage pixels = ReadFrame();
   if (pixels.Empty()) return nullptr;
   return std::make_shared<Texture>(std::move(pixels));
+}
+
+RectInt ScreenCapture::CanvasPixelRect(Vector2Int output) {
+  if (output.x <= 0 || output.y <= 0) return {};
+  const float scale = std::min(static_cast<float>(output.x) / Transform::kCanvasWidth,
+                               static_cast<float>(output.y) / Transform::kCanvasHeight);
+  const int width = std::clamp(static_cast<int>(std::lround(Transform::kCanvasWidth * scale)), 0, output.x);
+  const int height = std::clamp(static_cast<int>(std::lround(Transform::kCanvasHeight * scale)), 0, output.y);
+  return {(output.x - width) / 2, (output.y - height) / 2, width, height};
+}
+
+PixelImage ScreenCapture::Crop(const PixelImage& image, const RectInt& rect) {
+  const int x0 = std::clamp(rect.x, 0, std::max(0, image.width));
+  const int y0 = std::clamp(rect.y, 0, std::max(0, image.height));
+  const int x1 = std::clamp(rect.x + rect.width, x0, std::max(0, image.width));
+  const int y1 = std::clamp(rect.y + rect.height, y0, std::max(0, image.height));
+  PixelImage out;
+  if (x1 <= x0 || y1 <= y0 || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) return out;
+  out.width = x1 - x0;
+  out.height = y1 - y0;
+  out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+  const std::size_t rowBytes = static_cast<std::size_t>(out.width) * 4;
+  for (int y = 0; y < out.height; ++y) {
+    const std::size_t from = (static_cast<std::size_t>(y0 + y) * image.width + x0) * 4;
+    std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * rowBytes, image.rgba.data() + from, rowBytes);
+  }
+  return out;
+}
+
+PixelImage ScreenCapture::ReadCanvasPixels() {
+  PixelImage frame = ReadFrame();
+  if (frame.Empty()) return frame;
+  const RectInt canvas = CanvasPixelRect({frame.width, frame.height});
+  if (canvas.x == 0 && canvas.y == 0 && canvas.width == frame.width && canvas.height == frame.height) return frame;
+  return Crop(frame, canvas);
 }
 
 std::future<std::vector<std::uint8_t>> ScreenCapture::EncodePngAsync(PixelImage pixels, PngText text,

@@ -22,6 +22,14 @@ class ScreenCapture {
   // CaptureFrame: the same as a texture with its pixels; null when nothing could be read.
   static std::shared_ptr<Texture> CaptureFrame();
 
+  // ReadCanvasPixels: the same cut to the canvas: the letter-box bars around it are never
+  // part of a photo, whatever the window's shape. Empty when nothing could be read.
+  static PixelImage ReadCanvasPixels();
+  // CanvasPixelRect: where the letter-boxed canvas lies on an output of `output` pixels.
+  static RectInt CanvasPixelRect(Vector2Int output);
+  // Crop: the part of `image` inside `rect` (clamped to the image); empty when none is.
+  static PixelImage Crop(const PixelImage& image, const RectInt& rect);
+
   // SaveResult: how a save ended; `error` says why it failed, in words for a log or the player.
   struct SaveResult {
     bool saved = false;

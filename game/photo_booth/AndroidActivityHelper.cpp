@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUri.h"
 #include "engine/platform/Gallery.h"
+#include "engine/render/ScreenCapture.h"
 #include "game/photo_booth/ShareSettings.h"
 
 namespace game {
@@ -33,7 +34,8 @@ void AndroidActivityHelper::Complete(const ShotResult& result) {
 engine::Routine AndroidActivityHelper::TakeScreenShot() {
   // The frame drawn at the end of this one no longer shows what the scene just hid.
   co_await engine::EndOfFrame{};
-  engine::PixelImage pixels = engine::ScreenCapture::ReadFrame();
+  // The canvas only: a window that is not 9:16 has bars around it that are no part of the photo.
+  engine::PixelImage pixels = engine::ScreenCapture::ReadCanvasPixels();
   co_await engine::NextFrame{};
   if (pixels.Empty()) {
     capturing = false;

@@ -34,6 +34,48 @@ TEST(ScreenCaptureTest, CaptureGivesTheFrameAndNullWhenNothingCanBeRead) {
   EXPECT_EQ(shot->Pixels().rgba, renderer.frame.rgba);
 }
 
+// A frame whose every pixel holds its own x and y, so a cut shows where it was taken.
+PixelImage Numbered(int width, int height) {
+  PixelImage image;
+  image.width = width;
+  image.height = height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      for (std::uint8_t v : {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), std::uint8_t{0}, std::uint8_t{255}})
+        image.rgba.push_back(v);
+  return image;
+}
+
+TEST(ScreenCaptureTest, TheCanvasRectangleLeavesOutTheLetterBoxBars) {
+  struct Case {
+    Vector2Int output;
+    RectInt canvas;
+  };
+  for (const Case& c : {Case{{540, 960}, {0, 0, 540, 960}},     // 9:16, no bars
+                        Case{{300, 160}, {105, 0, 90, 160}},     // wide window: bars left and right
+                        Case{{90, 400}, {0, 120, 90, 160}},     // tall window: bars above and below
+                        Case{{0, 0}, {0, 0, 0, 0}}}) {
+    EXPECT_EQ(ScreenCapture::CanvasPixelRect(c.output), c.canvas) << c.output.x << " x " << c.output.y;
+  }
+}
+
+TEST(ScreenCaptureTest, ReadCanvasPixelsCutsTheFrameToTheCanvas) {
+  FakeRenderer renderer;
+  Runtime runtime({nullptr, &renderer, nullptr, nullptr});
+  EXPECT_TRUE(ScreenCapture::ReadCanvasPixels().Empty());
+  renderer.frame = Numbered(250, 160);  // scale 1/12: a canvas of 90 x 160 at x 80
+  PixelImage shot = ScreenCapture::ReadCanvasPixels();
+  ASSERT_EQ(shot.width, 90);
+  ASSERT_EQ(shot.height, 160);
+  EXPECT_EQ(shot.rgba[0], 80);  // the first pixel is the canvas's top-left one
+  const std::size_t last = (static_cast<std::size_t>(159) * 90 + 89) * 4;
+  EXPECT_EQ(shot.rgba[last], 169);
+  EXPECT_EQ(shot.rgba[last + 1], 159);
+  // A rectangle partly outside is clamped; one wholly outside gives nothing.
+  EXPECT_EQ(ScreenCapture::Crop(renderer.frame, {240, 150, 50, 50}).width, 10);
+  EXPECT_TRUE(ScreenCapture::Crop(renderer.frame, {300, 0, 5, 5}).Empty());
+}
+
 TEST(ScreenCaptureTest, SaveWritesAPngWithItsTextAndReportsOnTheMainThread) {
   Runtime runtime;
   TempFolder folder;
