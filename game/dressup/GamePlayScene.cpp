@@ -16,6 +16,7 @@
 #include "game/core/SpriteModel.h"
 #include "game/dressup/AvatarController.h"
 #include "game/dressup/AvatarSlotPanel.h"
+#include "game/dressup/AvatarSlotPanelScreen.h"
 #include "game/dressup/AvatarTemplate.h"
 #include "game/dressup/ChoicePanelController.h"
 #include "game/dressup/DressupMenuControl.h"
@@ -25,6 +26,7 @@
 #include "game/photo_booth/GamePlayController.h"
 #include "game/photo_booth/ShareButton.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/SlidingPanel.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {
@@ -45,38 +47,13 @@ GameObject* Tool(GameObject* parent, const std::string& name, const std::string&
   return button;
 }
 
-// A panel root fills the canvas, so its slide clips move it from below the screen to rest.
-GameObject* PanelRoot(GameObject* parent, const std::string& name) {
-  // The clips move the panel to local zero, which is the pivot of its parent: a holder
-  // over the whole canvas, pivot in the middle, makes zero the resting place.
-  GameObject* holder = ui::NewStretched(parent, name + "Holder");
-  holder->GetTransform().SetPivot({0.5f, 0.5f});
-  GameObject* root = ui::NewStretched(holder, name);
-  // While the panel is open only it takes taps: the screen's buttons behind it do not.
-  auto* modal = root->AddComponent<engine::Image>();
-  modal->SetColor({1, 1, 1, 0});
-  auto* player = root->AddComponent<engine::Animation>();
-  player->AddLibraryClips({"SlideUp", "SlideDown"});
-  return root;
-}
-
-// The card of a panel, standing on the bottom edge.
-GameObject* PanelCard(GameObject* root, float height) {
-  GameObject* card = ui::NewCard(root, "Panel", "panel", {}, {1080, height});
-  engine::Transform& t = card->GetTransform();
-  t.SetAnchors({0.5f, 0}, {0.5f, 0});
-  t.SetPivot({0.5f, 0});
-  t.SetSizeDelta({1080, height});
-  t.SetAnchoredPosition({0, 0});
-  return card;
-}
 
 ChoicePanelController* BuildChoicePanel(GameObject* canvas) {
-  GameObject* root = PanelRoot(canvas, "ChoicePanel");
+  GameObject* root = ui::NewSlidingPanelRoot(canvas, "ChoicePanel");
   auto* panel = root->AddComponent<ChoicePanelController>();
   panel->panelAnimation = root->GetComponent<engine::Animation>();
   panel->uiAtlas = GameServices::LoadAtlas(SpriteModel::kUIAtlasPath);
-  GameObject* card = PanelCard(root, 960);
+  GameObject* card = ui::NewPanelCard(root, 960);
   // From the top: the menu's name and the close button, the category buttons, the side
   // buttons, the item grid and the palette strip.
   panel->title = ui::NewLabel(card, "Title", "", 56, {-40, 400}, {700, 90});
@@ -122,24 +99,6 @@ ChoicePanelController* BuildChoicePanel(GameObject* canvas) {
   return panel;
 }
 
-AvatarSlotPanel* BuildSlotPanel(GameObject* canvas) {
-  GameObject* root = PanelRoot(canvas, "SlotPanel");
-  auto* panel = root->AddComponent<AvatarSlotPanel>();
-  panel->panelAnimation = root->GetComponent<engine::Animation>();
-  GameObject* card = PanelCard(root, 560);
-  panel->label = ui::NewLabel(card, "Label", "", 56, {-40, 218}, {700, 90});
-  ui::NewCardButton(card, "CloseButton", "buttonPink_close", {456, 210}, [panel] { panel->Close(); });
-  engine::ScrollRect* scroll = ui::NewScrollArea(card, "Slots", {0, -50}, {1040, 310}, false);
-  GameObject* list = &scroll->content.Get()->GetGameObject();
-  auto* row = list->AddComponent<engine::HorizontalLayoutGroup>();
-  row->spacing = 20;
-  row->padding = {16, 16, 0, 0};
-  row->childAlignment = engine::TextAnchor::MiddleLeft;
-  panel->container = list;
-  panel->scrollRect = scroll;
-  return panel;
-}
-
 }  // namespace
 
 void GamePlayScene::Register() { DressupTemplates::Register(); }
@@ -182,7 +141,7 @@ void GamePlayScene::Build() {
   bottomMenu->GetTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
   bottomMenu->GetTransform().SetPivot({0.5f, 0});
   bottomMenu->GetTransform().SetAnchoredPosition({0, 0});
-  GameObject* menuCard = PanelCard(bottomMenu, 560);
+  GameObject* menuCard = ui::NewPanelCard(bottomMenu, 560);
   menuCard->SetName("MenuBackdrop");
   GameObject* menus = ui::NewNode(bottomMenu, "MenuButtons", {0, 0}, {1020, 500});
   auto* menuGrid = menus->AddComponent<engine::GridLayoutGroup>();
@@ -194,7 +153,7 @@ void GamePlayScene::Build() {
   control->menuButtonContainer = menus;
 
   control->choicePanel = BuildChoicePanel(canvas);
-  control->saveSlotPanel = BuildSlotPanel(canvas);
+  control->saveSlotPanel = AvatarSlotPanelScreen::Build(canvas);
 
   gamePlay->buttons = {leftTools, rightTools, bottomMenu};
 

@@ -1,0 +1,32 @@
+#include "game/dressup/AvatarSlotPanelScreen.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/dressup/AvatarSlotPanel.h"
+#include "game/ui/SlidingPanel.h"
+#include "game/ui/UiFactory.h"
+
+namespace game {
+
+AvatarSlotPanel* AvatarSlotPanelScreen::Build(engine::GameObject* canvas, const std::string& name) {
+  engine::GameObject* root = ui::NewSlidingPanelRoot(canvas, name);
+  auto* panel = root->AddComponent<AvatarSlotPanel>();
+  panel->panelAnimation = root->GetComponent<engine::Animation>();
+  engine::GameObject* card = ui::NewPanelCard(root, kCardHeight);
+  panel->label = ui::NewLabel(card, "Label", "", 56, {-40, 218}, {700, 90});
+  ui::NewCardButton(card, "CloseButton", "buttonPink_close", {456, 210}, [panel] { panel->Close(); });
+  engine::ScrollRect* scroll = ui::NewScrollArea(card, "Slots", {0, -50}, {1040, 310}, false);
+  engine::GameObject* list = &scroll->content.Get()->GetGameObject();
+  auto* row = list->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = 20;
+  row->padding = {16, 16, 0, 0};
+  row->childAlignment = engine::TextAnchor::MiddleLeft;
+  panel->container = list;
+  panel->scrollRect = scroll;
+  return panel;
+}
+
+}  // namespace game
