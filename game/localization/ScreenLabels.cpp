@@ -10,7 +10,7 @@ namespace {
 
 using Label = ScreenLabelText;
 
-constexpr std::array<Label, 15> kLabels = {{
+constexpr std::array<Label, 32> kLabels = {{
     {"Gender", "性別", "เพศ"},
     {"Skin", "肌の色", "สีผิว"},
     {"Camera", "カメラ", "กล้อง"},
@@ -28,6 +28,26 @@ constexpr std::array<Label, 15> kLabels = {{
      "アバターを保存できませんでした。空き容量を確かめて、もう一度お試しください。",
      "บันทึกอวตารไม่สำเร็จ กรุณาตรวจสอบพื้นที่ว่างแล้วลองอีกครั้ง"},
     {"The photo could not be saved.", "写真を保存できませんでした。", "บันทึกรูปภาพไม่สำเร็จ"},
+    {"Background", "背景", "ฉากหลัง"},
+    {"Delete all", "全部消す", "ลบทั้งหมด"},
+    {"Undo", "元に戻す", "เลิกทำ"},
+    {"Female", "女の子", "ผู้หญิง"},
+    {"Male", "男の子", "ผู้ชาย"},
+    {"Decorations", "デコ", "ของตกแต่ง"},
+    {"Pets", "ペット", "สัตว์เลี้ยง"},
+    {"Emoticons", "スタンプ", "อีโมติคอน"},
+    {"Text bubbles", "ふきだし", "กล่องข้อความ"},
+    {"Move", "移動", "ย้าย"},
+    {"Rotate", "回転", "หมุน"},
+    {"To front", "前へ", "ไว้ข้างหน้า"},
+    {"Trash", "捨てる", "ทิ้ง"},
+    {"Done", "完了", "เสร็จ"},
+    {"Tap to type", "タップして入力", "แตะเพื่อพิมพ์"},
+    {"The room holds at most 10 avatars. Throw one away to bring in another.",
+     "部屋に置けるアバターは10人までです。1人片付けてから呼んでください。",
+     "ห้องนี้มีอวตารได้สูงสุด 10 ตัว ทิ้งหนึ่งตัวก่อนแล้วค่อยเพิ่มใหม่"},
+    {"The room is full. Throw something away to place more.", "部屋がいっぱいです。何かを片付けてから置いてください。",
+     "ห้องเต็มแล้ว ทิ้งของบางอย่างก่อนแล้วค่อยวางเพิ่ม"},
 }};
 
 }  // namespace

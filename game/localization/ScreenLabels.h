@@ -1,6 +1,7 @@
 #pragma once
-// ScreenLabels: the texts of the dress-up screen that the term tables do not carry (the
-// tool buttons, the menu names, the save and photo failures), in the display language.
+// ScreenLabels: the texts of the dress-up screen and the photo booth that the term tables
+// do not carry (the tool buttons, the menu names, the save and photo failures, the room's
+// limits), in the display language.
 
 #include <span>
 #include <string>

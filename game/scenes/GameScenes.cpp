@@ -10,6 +10,7 @@
 #include "game/localization/LanguagePopupScreen.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
+#include "game/photo_booth/PhotoBoothScene.h"
 #include "game/shop/MoneyTemplates.h"
 #include "game/ui/CommonPopupScreen.h"
 #include "game/ui/PopupScreens.h"
@@ -49,6 +50,8 @@ void RegisterGameScenes() {
   engine::SceneManager::RegisterScene("Title", BuildTitleScene);
   GamePlayScene::Register();
   engine::SceneManager::RegisterScene("GamePlay", GamePlayScene::Build);
+  PhotoBoothScene::Register();
+  engine::SceneManager::RegisterScene("PhotoBooth", PhotoBoothScene::Build);
 }
 
 }  // namespace game

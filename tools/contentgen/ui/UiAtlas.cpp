@@ -36,7 +36,7 @@ AtlasDef UiAtlas() {
   AtlasDef atlas;
   atlas.resourcePath = "UIAtlas";
   for (auto group : {ui::IconSprites(), ui::ControlSprites(), ui::TitleSprites(), ui::FeatureSprites(), ui::ShopSprites(),
-                     ui::PackCards(PackCardsOfRules(catalog::ReadCatalogueRules()))}) {
+                     ui::BoothSprites(), ui::PackCards(PackCardsOfRules(catalog::ReadCatalogueRules()))}) {
     for (SpriteDef& sprite : group) atlas.sprites.push_back(std::move(sprite));
   }
   std::sort(atlas.sprites.begin(), atlas.sprites.end(),

@@ -32,6 +32,9 @@ void DrawApplicationIcon(cairo_t* cr, double size);
 // selection frame, house-ad banner and card.
 std::vector<SpriteDef> FeatureSprites();
 
+// BoothArt.cpp: the photo booth's own buttons, "button_toFront" and "button_undo".
+std::vector<SpriteDef> BoothSprites();
+
 // ScreenBackgrounds.cpp: the full-screen backgrounds, "UI/Backgrounds/" + title, dressup,
 // shop, money, gacha, splash (1080 x 1920 textures).
 std::vector<TextureDef> ScreenBackgrounds();

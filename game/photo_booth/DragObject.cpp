@@ -1,0 +1,73 @@
+#include "game/photo_booth/DragObject.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+
+namespace game {
+namespace {
+
+struct Bounds {
+  float left, bottom, right, top;
+};
+
+Bounds WorldBounds(const engine::Transform& t) {
+  const auto corners = t.WorldCorners();
+  Bounds b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const engine::Vector2& c : corners) {
+    b.left = std::min(b.left, c.x);
+    b.right = std::max(b.right, c.x);
+    b.bottom = std::min(b.bottom, c.y);
+    b.top = std::max(b.top, c.y);
+  }
+  return b;
+}
+
+// The shift along one axis that leaves `keep` of [low, high] inside [roomLow, roomHigh].
+float ShiftInside(float low, float high, float roomLow, float roomHigh, float share) {
+  const float keep = std::min((high - low) * share, roomHigh - roomLow);
+  if (high < roomLow + keep) return roomLow + keep - high;
+  if (low > roomHigh - keep) return roomHigh - keep - low;
+  return 0;
+}
+
+}  // namespace
+
+void DragObject::OnBeginDrag(engine::PointerEventData& data) {
+  // The finger travelled a little before the drag began; catch up with it, so the object
+  // stays under the very spot it was picked up by.
+  if (engine::EventSystem::Current().PointersDown() <= 1) {
+    engine::Transform& t = GetTransform();
+    t.SetWorldPosition(t.WorldPosition() + (data.position - data.pressPosition - data.delta));
+  }
+  if (beginDragAction) beginDragAction(&GetGameObject());
+}
+
+void DragObject::OnDrag(engine::PointerEventData& data) {
+  if (engine::EventSystem::Current().PointersDown() > 1) return;
+  engine::Transform& t = GetTransform();
+  t.SetWorldPosition(t.WorldPosition() + data.delta);
+}
+
+void DragObject::OnEndDrag(engine::PointerEventData&) {
+  KeepInsideParent();
+  if (endDragAction) endDragAction(&GetGameObject());
+}
+
+void DragObject::KeepInsideParent() {
+  engine::Transform& t = GetTransform();
+  engine::Transform* parent = t.Parent();
+  if (parent == nullptr) return;
+  const engine::Transform* drawn = &t;
+  if (GetGameObject().GetComponent<engine::Graphic>() == nullptr && t.ChildCount() > 0) drawn = t.GetChild(0);
+  const Bounds object = WorldBounds(*drawn);
+  const Bounds room = WorldBounds(*parent);
+  const engine::Vector2 shift{ShiftInside(object.left, object.right, room.left, room.right, kShareKeptInside),
+                              ShiftInside(object.bottom, object.top, room.bottom, room.top, kShareKeptInside)};
+  if (shift.x != 0 || shift.y != 0) t.SetWorldPosition(t.WorldPosition() + shift);
+}
+
+}  // namespace game
