@@ -170,6 +170,8 @@ AvatarControl* PhotoBoothController::PlaceAvatar(const std::string& gender, cons
   auto* control = AddToParent<AvatarControl>(avatarContainer.Get(), kDecoItemPath);
   if (control == nullptr) return nullptr;
   latestSelectObject = control;
+  // Named after what it shows, so a script (or a log) can tell the placed objects apart.
+  control->GetGameObject().SetName((slot.gender.empty() ? gender : slot.gender) + "Slot" + std::to_string(slot.SlotId));
   auto* avatar = AddToParent<AvatarController>(&control->GetGameObject(), kAvatarPath);
   control->buttonAction = [this](AvatarControl* tapped) { Select(tapped); };
   if (avatar == nullptr) return control;
@@ -192,6 +194,7 @@ AvatarControl* PhotoBoothController::PlaceItem(const std::shared_ptr<engine::Spr
   auto* control = AddToParent<AvatarControl>(avatarContainer.Get(), kDecoItemPath);
   if (control == nullptr) return nullptr;
   latestSelectObject = control;
+  control->GetGameObject().SetName(sprite->name);
   engine::GameObject* holder = AddToParent(&control->GetGameObject(), kSimpleImagePath);
   control->buttonAction = [this](AvatarControl* tapped) { Select(tapped); };
   engine::Image* image = holder != nullptr ? holder->GetComponentInChildren<engine::Image>() : nullptr;

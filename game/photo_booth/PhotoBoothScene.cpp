@@ -61,14 +61,15 @@ GameObject* BottomBar(GameObject* canvas, const std::string& name) {
 void BuildSideMenu(GameObject* canvas, PhotoBoothController* booth, BackgroundControl* background) {
   GameObject* side = ui::NewStretched(canvas, "SideMenu");
   booth->sideMenu = side;
-  ui::NewButton(side, "BackButton", "buttonPink_back", {-450, 850}, {}, [booth] { booth->OnBack(); });
-  GameObject* tools = ui::NewNode(side, "Tools", {440, 420}, {200, 900});
-  engine::Button* camera = Tool(tools, "CameraButton", "button_camera", {0, 380}, ScreenLabel("Camera"), nullptr);
+  ui::NewButton(side, "BackButton", "buttonPink_back", {-450, 680}, {}, [booth] { booth->OnBack(); });
+  // Under the banner at the top, above the bottom menu.
+  GameObject* tools = ui::NewNode(side, "Tools", {440, 300}, {200, 900});
+  engine::Button* camera = Tool(tools, "CameraButton", "button_camera", {0, 340}, ScreenLabel("Camera"), nullptr);
   booth->shareButton = camera->GetGameObject().AddComponent<ShareButton>();
-  Tool(tools, "BackgroundButton", "button_background", {0, 170}, ScreenLabel("Background"),
+  Tool(tools, "BackgroundButton", "button_background", {0, 130}, ScreenLabel("Background"),
        [background] { background->OnChangeBackground(); });
-  Tool(tools, "DeleteAllButton", "button_trash", {0, -40}, ScreenLabel("Delete all"), [booth] { booth->OnDeleteAll(); });
-  engine::Button* undo = Tool(tools, "UndoButton", "button_undo", {0, -250}, ScreenLabel("Undo"), [booth] { booth->Undo(); });
+  Tool(tools, "DeleteAllButton", "button_trash", {0, -80}, ScreenLabel("Delete all"), [booth] { booth->OnDeleteAll(); });
+  engine::Button* undo = Tool(tools, "UndoButton", "button_undo", {0, -290}, ScreenLabel("Undo"), [booth] { booth->Undo(); });
   booth->undoButton = &undo->GetGameObject();
 }
 
@@ -91,13 +92,13 @@ void BuildButtonMenu(GameObject* canvas, PhotoBoothController* booth) {
   };
   float x = -450;
   for (const Entry& e : entries) {
-    Tool(bar, e.name, e.sprite, {x, 190}, ScreenLabel(e.label), e.action);
+    Tool(bar, e.name, e.sprite, {x, 30}, ScreenLabel(e.label), e.action);
     x += 180;
   }
 }
 
 engine::Slider* BuildScaleSlider(GameObject* parent) {
-  engine::Image* track = ui::NewImage(parent, "ScaleSlider", "progress_track", {0, 250}, {760, 44});
+  engine::Image* track = ui::NewImage(parent, "ScaleSlider", "progress_track", {0, 140}, {760, 44});
   track->SetRaycastTarget(true);
   GameObject* object = &track->GetGameObject();
   engine::Image* fill = ui::NewImage(object, "Fill", "progress_fill", {}, {0, 0});
@@ -108,8 +109,8 @@ engine::Slider* BuildScaleSlider(GameObject* parent) {
   auto* slider = object->AddComponent<engine::Slider>();
   slider->SetFillRect(&fill->GetTransform());
   slider->SetHandleRect(&knob->GetTransform());
-  ui::NewImage(parent, "SmallIcon", "glyph_avatar", {-420, 250}, {50, 50});
-  ui::NewImage(parent, "BigIcon", "glyph_avatar", {420, 250}, {80, 80});
+  ui::NewImage(parent, "SmallIcon", "glyph_avatar", {-440, 140}, {50, 50});
+  ui::NewImage(parent, "BigIcon", "glyph_avatar", {440, 140}, {80, 80});
   return slider;
 }
 
@@ -121,7 +122,7 @@ void BuildControlBar(GameObject* canvas, PhotoBoothController* booth) {
   engine::Slider* slider = BuildScaleSlider(bar);
   slider->onValueChanged.AddPersistentListener([booth](float) { booth->OnScaleChange(); });
   booth->scaleSlider = slider;
-  GameObject* buttons = ui::NewNode(bar, "Buttons", {0, 110}, {1080, 200});
+  GameObject* buttons = ui::NewNode(bar, "Buttons", {0, -60}, {1080, 200});
   booth->moveButton = Tool(buttons, "MoveButton", "moveMask", {-400, 20}, ScreenLabel("Move"), [booth] { booth->MoveAvatar(); });
   booth->rotateButton =
       Tool(buttons, "RotateButton", "rotateMask_disable", {-200, 20}, ScreenLabel("Rotate"), [booth] { booth->RotateAvatar(); });

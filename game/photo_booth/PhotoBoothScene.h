@@ -3,7 +3,8 @@
 // bottom menu (avatars and items to bring in), the side menu (back, camera, background,
 // delete all, undo), the control bar of a selected object, and the two sliding panels.
 //
-// Objects a script can name: /Canvas/Background, /Canvas/AvatarContainer/<placed>,
+// Objects a script can name: /Canvas/Background, /Canvas/AvatarContainer/<placed> (an item by its name, "obj_01",
+// an avatar by its slot, "femaleSlot0"; a text bubble by its name, with Text and Buttons),
 // /Canvas/SideMenu/{BackButton,Tools/{CameraButton,BackgroundButton,DeleteAllButton,UndoButton}},
 // /Canvas/ButtonMenu/{FemaleButton,MaleButton,DecoButton,PetButton,EmoticonButton,TextButton},
 // /Canvas/AvatarControl/{ScaleSlider,Buttons/{MoveButton,RotateButton,FrontButton,TrashButton,DoneButton}},

@@ -49,6 +49,8 @@ void RoomButton::SetContent(const std::shared_ptr<engine::Sprite>& spriteIcon,
   const std::string name = CleanName(spriteIcon->name);
   trimmedAlphaSprite->name = name;
   GetGameObject().SetName(name);
+  // The list may be filled while the panel is still hidden, before this entry woke up.
+  if (icon.Get() == nullptr) icon = GetGameObject().GetComponent<engine::Image>();
   engine::Image* image = icon.Get();
   if (image != nullptr) {
     image->SetSprite(trimmedAlphaSprite);
