@@ -216,7 +216,8 @@ TEST_F(ShareTest, MenusHideForTheShotAndComeBackBeforeTheQuestion) {
   ASSERT_EQ(stored.size(), 1u);
   const StoredPicture picture = ReadPicture(stored.front());
   ASSERT_TRUE(picture.readable);
-  EXPECT_EQ(picture.width, 48);
+  // The canvas only: a 48 x 80 output is wider than 9:16, and its bars are left out.
+  EXPECT_EQ(picture.width, 45);
   EXPECT_EQ(picture.height, 80);
   ASSERT_GE(picture.firstPixel.size(), 3u);
   EXPECT_EQ(picture.firstPixel[0], 250);
