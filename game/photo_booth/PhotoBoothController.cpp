@@ -31,6 +31,7 @@
 #include "game/photo_booth/ShareButton.h"
 #include "game/photo_booth/TwoFingerGesture.h"
 #include "game/ui/CommonPopup.h"
+#include "game/ui/OverlayStack.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {
@@ -437,27 +438,20 @@ void PhotoBoothController::Update() {
   } else {
     gesture.Update({});
   }
-  HandleBackKey();
+  HandleKeys();
 }
 
-void PhotoBoothController::HandleBackKey() {
+void PhotoBoothController::HandleKeys() {
   const bool editing = engine::EventSystem::Current().TextReceiver() != nullptr;
   const bool pressed = engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::Input::GetKeyDown(engine::KeyCode::Back);
   // The key that ended a bubble's editing is that field's, not a step back.
   const bool wasEditing = std::exchange(editingLastFrame, editing);
-  if (!pressed || editing || wasEditing) return;
-  if (engine::Runtime::Current().FindObject(CommonPopup::kHostName) != nullptr && CommonPopup::Instance().CurrentPopup() != nullptr) {
-    CommonPopup::Instance().Close();
-    return;
-  }
-  if (AvatarSlotPanel* panel = avatarSlotPanel.Get(); panel != nullptr && panel->GetGameObject().IsActiveSelf()) {
-    panel->Close();
-    return;
-  }
-  if (DecoPanel* panel = decoPanel.Get(); panel != nullptr && panel->GetGameObject().IsActiveSelf()) {
-    panel->Close();
-    return;
-  }
+  if (editing || wasEditing) return;
+  // Ctrl+Z takes back the last throw, as the undo button does.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Undo) && CanUndo() && !OverlayStack::AnyOpen()) Undo();
+  if (!pressed) return;
+  // The topmost message or panel closes first, as its close button would.
+  if (OverlayStack::CloseTopmost()) return;
   if (IsControlling()) {
     EndAvatarControl();
     return;

@@ -107,7 +107,9 @@ class PhotoBoothController : public engine::Component {
   void Stash(std::vector<engine::GameObject*> objects);
   void DropStash();
   void RefreshUndoButton();
-  void HandleBackKey();
+  // HandleKeys: Escape (or the back key) closes the topmost overlay, ends the control or
+  // leaves; Ctrl+Z undoes the last throw.
+  void HandleKeys();
 
   struct StashedObject {
     engine::Ref<engine::GameObject> object;

@@ -61,7 +61,7 @@ GameObject* BottomBar(GameObject* canvas, const std::string& name) {
 void BuildSideMenu(GameObject* canvas, PhotoBoothController* booth, BackgroundControl* background) {
   GameObject* side = ui::NewStretched(canvas, "SideMenu");
   booth->sideMenu = side;
-  ui::NewButton(side, "BackButton", "buttonPink_back", {-450, 680}, {}, [booth] { booth->OnBack(); });
+  ui::NewButton(side, "BackButton", "buttonPink_back", {-450, 680}, {120, 120}, [booth] { booth->OnBack(); });
   // Under the banner at the top, above the bottom menu.
   GameObject* tools = ui::NewNode(side, "Tools", {440, 300}, {200, 900});
   engine::Button* camera = Tool(tools, "CameraButton", "button_camera", {0, 340}, ScreenLabel("Camera"), nullptr);
@@ -141,7 +141,7 @@ DecoPanel* BuildDecoPanel(GameObject* canvas) {
   GameObject* card = ui::NewPanelCard(root, 560);
   panel->title = ui::NewText(card, "Title", "", 56, {-60, 218}, {640, 90});
   ui::NewButton(card, "SwitchButton", "button_text", {-440, 214}, {110, 110}, [panel] { panel->OnSwitchMode(); });
-  ui::NewButton(card, "CloseButton", "buttonPink_close", {456, 210}, {}, [panel] { panel->Close(); });
+  ui::NewButton(card, "CloseButton", "buttonPink_close", {456, 210}, {120, 120}, [panel] { panel->Close(); });
   engine::ScrollRect* scroll = ui::NewScrollView(card, "Items", {0, -50}, {1040, 320}, false, 0);
   GameObject* list = &scroll->content.Get()->GetGameObject();
   auto* row = list->GetComponent<engine::HorizontalLayoutGroup>();

@@ -314,6 +314,32 @@ TEST_F(PhotoBoothTest, TheWheelOverTheSelectedObjectAndAPinchScaleAndATwistTurns
   EXPECT_FLOAT_EQ(booth->scaleSlider->MaxValue(), PhotoBoothController::kMaxScale);
 }
 
+TEST_F(PhotoBoothTest, EscapeClosesThePanelThenEndsTheControlAndCtrlZUndoesTheThrow) {
+  Open();
+  auto key = [&](engine::KeyCode code) {
+    engine::InputEvent e;
+    e.type = InputEventType::Key;
+    e.key = code;
+    runtime.InjectEvent(e);
+    Frames(30);
+  };
+  booth->ShowPet();
+  Frames(30);
+  key(engine::KeyCode::Escape);
+  EXPECT_FALSE(booth->decoPanel->GetGameObject().IsActiveSelf());
+  AvatarControl* deco = PlaceDeco();
+  booth->Select(deco);
+  key(engine::KeyCode::Escape);
+  EXPECT_FALSE(booth->IsControlling());
+  EXPECT_EQ(runtime.ActiveSceneName(), "PhotoBooth");
+  booth->Select(deco);
+  booth->TrashOut();
+  Frames(1);
+  EXPECT_EQ(Placed(), 0);
+  key(engine::KeyCode::Undo);
+  EXPECT_EQ(Placed(), 1);
+}
+
 // --- Panels, bubbles and the background -------------------------------------------------
 
 TEST_F(PhotoBoothTest, TheDecoPanelListsOwnedItemsOrEveryBubbleAndItsSwitchGoesBetweenEmoticonsAndBubbles) {
