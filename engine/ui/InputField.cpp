@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Utf8.h"
 #include "engine/backend/PlatformBackend.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/TextLayout.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/ui/RawImage.h"
-#include "game/core/MainGameModel.h"
+#include "game/model/MainGameModel.h"
 #include "game/photo_booth/RoomModel.h"
 
 namespace game {
@@ -26,6 +26,6 @@ bool BackgroundControl::ChangeBackground(const std::string& bgName) {
   return true;
 }
 
-void BackgroundControl::OnChangeBackground() { ChangeBackground(MainGameModel::Instance().ChangBackground()); }
+void BackgroundControl::OnChangeBackground() { ChangeBackground(MainGameModel::Instance().ChangeBackground()); }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/core/MainGameModel.h"
 #include "game/localization/ScreenLabels.h"
+#include "game/model/MainGameModel.h"
 #include "game/photo_booth/RoomButton.h"
 #include "game/photo_booth/RoomModel.h"
 

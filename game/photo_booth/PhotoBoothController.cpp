@@ -16,14 +16,13 @@
 #include "engine/ui/Slider.h"
 #include "game/ads/AdmobsHelper.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/core/MainGameModel.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SceneControl.h"
-#include "game/core/Util.h"
 #include "game/dressup/AvatarController.h"
 #include "game/dressup/AvatarSlotPanel.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
+#include "game/model/MainGameModel.h"
 #include "game/photo_booth/AvatarControl.h"
 #include "game/photo_booth/DecoPanel.h"
 #include "game/photo_booth/InputTextBubble.h"
@@ -31,6 +30,7 @@
 #include "game/photo_booth/ShareButton.h"
 #include "game/photo_booth/TwoFingerGesture.h"
 #include "game/ui/CommonPopup.h"
+#include "game/ui/OnlineCheck.h"
 #include "game/ui/OverlayStack.h"
 #include "game/ui/UiFactory.h"
 
@@ -86,7 +86,7 @@ void PhotoBoothController::ShowHowTo() {
 // --- The menus ---------------------------------------------------------------------------
 
 void PhotoBoothController::ShowFemaleAvatarList() {
-  if (!Util::DidMeetRequirementToPlay()) return;
+  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   const std::vector<AvatarSlot> slots = MainGameModel::Instance().GetAvailableSlots(MainGameModel::Female);
   if (slots.empty()) {
     ShowMessage(LocalizeTerms::Instance().SaveAtLeastOneAvatar());
@@ -97,7 +97,7 @@ void PhotoBoothController::ShowFemaleAvatarList() {
 }
 
 void PhotoBoothController::ShowMaleAvatarList() {
-  if (!Util::DidMeetRequirementToPlay()) return;
+  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   const std::vector<AvatarSlot> slots = MainGameModel::Instance().GetAvailableSlots(MainGameModel::Male);
   if (slots.empty()) {
     ShowMessage(LocalizeTerms::Instance().SaveAtLeastOneAvatar());
@@ -108,24 +108,24 @@ void PhotoBoothController::ShowMaleAvatarList() {
 }
 
 void PhotoBoothController::ShowDecoList() {
-  if (!Util::DidMeetRequirementToPlay()) return;
+  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   if (DecoPanel* panel = decoPanel.Get()) panel->Show(RoomModel::DECO);
 }
 
 void PhotoBoothController::ShowEmoList() {
-  if (!Util::DidMeetRequirementToPlay()) return;
+  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   if (DecoPanel* panel = decoPanel.Get()) panel->Show(RoomModel::EMOTICON);
 }
 
 void PhotoBoothController::ShowEmoticon() { ShowEmoList(); }
 
 void PhotoBoothController::ShowPet() {
-  if (!Util::DidMeetRequirementToPlay()) return;
+  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   if (DecoPanel* panel = decoPanel.Get()) panel->Show(RoomModel::PET);
 }
 
 void PhotoBoothController::ShowTextBubble() {
-  if (!Util::DidMeetRequirementToPlay()) return;
+  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   if (DecoPanel* panel = decoPanel.Get()) panel->Show(RoomModel::TEXTBUBLE);
 }
 
@@ -173,12 +173,11 @@ AvatarControl* PhotoBoothController::PlaceAvatar(const std::string& gender, cons
   latestSelectObject = control;
   // Named after what it shows, so a script (or a log) can tell the placed objects apart.
   control->GetGameObject().SetName((slot.gender.empty() ? gender : slot.gender) + "Slot" + std::to_string(slot.SlotId));
+  // A view: it shows the slot's outfit and leaves the dress-up screen's equip status alone.
   auto* avatar = AddToParent<AvatarController>(&control->GetGameObject(), kAvatarPath);
   control->buttonAction = [this](AvatarControl* tapped) { Select(tapped); };
   if (avatar == nullptr) return control;
   avatar->GetTransform().SetLocalScale({kAvatarScale, kAvatarScale, 1});
-  // A placed view shows the slot's outfit; the dress-up screen's equip status is not its own.
-  avatar->keepsEquipStatus = false;
   avatar->gender = slot.gender.empty() ? gender : slot.gender;
   avatar->ChangeOverallOutfit(slot.Cloth, false);
   // The figure, not the whole empty canvas around it, answers the finger.

@@ -39,7 +39,7 @@ class PhotoBoothController : public engine::Component {
   static constexpr float kMaxScale = 3.0f;
   static constexpr const char* kDecoItemPath = "Room/DecoItem";
   static constexpr const char* kSimpleImagePath = "Prefabs/SimpleImage";
-  static constexpr const char* kAvatarPath = "Dressup/Avatar";
+  static constexpr const char* kAvatarPath = "Dressup/AvatarView";
 
   engine::Ref<engine::GameObject> avatarContainer;
   engine::Ref<AvatarSlotPanel> avatarSlotPanel;

@@ -8,6 +8,8 @@ game=$1 assets=$2 output=$3 scripts=$4
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 export FRILLORA_PICTURES_DIR="$data/Pictures"
+# No ad fills: the banner comes on its own thread at its own time and would differ between runs.
+export FRILLORA_ADS_FAILURE_RATE=1
 printf '%s' '{"AvailableItems":["bg_01","bg_02","obj_01","emo_01","pet_01"]}' > "$data/RoomJsonFileName.json"
 mkdir -p "$output" && cd "$output" || exit 1
 rm -f booth_first_background.png booth_second_background.png booth_next_visit.png

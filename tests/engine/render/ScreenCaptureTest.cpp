@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "FakeRenderer.h"
+#include "TestImages.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/render/ScreenCapture.h"
-#include "FakeRenderer.h"
-#include "TestImages.h"
 
 namespace engine {
 namespace {
