@@ -85,49 +85,30 @@ void PhotoBoothController::ShowHowTo() {
 
 // --- The menus ---------------------------------------------------------------------------
 
-void PhotoBoothController::ShowFemaleAvatarList() {
+void PhotoBoothController::ShowFemaleAvatarList() { ShowAvatarList(MainGameModel::Female); }
+
+void PhotoBoothController::ShowMaleAvatarList() { ShowAvatarList(MainGameModel::Male); }
+
+void PhotoBoothController::ShowAvatarList(const std::string& gender) {
   if (!OnlineCheck::DidMeetRequirementToPlay()) return;
-  const std::vector<AvatarSlot> slots = MainGameModel::Instance().GetAvailableSlots(MainGameModel::Female);
+  const std::vector<AvatarSlot> slots = MainGameModel::Instance().GetAvailableSlots(gender);
   if (slots.empty()) {
     ShowMessage(LocalizeTerms::Instance().SaveAtLeastOneAvatar());
     return;
   }
-  if (AvatarSlotPanel* panel = avatarSlotPanel.Get())
-    panel->Show(MainGameModel::Female, slots, LocalizeTerms::Instance().Load());
+  if (AvatarSlotPanel* panel = avatarSlotPanel.Get()) panel->Show(gender, slots, LocalizeTerms::Instance().Load());
 }
 
-void PhotoBoothController::ShowMaleAvatarList() {
+void PhotoBoothController::ShowItems(const std::string& mode) {
   if (!OnlineCheck::DidMeetRequirementToPlay()) return;
-  const std::vector<AvatarSlot> slots = MainGameModel::Instance().GetAvailableSlots(MainGameModel::Male);
-  if (slots.empty()) {
-    ShowMessage(LocalizeTerms::Instance().SaveAtLeastOneAvatar());
-    return;
-  }
-  if (AvatarSlotPanel* panel = avatarSlotPanel.Get())
-    panel->Show(MainGameModel::Male, slots, LocalizeTerms::Instance().Load());
+  if (DecoPanel* panel = decoPanel.Get()) panel->Show(mode);
 }
 
-void PhotoBoothController::ShowDecoList() {
-  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
-  if (DecoPanel* panel = decoPanel.Get()) panel->Show(RoomModel::DECO);
-}
-
-void PhotoBoothController::ShowEmoList() {
-  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
-  if (DecoPanel* panel = decoPanel.Get()) panel->Show(RoomModel::EMOTICON);
-}
-
-void PhotoBoothController::ShowEmoticon() { ShowEmoList(); }
-
-void PhotoBoothController::ShowPet() {
-  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
-  if (DecoPanel* panel = decoPanel.Get()) panel->Show(RoomModel::PET);
-}
-
-void PhotoBoothController::ShowTextBubble() {
-  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
-  if (DecoPanel* panel = decoPanel.Get()) panel->Show(RoomModel::TEXTBUBLE);
-}
+void PhotoBoothController::ShowDecoList() { ShowItems(RoomModel::DECO); }
+void PhotoBoothController::ShowEmoList() { ShowItems(RoomModel::EMOTICON); }
+void PhotoBoothController::ShowEmoticon() { ShowItems(RoomModel::EMOTICON); }
+void PhotoBoothController::ShowPet() { ShowItems(RoomModel::PET); }
+void PhotoBoothController::ShowTextBubble() { ShowItems(RoomModel::TEXTBUBLE); }
 
 // --- Placing -------------------------------------------------------------------------------
 

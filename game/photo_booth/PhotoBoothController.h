@@ -96,6 +96,9 @@ class PhotoBoothController : public engine::Component {
   void Update() override;
 
  private:
+  // After the internet check: the gender's saved avatars, or the item panel in `mode`.
+  void ShowAvatarList(const std::string& gender);
+  void ShowItems(const std::string& mode);
   void EnableMenuButtons(bool state);
   void OnAvatarControl(bool state);
   void ShowHowTo();
