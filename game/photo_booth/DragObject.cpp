@@ -1,6 +1,7 @@
 #include "game/photo_booth/DragObject.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -61,9 +62,19 @@ void DragObject::KeepInsideParent() {
   engine::Transform& t = GetTransform();
   engine::Transform* parent = t.Parent();
   if (parent == nullptr) return;
-  const engine::Transform* drawn = &t;
-  if (GetGameObject().GetComponent<engine::Graphic>() == nullptr && t.ChildCount() > 0) drawn = t.GetChild(0);
-  const Bounds object = WorldBounds(*drawn);
+  // What the finger can take hold of (a picture, a bubble, an avatar's figure rather than
+  // the empty canvas around it); the first child when nothing below takes touches.
+  std::optional<Bounds> grabbed;
+  for (const engine::Graphic* graphic : GetGameObject().GetComponentsInChildren<engine::Graphic>()) {
+    if (!graphic->IsRaycastTarget()) continue;
+    const Bounds b = WorldBounds(graphic->GetTransform());
+    grabbed = grabbed ? Bounds{std::min(grabbed->left, b.left), std::min(grabbed->bottom, b.bottom),
+                               std::max(grabbed->right, b.right), std::max(grabbed->top, b.top)}
+                      : b;
+  }
+  if (!grabbed && t.ChildCount() > 0) grabbed = WorldBounds(*t.GetChild(0));
+  if (!grabbed) return;
+  const Bounds object = *grabbed;
   const Bounds room = WorldBounds(*parent);
   const engine::Vector2 shift{ShiftInside(object.left, object.right, room.left, room.right, kShareKeptInside),
                               ShiftInside(object.bottom, object.top, room.bottom, room.top, kShareKeptInside)};

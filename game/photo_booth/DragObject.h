@@ -30,9 +30,9 @@ class DragObject : public engine::Component,
   void OnDrag(engine::PointerEventData& data) override;
   void OnEndDrag(engine::PointerEventData& data) override;
 
-  // KeepInsideParent: moves the object back just far enough that kShareKeptInside of its
-  // drawn bounds (its own graphic, else its first child's, turned and scaled) lies inside
-  // the parent's rectangle.
+  // KeepInsideParent: moves the object back just far enough that kShareKeptInside of the
+  // bounds of what takes touches in it (turned and scaled; else its first child) lies
+  // inside the parent's rectangle.
   void KeepInsideParent();
 };
 

@@ -211,6 +211,17 @@ TEST_F(PhotoBoothTest, ADragEndsWithAQuarterOfTheObjectStillInTheRoom) {
   Drag({540, 960}, {-2000, 960});
   const float right = At(deco).x + width / 2;
   EXPECT_NEAR(right, width * DragObject::kShareKeptInside, 0.5f);
+  // An avatar keeps a quarter of its figure inside, not of the empty canvas around it.
+  booth->EndAvatarControl();
+  AvatarControl* avatar = booth->PlaceAvatar("female", AvatarSlot(0, {}, "female"));
+  Frames(1);
+  booth->Select(avatar);
+  Drag({540, 960}, {3000, 960});
+  engine::Transform* figure = avatar->Content()->GetTransform().Find("HitArea");
+  ASSERT_NE(figure, nullptr);
+  const auto corners = figure->WorldCorners();
+  const float figureWidth = corners[2].x - corners[0].x;
+  EXPECT_NEAR(1080 - corners[0].x, figureWidth * DragObject::kShareKeptInside, 0.5f);
 }
 
 TEST_F(PhotoBoothTest, TheTrashAsksBeforeThrowingTheDroppedObjectAway) {
