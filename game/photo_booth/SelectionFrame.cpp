@@ -47,6 +47,15 @@ void SelectionFrame::LateUpdate() {
   if (t.LocalPosition().x != at.x || t.LocalPosition().y != at.y) t.SetLocalPosition({at.x, at.y, 0});
   const engine::Vector3 turn = content.LocalEulerAngles();
   if (t.LocalEulerAngles().z != turn.z) t.SetLocalEulerAngles({0, 0, turn.z});
+  // The placed object's own scale (the slider's) would thicken or thin the lines: undo it.
+  const engine::Transform* placed = t.Parent();
+  const float rootScale = placed != nullptr ? std::fabs(placed->LocalScale().x) : 1.0f;
+  const float w = kLineWidth / (rootScale > 0.01f ? rootScale : 1.0f);
+  for (int i = 0; i < t.ChildCount() && i < 4; ++i) {
+    engine::Transform* bar = t.GetChild(i);
+    const engine::Vector2 line = i < 2 ? engine::Vector2{2 * w, w} : engine::Vector2{w, 0};
+    if (bar->SizeDelta().x != line.x || bar->SizeDelta().y != line.y) bar->SetSizeDelta(line);
+  }
 }
 
 }  // namespace game

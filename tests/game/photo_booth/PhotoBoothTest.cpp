@@ -159,6 +159,11 @@ TEST_F(PhotoBoothTest, ATapSelectsAndNeitherTheSelectionNorTheSliderRescales) {
   EXPECT_FLOAT_EQ(deco->GetTransform().LocalScale().x, 0.3f);
   booth->scaleSlider->SetValue(1.5f);
   EXPECT_EQ(deco->GetTransform().LocalScale(), (engine::Vector3{1.5f, 1.5f, 1}));
+  Frames(1);
+  // The selection frame's lines keep their width on screen at any scale.
+  engine::Transform* top = deco->GetTransform().Find("SelectionFrame/Top");
+  ASSERT_NE(top, nullptr);
+  EXPECT_NEAR(top->SizeDelta().y * 1.5f, 8.0f, 1e-3f);
   booth->EndAvatarControl();
   EXPECT_FALSE(booth->IsControlling());
   EXPECT_TRUE(booth->buttonMenu->IsActiveSelf());
