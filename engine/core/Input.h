@@ -16,6 +16,19 @@ struct PointerState {
   bool down = false;
 };
 
+// TouchPhase: what a pointer did in this frame. A pointer that went down and came up
+// within one frame is Ended (with beganThisFrame set).
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+// Touch: one pointer as this frame saw it.
+struct Touch {
+  int id = 0;
+  Vector2 position;  // canvas units; for an ended touch, where it was released
+  TouchPhase phase = TouchPhase::Began;
+  bool beganThisFrame = false;
+  bool endedThisFrame = false;
+};
+
 class Input {
  public:
   // GetKeyDown: the key was pressed during this frame.
@@ -30,6 +43,16 @@ class Input {
   // WheelPosition: where the mouse was when it last turned, in canvas units.
   static float WheelDelta();
   static Vector2 WheelPosition();
+
+  // Touches: every pointer held down now or released during this frame, in the order
+  // they went down. A released pointer stays listed (phase Ended) until the next frame
+  // begins, so "the first touch ended this frame" reads as
+  //   !Touches().empty() && Touches().front().phase == TouchPhase::Ended.
+  // The mouse is pointer 0 and is listed like a finger while its button is down.
+  static const std::vector<Touch>& Touches();
+  // FindTouch: this frame's touch of pointer `id` (the live one before an ended one), or
+  // null when that pointer is neither down nor was released this frame.
+  static const Touch* FindTouch(int id);
 
  private:
   friend class Runtime;

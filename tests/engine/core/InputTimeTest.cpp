@@ -64,6 +64,42 @@ TEST_F(CoreTest, WheelStepsAddUpWithinAFrameAndEndWithIt) {
   EXPECT_EQ(Input::WheelDelta(), 0);
 }
 
+TEST_F(CoreTest, TouchesKeepTheOrderFingersWentDownAndAReleaseForOneFrame) {
+  using engine::TouchPhase;
+  auto phases = [] {
+    std::vector<std::pair<int, TouchPhase>> out;
+    for (const engine::Touch& t : Input::Touches()) out.emplace_back(t.id, t.phase);
+    return out;
+  };
+  using Seen = std::vector<std::pair<int, TouchPhase>>;
+  backend.platform.Queue(Pointer(InputEventType::PointerDown, 5, 10, 10));
+  Frames(1);
+  backend.platform.Queue(Pointer(InputEventType::PointerDown, 2, 20, 20));
+  backend.platform.Queue(Pointer(InputEventType::PointerMove, 5, 12, 10));
+  Frames(1);
+  EXPECT_EQ(phases(), (Seen{{5, TouchPhase::Moved}, {2, TouchPhase::Began}})) << "by the order they went down, not by id";
+  // The second finger comes up first: the first touch is still held.
+  backend.platform.Queue(Pointer(InputEventType::PointerUp, 2, 30, 40));
+  Frames(1);
+  EXPECT_EQ(phases(), (Seen{{5, TouchPhase::Stationary}, {2, TouchPhase::Ended}}));
+  EXPECT_EQ(Input::FindTouch(2)->position, (engine::Vector2{60, 1840})) << "where it came up";
+  EXPECT_EQ(Input::TouchCount(), 1) << "a released finger is not held";
+  Frames(1);
+  EXPECT_EQ(phases(), (Seen{{5, TouchPhase::Stationary}})) << "the release was kept for one frame";
+  EXPECT_EQ(Input::FindTouch(2), nullptr);
+  // Down and up within one frame still shows as a release that began this frame.
+  backend.platform.Queue(Pointer(InputEventType::PointerUp, 5, 12, 10));
+  backend.platform.Queue(Pointer(InputEventType::PointerDown, 0, 1, 1));
+  backend.platform.Queue(Pointer(InputEventType::PointerUp, 0, 1, 1));
+  Frames(1);
+  ASSERT_EQ(Input::Touches().size(), 2u);
+  EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Ended);
+  EXPECT_FALSE(Input::Touches()[0].beganThisFrame);
+  EXPECT_TRUE(Input::Touches()[1].beganThisFrame && Input::Touches()[1].endedThisFrame);
+  Frames(1);
+  EXPECT_TRUE(Input::Touches().empty());
+}
+
 TEST_F(CoreTest, LetterBoxedOutputMapsTheCanvasIntoItsMiddle) {
   backend.renderer.SetOutputSize({1000, 960});  // wider than 9:16: bars left and right
   backend.platform.Queue(Pointer(InputEventType::PointerDown, 0, 500, 0));
