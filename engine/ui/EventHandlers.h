@@ -23,6 +23,7 @@ struct PointerEventData {
   Ref<GameObject> pointerPress;  // the object that took the press (click handler)
   Ref<GameObject> pointerDrag;   // the object being dragged
   bool dragging = false;
+  bool pressTaken = false;  // a handler took the press when the pointer went down
   bool eligibleForClick = false;
   bool useDragThreshold = true;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
@@ -67,6 +68,18 @@ bool EventSystem::IsPointerDownOnObject() const {
   for (const auto& [id, data] : pointers_)
     if (data.hitObject.Get() != nullptr) return true;
   return false;
+}
+
+const EventSystem::PointerRelease* EventSystem::ReleaseThisFrame(int id) const {
+  if (releasesFrame_ != Time::FrameCount()) return nullptr;
+  for (const PointerRelease& release : releases_)
+    if (release.pointerId == id) return &release;
+  return nullptr;
+}
+
+bool EventSystem::DidReleasePressWidget(int id) const {
+  const PointerRelease* release = ReleaseThisFrame(id);
+  return release != nullptr && (release->pressedWidget || release->clicked);
 }
 
 void EventSystem::SetTextReceiver(TextInputReceiver* receiver, Component* owner) {
@@ -139,6 +152,7 @@ void EventSystem::PointerDown(int id, Vector2 position) {
   GameObject* press = Bubble<PointerDownHandler>(hit, "OnPointerDown", [&](PointerDownHandler& h) { h.OnPointerDown(data); });
   if (press == nullptr) press = FindHandler<PointerClickHandler>(hit).first;
   data.pointerPress = press;
+  data.pressTaken = press != nullptr;
   GameObject* drag = FindHandler<DragHandler>(hit).first;
   data.pointerDrag = drag;
   if (drag != nullptr)
@@ -179,8 +193,14 @@ void EventSystem::PointerUp(int id, Vector2 position) {
   GameObject* press = data.pointerPress.Get();
   if (press != nullptr) Send<PointerUpHandler>(press, "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(data); });
   GameObject* clickTarget = FindHandler<PointerClickHandler>(hit).first;
-  if (press != nullptr && press == clickTarget && data.eligibleForClick)
-    Send<PointerClickHandler>(press, "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+  const bool clicks = press != nullptr && press == clickTarget && data.eligibleForClick;
+  // Noted before the click runs: a click that changes the scene still counts as one.
+  if (releasesFrame_ != Time::FrameCount()) {
+    releases_.clear();
+    releasesFrame_ = Time::FrameCount();
+  }
+  releases_.push_back({id, data.pressTaken, clicks});
+  if (clicks) Send<PointerClickHandler>(press, "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(data); });
   if (data.dragging) {
     // The dragged object usually sits under the finger that carries it: the drop goes to
     // what lies beneath it.

@@ -6,7 +6,9 @@
 // interactable still takes the event (and ignores it), so it never falls through to the
 // panel behind.
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/backend/InputEvent.h"
 #include "engine/core/Ref.h"
@@ -31,6 +33,20 @@ class EventSystem {
   // IsPointerDownOnObject: some pointer that is down hit a graphic when it went down.
   bool IsPointerDownOnObject() const;
 
+  // PointerRelease: what the release of one pointer did to the widgets.
+  struct PointerRelease {
+    int pointerId = 0;
+    bool pressedWidget = false;  // its press was taken by a widget (a button, toggle, slider,
+                                 // field; interactable or not), wherever it came up
+    bool clicked = false;        // the release clicked that widget
+  };
+  // ReleaseThisFrame: the release of pointer `id` during this frame, or null when that
+  // pointer did not come up this frame. Kept for the frame only, so a screen's Update can
+  // tell a tap on a button from a tap on the screen itself.
+  const PointerRelease* ReleaseThisFrame(int id) const;
+  // DidReleasePressWidget: pointer `id` came up this frame from a press a widget took.
+  bool DidReleasePressWidget(int id) const;
+
   // Focus for text input. Setting a new receiver tells the old one it lost focus.
   void SetTextReceiver(TextInputReceiver* receiver, Component* owner);
   void ClearTextReceiver(TextInputReceiver* receiver);
@@ -49,6 +65,8 @@ class EventSystem {
   void PointerUp(int id, Vector2 position);
 
   std::map<int, PointerEventData> pointers_;
+  std::vector<PointerRelease> releases_;
+  std::int64_t releasesFrame_ = -1;
   TextInputReceiver* receiver_ = nullptr;
   Ref<Component> receiverOwner_;
   float pixelsPerUnit_ = 1;

@@ -186,6 +186,43 @@ TEST_F(EventSystemTest, ButtonThatIsNotInteractableTakesTheClickAndDoesNothing) 
   EXPECT_EQ(clicks, 1);
 }
 
+// Reads, in its Update, what the release of pointer 0 did this frame.
+class ReleaseProbe : public engine::Component {
+ public:
+  std::vector<std::string> seen;
+
+ protected:
+  void Update() override {
+    const EventSystem::PointerRelease* release = EventSystem::Current().ReleaseThisFrame(0);
+    if (release == nullptr) return;
+    seen.push_back(std::string(release->pressedWidget ? "widget" : "screen") + (release->clicked ? "+click" : ""));
+  }
+};
+
+TEST_F(EventSystemTest, AReleaseTellsForOneFrameWhetherAWidgetTookItsPressAndWasClicked) {
+  Box("Screen", nullptr, {1080, 1920});  // a plain image: no handler
+  GameObject* button = Box("Button", nullptr, {200, 200});
+  button->AddComponent<Button>();
+  GameObject* grey = Box("Grey", nullptr, {200, 200}, {0, 400});
+  grey->AddComponent<Button>()->SetInteractable(false);
+  auto* probe = canvas->AddComponent<ReleaseProbe>();
+  Frames(1);
+  EventSystem& events = EventSystem::Current();
+
+  Tap(kCentre);  // on the button: the Update of the release frame already knows
+  EXPECT_TRUE(events.DidReleasePressWidget(0));
+  Frames(1);
+  EXPECT_EQ(events.ReleaseThisFrame(0), nullptr) << "kept for one frame only";
+  EXPECT_FALSE(events.DidReleasePressWidget(0));
+
+  Tap(kCentre + Vector2{0, -500});  // on the screen's own image
+  Down(kCentre);
+  Up(kCentre + Vector2{0, -500});  // pressed on the button, released off it: no click
+  Tap(kCentre + Vector2{0, 400});  // a greyed-out button still takes the press
+  EXPECT_THAT(probe->seen, ElementsAre("widget+click", "screen", "widget", "widget+click"));
+  EXPECT_EQ(events.ReleaseThisFrame(1), nullptr) << "another pointer did not come up";
+}
+
 TEST_F(EventSystemTest, ListenerThatThrowsIsLoggedAndTheFrameGoesOn) {
   GameObject* b = Box("Boom", nullptr, {200, 200});
   auto* button = b->AddComponent<Button>();
