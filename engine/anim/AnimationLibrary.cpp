@@ -28,6 +28,17 @@ std::shared_ptr<const AnimationClip> Scale(const char* name, bool appear) {
   return clip;
 }
 
+std::shared_ptr<const AnimationClip> FloatUp(const char* name) {
+  constexpr float t = AnimationLibrary::kFloatSeconds;
+  auto clip = std::make_shared<AnimationClip>(name);
+  clip->SetCurve(AnimatedProperty::PositionY, {{0.0f, 0.0f, Ease::EaseOut}, {t, AnimationLibrary::kFloatDistance}});
+  // A quick pop, so a tap answers at once; then it holds its size while it drifts away.
+  const std::vector<Keyframe> pop{{0.0f, 0.6f, Ease::BackOut}, {t * 0.2f, 1.0f}};
+  clip->SetCurve(AnimatedProperty::ScaleX, pop).SetCurve(AnimatedProperty::ScaleY, pop);
+  clip->SetCurve(AnimatedProperty::Alpha, {{0.0f, 1.0f, Ease::Linear}, {t * 0.5f, 1.0f, Ease::EaseIn}, {t, 0.0f}});
+  return clip;
+}
+
 const Clips& All() {
   static const Clips clips = [] {
     constexpr float slide = AnimationLibrary::kSlideDistance;
@@ -42,6 +53,7 @@ const Clips& All() {
     add(Move("FromCenterToRight", AnimatedProperty::PositionX, 0.0f, page));
     add(Move("LeftToCenter", AnimatedProperty::PositionX, -page, 0.0f));
     add(Move("RightToCenter", AnimatedProperty::PositionX, page, 0.0f));
+    add(FloatUp("FloatUpAndFade"));
     return made;
   }();
   return clips;
@@ -57,7 +69,8 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::Find(std::string_view nam
 
 const std::vector<std::string>& AnimationLibrary::Names() {
   static const std::vector<std::string> names = {"SlideUp",          "SlideDown",         "ScaleOut",     "ScaleIn",
-                                                 "FromCenterToLeft", "FromCenterToRight", "LeftToCenter", "RightToCenter"};
+                                                 "FromCenterToLeft", "FromCenterToRight", "LeftToCenter", "RightToCenter",
+                                                 "FloatUpAndFade"};
   return names;
 }
 

@@ -11,8 +11,13 @@
 //   "FromCenterToRight" a page leaves to the right (x 0 to 1080)
 //   "LeftToCenter"      a page arrives from the left
 //   "RightToCenter"     a page arrives from the right
+//   "FloatUpAndFade"    a small text pops up (scale 0.6 to a slight overshoot to 1), rises
+//                       kFloatDistance from local zero and fades out while it rises
 //
-// Each lasts kTransitionSeconds and eases out: fast at first, settling gently.
+// The transitions last kTransitionSeconds and ease out: fast at first, settling gently.
+// "FloatUpAndFade" lasts kFloatSeconds. Positions are local positions, so a clip moves
+// an object to and from its parent's pivot: a floating text is a child at local zero of
+// an object placed where it should appear.
 
 #include <memory>
 #include <string>
@@ -33,6 +38,9 @@ class AnimationLibrary {
   // The smallest scale a popup shrinks to: zero would make its transform singular and
   // pointer hits on it undefined.
   static constexpr float kHiddenScale = 0.01f;
+  // The floating text's rise and length; it is fully opaque for the first half.
+  static constexpr float kFloatDistance = 240.0f;
+  static constexpr float kFloatSeconds = 1.2f;
 
   // Find: the clip of that name, shared and immutable; null for a name not listed above.
   static std::shared_ptr<const AnimationClip> Find(std::string_view name);

@@ -89,7 +89,7 @@ TEST(AnimationLibraryTest, EveryNamedClipMovesFromItsStartToItsEndAndEasesOut) {
       {"FromCenterToLeft", AnimatedProperty::PositionX, 0, -1080}, {"FromCenterToRight", AnimatedProperty::PositionX, 0, 1080},
       {"LeftToCenter", AnimatedProperty::PositionX, -1080, 0},    {"RightToCenter", AnimatedProperty::PositionX, 1080, 0},
   };
-  ASSERT_EQ(AnimationLibrary::Names().size(), std::size(cases));
+  ASSERT_EQ(AnimationLibrary::Names().size(), std::size(cases) + 1) << "the transitions and the floating text";
   for (const Case& c : cases) {
     std::shared_ptr<const AnimationClip> clip = AnimationLibrary::Find(c.name);
     ASSERT_NE(clip, nullptr) << c.name;
@@ -107,7 +107,33 @@ TEST(AnimationLibraryTest, EveryNamedClipMovesFromItsStartToItsEndAndEasesOut) {
     }
   }
   EXPECT_EQ(AnimationLibrary::Find("Bounce"), nullptr);
+  EXPECT_EQ(AnimationLibrary::Names().back(), "FloatUpAndFade");
   EXPECT_EQ(AnimationLibrary::Find("SlideUp"), AnimationLibrary::Find("SlideUp"));  // one shared definition
+}
+
+TEST(AnimationLibraryTest, FloatingTextPopsRisesFromLocalZeroAndFadesOutOnlyInItsSecondHalf) {
+  std::shared_ptr<const AnimationClip> clip = AnimationLibrary::Find("FloatUpAndFade");
+  ASSERT_NE(clip, nullptr);
+  const float length = clip->Length();
+  EXPECT_FLOAT_EQ(length, AnimationLibrary::kFloatSeconds);
+  EXPECT_FLOAT_EQ(*clip->Evaluate(AnimatedProperty::PositionY, 0), 0.0f) << "starts where the tap was";
+  EXPECT_FLOAT_EQ(*clip->Evaluate(AnimatedProperty::PositionY, length), AnimationLibrary::kFloatDistance);
+  EXPECT_TRUE(clip->Curve(AnimatedProperty::PositionX).empty()) << "rises straight up";
+  float lastY = -1;
+  for (int step = 0; step <= 12; ++step) {
+    const float t = length * static_cast<float>(step) / 12.0f;
+    const float y = *clip->Evaluate(AnimatedProperty::PositionY, t);
+    EXPECT_GE(y, lastY) << "never sinks back, at " << t;
+    lastY = y;
+    const float alpha = *clip->Evaluate(AnimatedProperty::Alpha, t);
+    if (t <= length * 0.5f) {
+      EXPECT_FLOAT_EQ(alpha, 1.0f) << "readable first, at " << t;
+    }
+  }
+  EXPECT_FLOAT_EQ(*clip->Evaluate(AnimatedProperty::Alpha, length), 0.0f) << "gone at the end";
+  EXPECT_LT(*clip->Evaluate(AnimatedProperty::ScaleX, 0), 1.0f);
+  EXPECT_FLOAT_EQ(*clip->Evaluate(AnimatedProperty::ScaleX, length), 1.0f);
+  EXPECT_EQ(clip->WrapMode(), AnimationClip::Wrap::Once);
 }
 
 }  // namespace
