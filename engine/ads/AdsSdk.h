@@ -27,6 +27,11 @@ class AdsSdk {
   virtual std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
   virtual std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unitId) = 0;
 
+  // IsShowingFullScreenAd: an interstitial or a rewarded video covers the screen now
+  // (main thread), so touches on the screen are meant for the ad. False for an SDK that
+  // cannot tell.
+  virtual bool IsShowingFullScreenAd() const { return false; }
+
   // Current: the SDK the application installed, or null (no ads at all). Install and
   // read on the main thread; the installer keeps the SDK alive while it is current.
   static AdsSdk* Current();

@@ -34,6 +34,8 @@ std::shared_ptr<RewardedAd> HouseAdsSdk::CreateRewarded(const std::string&) {
   return std::make_shared<HouseRewardedAd>(core_);
 }
 
+bool HouseAdsSdk::IsShowingFullScreenAd() const { return core_->SharedStage()->FullScreen().kind != FullScreenKind::None; }
+
 std::shared_ptr<HouseAdsStage> HouseAdsSdk::Stage() const { return core_->SharedStage(); }
 const HouseAdsConfig& HouseAdsSdk::Config() const { return core_->Config(); }
 

@@ -29,6 +29,7 @@ class HouseAdsSdk final : public AdsSdk {
   std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) override;
   std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) override;
   std::shared_ptr<RewardedAd> CreateRewarded(const std::string& unitId) override;
+  bool IsShowingFullScreenAd() const override;
 
   // Stage: what is on screen, shared with the view.
   std::shared_ptr<HouseAdsStage> Stage() const;

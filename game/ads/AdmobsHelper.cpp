@@ -137,6 +137,14 @@ void AdmobsHelper::SetUpRewardAds() {
       DeliverReward(false);
     });
   });
+  // A video that was ready but could not start (another ad took the screen) ends like a
+  // video closed without a reward, so the screen waiting for it does not wait forever.
+  rewardedAd->OnAdFailedToShow.Subscribe([this, queue, alive, failing](const std::string&) {
+    OnMainThread(queue, alive, [this, failing] {
+      if (failing.lock() == rewardedAd) SetUpRewardAds();
+      DeliverReward(false);
+    });
+  });
   rewardedAd->LoadAd(createRequest());
 }
 
@@ -147,6 +155,11 @@ bool AdmobsHelper::ShowRewardAds() {
   }
   SetUpRewardAds();
   return false;
+}
+
+bool AdmobsHelper::IsShowingFullScreenAd() const {
+  engine::ads::AdsSdk* sdk = Sdk();
+  return sdk != nullptr && sdk->IsShowingFullScreenAd();
 }
 
 void AdmobsHelper::SetRewardsAdsCallback(std::function<void(bool)> callback, engine::Component* owner) {

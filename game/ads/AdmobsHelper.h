@@ -50,8 +50,11 @@ class AdmobsHelper : public engine::Component {
   // fresh load and returns false.
   bool ShowRewardAds();
 
+  // IsShowingFullScreenAd: an interstitial or the rewarded video covers the screen now.
+  bool IsShowingFullScreenAd() const;
+
   // rewardsAdsCallback: told true when the reward is earned and false when the video
-  // closes, on the main thread. Read when the result is delivered, not when it arrives.
+  // closes (or could not be shown after all), on the main thread. Read when the result is delivered, not when it arrives.
   std::function<void(bool)> rewardsAdsCallback;
   // SetRewardsAdsCallback: the same, tied to the screen that asks: once `owner` is
   // destroyed, a late result is dropped and the callback forgotten.

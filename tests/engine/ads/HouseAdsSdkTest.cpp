@@ -95,10 +95,12 @@ TEST(HouseAdsSdk, InterstitialCoversTheCanvasUntilClosed) {
   Record(*ad, recorder);
   ad->Show();  // not loaded: nothing
   EXPECT_EQ(sdk.Stage()->FullScreen().kind, FullScreenKind::None);
+  EXPECT_FALSE(sdk.IsShowingFullScreenAd());
   ad->LoadAd({});
   ASSERT_TRUE(recorder.WaitFor(1));
   ad->Show();
   EXPECT_EQ(sdk.Stage()->FullScreen().kind, FullScreenKind::Interstitial);
+  EXPECT_TRUE(sdk.IsShowingFullScreenAd()) << "touches now belong to the ad";
   EXPECT_FALSE(ad->IsLoaded());  // shown once only
   ASSERT_TRUE(recorder.WaitFor(2));
   EXPECT_TRUE(sdk.Stage()->CloseFullScreen());  // the player's close button
@@ -106,6 +108,7 @@ TEST(HouseAdsSdk, InterstitialCoversTheCanvasUntilClosed) {
   EXPECT_EQ(recorder.Events(), (Events{"loaded", "opening", "closed"}));
   EXPECT_EQ(sdk.Stage()->FullScreen().kind, FullScreenKind::None);
   EXPECT_FALSE(sdk.Stage()->CloseFullScreen());
+  EXPECT_FALSE(sdk.IsShowingFullScreenAd());
   ExpectOffMainThread(recorder);
 }
 

@@ -173,8 +173,11 @@ TEST_F(AdmobsHelperTest, RewardedResultsRunOnTheMainThreadInOrder) {
     std::string name;
     bool watched;  // earned before closing
     std::vector<bool> delivered;
+    bool failsToShow = false;  // ready, yet another ad took the screen
   };
-  const std::vector<Case> cases = {{"watched", true, {true, false}}, {"closed early", false, {false}}};
+  const std::vector<Case> cases = {{"watched", true, {true, false}},
+                                   {"closed early", false, {false}},
+                                   {"failed to show", false, {false}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedAdsSdk fresh;
@@ -190,6 +193,10 @@ TEST_F(AdmobsHelperTest, RewardedResultsRunOnTheMainThreadInOrder) {
     video->loaded = true;
     ASSERT_TRUE(local.ShowRewardAds());
     const auto sdkThread = RaiseOnSdkThread([&] {
+      if (c.failsToShow) {
+        video->OnAdFailedToShow.Raise("Another ad is showing.");
+        return;
+      }
       if (c.watched) video->OnUserEarnedReward.Raise({"reward", 1});
       video->OnAdClosed.Raise();
     });
