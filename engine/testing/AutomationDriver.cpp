@@ -1,6 +1,7 @@
 #include "engine/testing/AutomationDriver.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/backend/RenderBackend.h"
@@ -61,7 +62,36 @@ void AutomationDriver::AfterFrame() {
 GameObject* AutomationDriver::Find(const std::string& path) const {
   std::string_view relative = path;
   while (!relative.empty() && relative.front() == '/') relative.remove_prefix(1);
-  return relative.empty() ? nullptr : runtime_.FindObject(relative);
+  if (relative.empty()) return nullptr;
+  // The part before the first indexed name is found as the runtime finds any path.
+  const std::size_t bracket = relative.find('[');
+  if (bracket == std::string_view::npos) return runtime_.FindObject(relative);
+  const std::size_t slash = relative.rfind('/', bracket);
+  if (slash == std::string_view::npos) return nullptr;  // roots are not indexed
+  GameObject* current = runtime_.FindObject(relative.substr(0, slash));
+  std::string_view rest = relative.substr(slash + 1);
+  while (current != nullptr && !rest.empty()) {
+    const std::size_t next = rest.find('/');
+    std::string_view part = rest.substr(0, next);
+    rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+    long index = 0;
+    if (part.size() > 2 && part.back() == ']') {
+      const std::size_t open = part.find('[');
+      if (open == std::string_view::npos) return nullptr;
+      const std::string number(part.substr(open + 1, part.size() - open - 2));
+      char* end = nullptr;
+      index = std::strtol(number.c_str(), &end, 10);
+      if (number.empty() || *end != '\0') return nullptr;
+      part = part.substr(0, open);
+    }
+    std::vector<GameObject*> named;
+    for (const auto& child : current->Children())
+      if (child->GetName() == part && !child->IsDestroying()) named.push_back(child.get());
+    const long count = static_cast<long>(named.size());
+    if (index < 0) index += count;
+    current = index >= 0 && index < count ? named[static_cast<std::size_t>(index)] : nullptr;
+  }
+  return current;
 }
 
 bool AutomationDriver::IsActive(const std::string& path) const {
@@ -232,6 +262,13 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
       if (runtime_.ActiveSceneName() != command.text)
         Fail(command, "the active scene is " + Quoted(runtime_.ActiveSceneName()));
       return !finished_;
+    case Kind::Print: {
+      std::string actual;
+      TextIs(command.target.path, "", &actual);
+      std::printf("print %d: %s\n", command.line, actual.c_str());
+      std::fflush(stdout);
+      return true;
+    }
     case Kind::Screenshot: {
       RenderBackend* renderer = runtime_.Backends().renderer;
       PixelImage pixels = renderer != nullptr ? renderer->ReadPixels() : PixelImage{};

@@ -184,6 +184,14 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
                    : "expects 'text PATH TEXT', 'active PATH', 'inactive PATH', 'scene NAME' or 'pictures N'";
     return false;
   }
+  if (verb == "print") {
+    command->kind = Kind::Print;
+    if (Lower(NextWord(rest)) != "text") {
+      *reason = "expects 'text PATH'";
+      return false;
+    }
+    return ExpectPath(rest, &command->target, reason) && noMore();
+  }
   if (verb == "screenshot") {
     command->kind = Kind::Screenshot;
     command->text = Unquote(rest);

@@ -21,12 +21,16 @@
 //   check inactive PATH             fails unless it is missing or inactive
 //   check scene NAME                fails unless NAME is the active scene
 //   check pictures N                fails unless the gallery folder holds N pictures now
+//   print text PATH                 prints "print LINE: TEXT", the object's text now, for
+//                                   scripts whose runner checks the output
 //   screenshot FILE                 saves the last drawn frame as PNG (folders are made)
 //   stopwatch LABEL                 prints "stopwatch LABEL: N ms", the wall-clock time since
 //                                   the previous stopwatch (or the start), for benchmarks
 //   quit                            ends the game with status 0
 //
-// Paths name objects from a root down: "/Canvas/Panel/Button". Canvas points are
+// Paths name objects from a root down: "/Canvas/Panel/Button". Below the root a name may
+// end in "[N]", the N-th child of that name counted from 0, or from the last backwards
+// for a negative N ("/Canvas/List/Row[-1]" is the last row). Canvas points are
 // reference units of the 1080 x 1920 canvas, origin bottom-left, y up. TEXT runs to the
 // end of the line; surrounding double quotes are removed ("  spaced  " keeps its spaces).
 
@@ -50,7 +54,7 @@ struct ScriptCommand {
   enum class Kind {
     Tap, Tap2, Drag, Type, Key, WaitFrames, WaitSeconds, Idle, Timeout,
     WaitForActive, WaitForText, WaitForScene, WaitForPictures, CheckText, CheckActive, CheckInactive, CheckScene,
-    CheckPictures, Screenshot, Stopwatch, Quit
+    CheckPictures, Print, Screenshot, Stopwatch, Quit
   };
   Kind kind = Kind::Quit;
   int line = 0;            // 1-based line in the file

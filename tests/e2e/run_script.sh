@@ -18,6 +18,10 @@ case "$(sed -n 's/^# pictures folder: \([a-z]*\).*/\1/p' "$script" | head -1)" i
     export FRILLORA_PICTURES_DIR="$data/not-a-folder/Pictures"
     ;;
 esac
+# "# ads failure rate: R" in a script: the house ads find no fill at that rate (0 to 1),
+# so a script can count on an ad being there.
+rate=$(sed -n 's/^# ads failure rate: \([0-9.]*\).*/\1/p' "$script" | head -1)
+[ -n "$rate" ] && export FRILLORA_ADS_FAILURE_RATE="$rate"
 # Photos never land in the user's own pictures folder.
 export FRILLORA_PICTURES_DIR="${FRILLORA_PICTURES_DIR:-$data/Pictures}"
 mkdir -p "$output"

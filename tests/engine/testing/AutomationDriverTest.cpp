@@ -119,6 +119,23 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCase{"waitfor active /Canvas/Hidden", "timed out after 0.5 s"},
                       FailingCase{"waitfor scene Title", "the scene stayed \"Screen\""}));
 
+TEST_F(AutomationDriverTest, IndexedNamesPickAmongChildrenOfOneNameAndPrintShowsTheText) {
+  GameObject* canvas = runtime.FindObject("Canvas");
+  for (const char* text : {"+10", "+20", "+30"}) {
+    GameObject* row = GameObject::Create("Row", canvas);
+    GameObject::Create("Label", row)->AddComponent<engine::Text>()->SetText(text);
+  }
+  EXPECT_EQ(Play("check text /Canvas/Row[0] +10\ncheck text /Canvas/Row[1]/Label +20\n"
+                 "check text /Canvas/Row[-1] +30\ncheck inactive /Canvas/Row[3]\ncheck inactive /Canvas/Row[-4]\n"),
+            "");
+  EXPECT_NE(Play("check active /Canvas/Row[x]\n"), "") << "not a number: no object";
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Play("print text /Canvas/Row[-1]\nprint text /Canvas/Nothing\n"), "");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("print 1: \"+30\"\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("print 2: no such object\n"), std::string::npos) << out;
+}
+
 TEST_F(AutomationDriverTest, TimeoutCountsGameSecondsOfTheFixedClock) {
   std::string failure = Play("timeout 0.5s\nwaitfor text /Canvas/Button Stop\n");
   EXPECT_NE(failure.find("s.txt:2: "), std::string::npos);
