@@ -29,7 +29,7 @@ rule "the engine never includes the game" 'game/' engine
 rule "game/core includes only the engine and game/core" 'game/([^c]|c[^o]|co[^r]|cor[^e]|core[^/])' game/core
 # The composition root stands above everything and nothing includes it but app/ and tests.
 rule "only app/ includes the composition root" 'game/scenes/' engine game/core game/ads game/dressup game/gacha \
-  game/localization game/model game/photo_booth game/shop game/sound game/ui
+  game/localization game/model game/money_game game/photo_booth game/shop game/sound game/ui
 # The models below the game model never reach up to it (nor to a screen).
 rule "sub-models do not include the game model" 'game/model/' game/dressup/DressupModel.h game/dressup/DressupModel.cpp \
   game/shop/ShopModel.h game/shop/ShopModel.cpp game/gacha/GachaManager.h game/gacha/GachaManager.cpp \

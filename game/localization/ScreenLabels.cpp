@@ -53,7 +53,7 @@ constexpr std::array<Label, 32> kLabels = {{
 }  // namespace
 
 std::string ScreenLabel(std::string_view english, DisplayLanguage language) {
-  for (std::span<const Label> table : {std::span<const Label>(kLabels), ShopScreenLabels()}) {
+  for (std::span<const Label> table : {std::span<const Label>(kLabels), ShopScreenLabels(), MoneyScreenLabels()}) {
     for (const Label& label : table) {
       if (label.english != english) continue;
       if (language == DisplayLanguage::JAPANESE) return std::string(label.japanese);

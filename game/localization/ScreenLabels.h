@@ -18,6 +18,8 @@ struct ScreenLabelText {
 
 // The shop's, the gacha's and the money popups' labels (ShopScreenLabels.cpp).
 std::span<const ScreenLabelText> ShopScreenLabels();
+// The money game's labels (MoneyScreenLabels.cpp).
+std::span<const ScreenLabelText> MoneyScreenLabels();
 
 // ScreenLabel: the label for its English text in the current language; the English text
 // itself when the label is unknown or the language has none.

@@ -10,6 +10,7 @@
 #include "game/localization/LanguagePopupScreen.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
+#include "game/money_game/MoneyScene.h"
 #include "game/photo_booth/PhotoBoothScene.h"
 #include "game/shop/MoneyTemplates.h"
 #include "game/ui/CommonPopupScreen.h"
@@ -52,6 +53,8 @@ void RegisterGameScenes() {
   engine::SceneManager::RegisterScene("GamePlay", GamePlayScene::Build);
   PhotoBoothScene::Register();
   engine::SceneManager::RegisterScene("PhotoBooth", PhotoBoothScene::Build);
+  MoneyScene::Register();
+  engine::SceneManager::RegisterScene("Money", MoneyScene::Build);
 }
 
 }  // namespace game

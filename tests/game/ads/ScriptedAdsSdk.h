@@ -85,6 +85,10 @@ class ScriptedAdsSdk final : public engine::ads::AdsSdk {
     return ad;
   }
 
+  bool IsShowingFullScreenAd() const override { return fullScreenShowing; }
+
+  // What IsShowingFullScreenAd answers; the test sets it.
+  bool fullScreenShowing = false;
   // The ads made so far, oldest first (main thread only).
   std::vector<std::string> initializedWith;
   std::vector<std::shared_ptr<ScriptedBanner>> banners;

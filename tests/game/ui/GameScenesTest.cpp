@@ -14,10 +14,10 @@ namespace {
 using GameScenesTest = PopupTest;
 
 TEST_F(GameScenesTest, RegistersTheScenesAndEveryTemplateTheirScreensOpen) {
-  for (const char* scene : {"Splash", "Title"}) EXPECT_TRUE(engine::SceneManager::HasScene(scene)) << scene;
+  for (const char* scene : {"Splash", "Title", "GamePlay", "Money"}) EXPECT_TRUE(engine::SceneManager::HasScene(scene)) << scene;
   for (const char* path : {"Splash/SplashScreen", "Title/TitleScreen", "Prefabs/MyAppButton", "Share/CommonPopup",
                            "Share/OptionPopup", "Share/RatePopup", "LanguagePopup/LanguagePopup",
-                           "LanguagePopup/LanguageButton"})
+                           "LanguagePopup/LanguageButton", "MoneyScene/FloatPopupText"})
     EXPECT_TRUE(engine::Templates::Has(path)) << path;
 }
 

@@ -1,0 +1,26 @@
+// The texts of the money game that the term tables do not carry. "{0}" stands for a
+// number the screen fills in.
+
+#include <array>
+
+#include "game/localization/ScreenLabels.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<ScreenLabelText, 6> kMoneyLabels = {{
+    {"Back", "戻る", "กลับ"},
+    {"Golden Time", "ゴールデンタイム", "โกลเด้นไทม์"},
+    {"Notes", "音符", "เสียงโน้ต"},
+    {"Tap anywhere!", "どこでもタップ！", "แตะตรงไหนก็ได้!"},
+    {"{0} s", "{0}秒", "{0} วินาที"},
+    {"This tap could not be saved. Please check the free space and try again.",
+     "このタップを保存できませんでした。空き容量を確かめて、もう一度お試しください。",
+     "บันทึกการแตะครั้งนี้ไม่สำเร็จ กรุณาตรวจสอบพื้นที่ว่างแล้วลองอีกครั้ง"},
+}};
+
+}  // namespace
+
+std::span<const ScreenLabelText> MoneyScreenLabels() { return kMoneyLabels; }
+
+}  // namespace game
