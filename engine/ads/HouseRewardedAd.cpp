@@ -15,9 +15,15 @@ void HouseRewardedAd::Show() {
   }
   auto core = core_;
   const auto length = core_->Config().rewardedLength;
+  const HouseAdsStage::Clock::time_point rewardAt = HouseAdsStage::Clock::now() + length;
+  // Closed once the countdown is over, the video was watched: the reward comes first even
+  // when the SDK's thread is late with the countdown's own task (the view already said so).
   const bool opened = core_->Stage().OpenFullScreen(
-      id_, FullScreenKind::Rewarded, core_->PickCreative(), HouseAdsStage::Clock::now() + length, [ad = shared_from_this(), core] {
-        core->Post([ad] { ad->Closed(); });
+      id_, FullScreenKind::Rewarded, core_->PickCreative(), rewardAt, [ad = shared_from_this(), core, rewardAt] {
+        core->Post([ad, rewardAt] {
+          if (HouseAdsStage::Clock::now() >= rewardAt) ad->CountdownEnded();
+          ad->Closed();
+        });
       });
   if (!opened) {
     state_.Move(State::Showing, State::Loaded);
