@@ -4,7 +4,6 @@
 
 #include <csetjmp>
 #include <cstring>
-#include <fstream>
 
 #include "engine/io/AtomicFile.h"
 
@@ -171,11 +170,12 @@ bool EncodeInto(const PixelImage& image, const PngText& text, int level,
 }  // namespace
 
 std::optional<PngHeader> ReadPngHeader(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  // Through the file layer, which never blocks on a FIFO or device in a page's place.
+  FileRead read = ReadFileHead(path, 24);
+  if (!read.Ok() || read.bytes.size() != 24) return std::nullopt;
   std::uint8_t head[24] = {};
-  in.read(reinterpret_cast<char*>(head), sizeof(head));
-  if (in.gcount() != sizeof(head) || !HasPngSignature(head)) return std::nullopt;
+  std::memcpy(head, read.bytes.data(), sizeof(head));
+  if (!HasPngSignature(head)) return std::nullopt;
   // The first chunk must be IHDR: length 13, type "IHDR", then width and height big-endian.
   if (std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
   auto be32 = [&](int at) {
