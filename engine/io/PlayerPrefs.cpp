@@ -4,10 +4,12 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
+#include "engine/io/SideCopy.h"
 
 namespace engine {
 namespace {
@@ -20,6 +22,9 @@ constexpr std::size_t kMaxStoreBytes = 8u << 20;
 struct Store {
   std::mutex lock;
   std::optional<Json> values;  // an object: key -> integer or string
+  std::string readFailure;     // why the file could not be read; Save leaves it alone then
+  std::optional<std::filesystem::path> sideCopy;  // where a damaged store was moved
+  bool changed = false;        // set since the last Save
 };
 
 Store& TheStore() {
@@ -27,14 +32,38 @@ Store& TheStore() {
   return store;
 }
 
-Json ReadStoreFile() {
+// SetAside: a damaged store is kept under a side-copy name before an empty one starts,
+// so the values it held (the won gacha items) can still be recovered.
+void SetAside(Store& store, const std::filesystem::path& path, const std::string& why) {
+  std::string error;
+  store.sideCopy = MoveFileAside(path, &error);
+  if (store.sideCopy) {
+    LogWarning("PlayerPrefs: " + path.string() + " is damaged (" + why + "); it was kept as " +
+               store.sideCopy->filename().string() + " and an empty store is started");
+  } else {
+    LogWarning("PlayerPrefs: " + path.string() + " is damaged (" + why + ") and could not be moved aside (" +
+               error + "); starting with an empty store");
+  }
+}
+
+Json ReadStoreFile(Store& store) {
   auto path = PlayerPrefs::FilePath();
-  auto bytes = ReadWholeFileBounded(path, kMaxStoreBytes);
+  FileRead read = ReadFileChecked(path, kMaxStoreBytes);
   Json values = Json::object();
-  if (!bytes) return values;
-  auto parsed = Json::parse(*bytes, nullptr, false);
+  if (read.status == FileRead::Status::Missing) return values;
+  if (read.status == FileRead::Status::Unreadable) {
+    store.readFailure = read.Reason();
+    LogError("PlayerPrefs: cannot read " + path.string() + ": " + store.readFailure +
+             "; it is left as it is and nothing is saved over it");
+    return values;
+  }
+  if (!read.Ok()) {
+    SetAside(store, path, read.Reason());
+    return values;
+  }
+  auto parsed = Json::parse(read.bytes, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
-    LogWarning("PlayerPrefs: " + path.string() + " is damaged; starting with an empty store");
+    SetAside(store, path, "not a JSON object");
     return values;
   }
   for (auto& [key, value] : parsed.items()) {
@@ -52,11 +81,25 @@ Json ReadStoreFile() {
 
 // Runs fn on the loaded store under the lock.
 template <class Fn>
-auto WithStore(Fn fn) {
+auto WithLoadedStore(Fn fn) {
   auto& store = TheStore();
   std::lock_guard guard(store.lock);
-  if (!store.values) store.values = ReadStoreFile();
-  return fn(*store.values);
+  if (!store.values) store.values = ReadStoreFile(store);
+  return fn(store);
+}
+
+// WithStore: fn on the values; Changing marks them as changed since the last Save.
+template <class Fn>
+auto WithStore(Fn fn) {
+  return WithLoadedStore([&](Store& store) { return fn(*store.values); });
+}
+
+template <class Fn>
+void Changing(Fn fn) {
+  WithLoadedStore([&](Store& store) {
+    fn(*store.values);
+    store.changed = true;
+  });
 }
 
 }  // namespace
@@ -76,7 +119,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-  WithStore([&](Json& values) { values[key] = value; });
+  Changing([&](Json& values) { values[key] = value; });
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
@@ -88,20 +131,47 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-  WithStore([&](Json& values) { values[key] = value; });
+  Changing([&](Json& values) { values[key] = value; });
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-  WithStore([&](Json& values) { values.erase(key); });
+  Changing([&](Json& values) { values.erase(key); });
 }
 
 void PlayerPrefs::DeleteAll() {
-  WithStore([&](Json& values) { values = Json::object(); });
+  Changing([&](Json& values) { values = Json::object(); });
 }
 
 void PlayerPrefs::Save() {
-  WithStore([&](Json& values) {
-    WriteFileAtomically(FilePath(), values.dump(-1, ' ', false, Json::error_handler_t::replace));
+  WithLoadedStore([&](Store& store) {
+    if (!store.readFailure.empty()) {
+      throw std::system_error(std::make_error_code(std::errc::io_error),
+                              "the preference store " + FilePath().string() + " could not be read (" +
+                                  store.readFailure + "), so nothing is saved over it");
+    }
+    WriteFileAtomically(FilePath(), store.values->dump(-1, ' ', false, Json::error_handler_t::replace));
+    store.changed = false;
+  });
+}
+
+bool PlayerPrefs::SaveIfChanged() {
+  bool changed = WithLoadedStore([](Store& store) { return store.changed; });
+  if (changed) Save();
+  return changed;
+}
+
+std::optional<std::string> PlayerPrefs::ReadFailure() {
+  return WithLoadedStore([](Store& store) -> std::optional<std::string> {
+    if (store.readFailure.empty()) return std::nullopt;
+    return store.readFailure;
+  });
+}
+
+std::optional<std::filesystem::path> PlayerPrefs::TakeSideCopy() {
+  return WithLoadedStore([](Store& store) {
+    auto copy = store.sideCopy;
+    store.sideCopy.reset();
+    return copy;
   });
 }
 
@@ -109,6 +179,9 @@ void PlayerPrefs::Reload() {
   auto& store = TheStore();
   std::lock_guard guard(store.lock);
   store.values.reset();
+  store.readFailure.clear();
+  store.sideCopy.reset();
+  store.changed = false;
 }
 
 }  // namespace engine

@@ -5,10 +5,14 @@
 // keys in the order they were first set, each an integer or a string. The file is read on
 // first use and written only by Save(), atomically. A key holds one kind of value: setting
 // an integer over a string replaces it, and reading it with the other kind's getter gives
-// the default. A damaged file reads as an empty store (logged) and is replaced on the next
-// Save. Main thread only in the game; the store takes a lock anyway.
+// the default. A damaged file (not a JSON object, or not a regular file) is moved aside
+// under a side-copy name (engine::MoveFileAside) and an empty store starts. A file that is
+// there but cannot be read (an input/output error that persists) is never saved over: the
+// values read as defaults and Save throws until Reload. Main thread only in the game; the
+// store takes a lock anyway.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -27,6 +31,16 @@ class PlayerPrefs {
   // the file cannot be written; the old file then stays as it was and the values stay in
   // memory, so a later Save can succeed.
   static void Save();
+
+  // SaveIfChanged: Save when a value was set or deleted since the last Save (at exit).
+  // Returns whether it saved; throws as Save does.
+  static bool SaveIfChanged();
+
+  // ReadFailure: why the store's file could not be read, or nothing when it could (or
+  // was missing or damaged).
+  static std::optional<std::string> ReadFailure();
+  // TakeSideCopy: where a damaged store was moved this run, once; nothing otherwise.
+  static std::optional<std::filesystem::path> TakeSideCopy();
 
   // Reload: drops the in-memory copy; the next call reads the file afresh (tests that
   // change the data folder, and frillora-save).

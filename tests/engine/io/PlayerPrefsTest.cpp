@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
+#include "engine/io/FileFaults.h"
 #include "engine/io/ScopedTempDir.h"
+#include "engine/io/SideCopy.h"
 
 namespace {
 
@@ -60,16 +64,54 @@ TEST_F(PlayerPrefsTest, KindsAndDefaults) {
   EXPECT_FALSE(PlayerPrefs::HasKey("x"));
 }
 
-TEST_F(PlayerPrefsTest, DamagedFileReadsAsEmptyAndIsReplacedOnSave) {
-  for (const char* damaged : {"{\"kCountPromReview\":", "not json", "[1,2]", "\0\1\2"}) {
-    engine::WriteFileAtomically(PlayerPrefs::FilePath(), damaged);
+TEST_F(PlayerPrefsTest, DamagedFileReadsAsEmptyIsKeptAsideAndReplacedOnSave) {
+  const std::vector<std::string> damaged = {"{\"female_kAlreadyGotGachaKey\":\"dr_02", "not json", "[1,2]",
+                                            std::string("\0\1\2", 3), ""};
+  for (const auto& bytes : damaged) {
+    engine::WriteFileAtomically(PlayerPrefs::FilePath(), bytes);
     PlayerPrefs::Reload();
-    EXPECT_FALSE(PlayerPrefs::HasKey("kCountPromReview"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("female_kAlreadyGotGachaKey"));
+    auto copy = PlayerPrefs::TakeSideCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(engine::ReadWholeFile(*copy), bytes) << "what it held can still be recovered";
+    EXPECT_FALSE(PlayerPrefs::TakeSideCopy()) << "told once";
   }
+  EXPECT_EQ(engine::ListSideCopies(PlayerPrefs::FilePath().parent_path()).size(), damaged.size()) << "none replaced";
   PlayerPrefs::SetInt("kCountPromReview", 2);
   PlayerPrefs::Save();
   PlayerPrefs::Reload();
   EXPECT_EQ(PlayerPrefs::GetInt("kCountPromReview", 0), 2);
+}
+
+// A store that is there but cannot be read is never saved over, and says why.
+TEST_F(PlayerPrefsTest, UnreadableStoreIsLeftAsItIs) {
+  const std::string held = R"({"female_kAlreadyGotGachaKey":"dr_02,dr_03"})";
+  engine::WriteFileAtomically(PlayerPrefs::FilePath(), held);
+  engine::FileFaults::Set([](engine::FileOperation op, const std::filesystem::path& path) {
+    return op == engine::FileOperation::Read && path.filename() == PlayerPrefs::FileName() ? EIO : 0;
+  });
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetString("female_kAlreadyGotGachaKey", "none"), "none");
+  ASSERT_TRUE(PlayerPrefs::ReadFailure());
+  PlayerPrefs::SetString("female_kAlreadyGotGachaKey", "dr_04");
+  EXPECT_THROW(PlayerPrefs::Save(), std::system_error);
+  EXPECT_THROW(PlayerPrefs::SaveIfChanged(), std::system_error);
+  engine::FileFaults::Clear();
+  EXPECT_EQ(engine::ReadWholeFile(PlayerPrefs::FilePath()), held);
+  EXPECT_TRUE(engine::ListSideCopies(PlayerPrefs::FilePath().parent_path()).empty());
+  PlayerPrefs::Reload();
+  EXPECT_FALSE(PlayerPrefs::ReadFailure());
+  EXPECT_EQ(PlayerPrefs::GetString("female_kAlreadyGotGachaKey", "none"), "dr_02,dr_03");
+}
+
+TEST_F(PlayerPrefsTest, SaveIfChangedWritesOnlyAfterAChange) {
+  EXPECT_FALSE(PlayerPrefs::SaveIfChanged());
+  EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::FilePath()));
+  PlayerPrefs::SetInt("soundOffKeyName", 0);
+  EXPECT_TRUE(PlayerPrefs::SaveIfChanged());
+  EXPECT_FALSE(PlayerPrefs::SaveIfChanged());
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("soundOffKeyName", 1), 0);
 }
 
 TEST_F(PlayerPrefsTest, ValuesOfOtherKindsInTheFileAreIgnored) {
