@@ -1,30 +1,83 @@
 #include "game/core/PlayerFiles.h"
 
-#include <system_error>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
+#include "engine/io/Nrbf.h"
+#include "engine/io/SideCopy.h"
 
 namespace game {
+namespace {
 
-std::string DamagedFileName(const std::string& fileName) { return fileName + ".damaged"; }
+struct Repairs {
+  std::mutex lock;
+  std::vector<PlayerFileRepair> list;
+};
 
-bool PlayerFileExists(const std::string& fileName) {
-  std::error_code error;
-  return std::filesystem::exists(engine::DataPaths::PersistentDataPath() / fileName, error);
+Repairs& TheRepairs() {
+  static Repairs repairs;
+  return repairs;
 }
 
-void KeepDamagedFileAside(const std::string& fileName) {
-  const auto folder = engine::DataPaths::PersistentDataPath();
-  std::error_code error;
-  if (!std::filesystem::exists(folder / fileName, error)) return;
-  std::filesystem::rename(folder / fileName, folder / DamagedFileName(fileName), error);
-  if (error) {
-    engine::LogWarning("Could not keep the unreadable file " + fileName + " aside: " + error.message());
+}  // namespace
+
+PlayerFileUnreadable::PlayerFileUnreadable(std::string fileName, std::string reason)
+    : std::runtime_error("cannot read " + fileName + ": " + reason),
+      fileName_(std::move(fileName)),
+      reason_(std::move(reason)) {}
+
+void PlayerFileRepairs::Note(PlayerFileRepair repair) {
+  std::lock_guard guard(TheRepairs().lock);
+  TheRepairs().list.push_back(std::move(repair));
+}
+
+std::vector<PlayerFileRepair> PlayerFileRepairs::TakeAll() {
+  std::lock_guard guard(TheRepairs().lock);
+  std::vector<PlayerFileRepair> taken;
+  taken.swap(TheRepairs().list);
+  return taken;
+}
+
+void SetDamagedFileAside(const std::string& fileName, const std::string& why) {
+  auto path = engine::DataPaths::DataFile(fileName);
+  if (!path) return;
+  std::string error;
+  auto aside = engine::MoveFileAside(*path, &error);
+  if (!aside) {
+    engine::LogWarning("The damaged file " + fileName + " (" + why + ") could not be moved aside: " + error);
     return;
   }
-  engine::LogWarning("The file " + fileName + " could not be read; it was kept as " +
-                     DamagedFileName(fileName) + " and a new one is started.");
+  const std::string sideName = aside->filename().string();
+  engine::LogWarning("The file " + fileName + " was damaged (" + why + "); it was kept as " + sideName +
+                     " and a new one is started.");
+  PlayerFileRepairs::Note({fileName, sideName});
+}
+
+engine::FileRead ReadPlayerFile(const std::string& fileName) {
+  auto path = engine::DataPaths::DataFile(fileName);
+  if (!path) {
+    engine::LogError("refusing a data file name that leaves the data folder: \"" + fileName + "\"");
+    return {};
+  }
+  engine::FileRead read = engine::ReadFileChecked(*path, SaveManager::kMaxFileBytes);
+  if (read.status == engine::FileRead::Status::Unreadable) {
+    engine::LogError("cannot read " + path->string() + ": " + read.Reason());
+    throw PlayerFileUnreadable(fileName, read.Reason());
+  }
+  return read;
+}
+
+std::optional<engine::OrderedMap<std::string, std::string>> LoadPlayerDictionary(const std::string& fileName) {
+  engine::FileRead read = ReadPlayerFile(fileName);
+  if (read.status == engine::FileRead::Status::Missing) return std::nullopt;
+  if (!read.Ok()) {
+    SetDamagedFileAside(fileName, read.Reason());
+    return std::nullopt;
+  }
+  auto map = engine::ReadNrbfStringMap(read.bytes);
+  if (!map) SetDamagedFileAside(fileName, "not a saved avatar");
+  return map;
 }
 
 }  // namespace game

@@ -198,8 +198,7 @@ std::vector<AvatarSlot> DressupModel::CreateSlots() {
   built.reserve(static_cast<std::size_t>(maxSlot));
   for (int number = 0; number < maxSlot; ++number) {
     const std::string fileName = GetSlotName(model_gender, number);
-    auto outfit = SaveManager::LoadDictionary(fileName);
-    if (!outfit && PlayerFileExists(fileName)) KeepDamagedFileAside(fileName);
+    auto outfit = LoadPlayerDictionary(fileName);
     built.emplace_back(number, outfit ? std::move(*outfit) : Outfit{}, model_gender);
   }
   return built;

@@ -28,9 +28,10 @@ class DressupModel : public BaseSpriteModel {
   const std::string& Gender() const { return model_gender; }
 
   // --- Closet -------------------------------------------------------------------------
-  // LoadClosetJson: reads the catalogue and the player's closet; a missing or unreadable
-  // closet becomes the catalogue's free items and is written at once (an unreadable file
-  // is first kept aside as NAME.damaged).
+  // LoadClosetJson: reads the catalogue and the player's closet; a missing or damaged
+  // closet becomes the catalogue's free items and is written at once (a damaged file is
+  // first moved aside under a side-copy name). A closet that cannot be read now throws
+  // PlayerFileUnreadable and is left as it is.
   void LoadClosetJson();
   void InitClosetViewModel() { LoadClosetJson(); }
   void UpdateCloset();

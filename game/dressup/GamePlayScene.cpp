@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameServices.h"
+#include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/AvatarController.h"
 #include "game/dressup/AvatarSlotPanel.h"
@@ -105,6 +106,10 @@ void GamePlayScene::Register() { DressupTemplates::Register(); }
 
 void GamePlayScene::Build() {
   Register();
+  // The model first: when the player's files cannot be read or written, this throws and the
+  // screen the player is on stays (the way in, PlayerDataGate, has told why), so no half-built
+  // dress-up screen ever shows.
+  MainGameModel::Instance();
   const LocalizeTerms& terms = LocalizeTerms::Instance();
   GameObject* canvas = ui::NewCanvas("Canvas");
   auto* control = canvas->AddComponent<DressupMenuControl>();

@@ -10,7 +10,7 @@ namespace {
 
 using Label = ScreenLabelText;
 
-constexpr std::array<Label, 32> kLabels = {{
+constexpr auto kLabels = std::to_array<Label>({
     {"Gender", "性別", "เพศ"},
     {"Skin", "肌の色", "สีผิว"},
     {"Camera", "カメラ", "กล้อง"},
@@ -48,7 +48,23 @@ constexpr std::array<Label, 32> kLabels = {{
      "ห้องนี้มีอวตารได้สูงสุด 10 ตัว ทิ้งหนึ่งตัวก่อนแล้วค่อยเพิ่มใหม่"},
     {"The room is full. Throw something away to place more.", "部屋がいっぱいです。何かを片付けてから置いてください。",
      "ห้องเต็มแล้ว ทิ้งของบางอย่างก่อนแล้วค่อยวางเพิ่ม"},
-}};
+    // What the way into play tells about the player's files.
+    {"Your saved progress cannot be read right now. Nothing was changed. Check the disk, then start the game again.",
+     "保存したデータを今は読み込めません。何も変更していません。ディスクを確かめてから、もう一度ゲームを起動してください。",
+     "ไม่สามารถอ่านข้อมูลที่บันทึกไว้ได้ในขณะนี้ ไม่มีสิ่งใดถูกเปลี่ยนแปลง กรุณาตรวจสอบดิสก์ แล้วเปิดเกมอีกครั้ง"},
+    {"Quit", "終了", "ออก"},
+    {"Your progress cannot be saved: the disk is full.", "進行状況を保存できません。ディスクがいっぱいです。",
+     "ไม่สามารถบันทึกความคืบหน้าได้ ดิสก์เต็ม"},
+    {"Your progress cannot be saved: the data folder is read-only.",
+     "進行状況を保存できません。データフォルダーが読み取り専用です。",
+     "ไม่สามารถบันทึกความคืบหน้าได้ โฟลเดอร์ข้อมูลเป็นแบบอ่านอย่างเดียว"},
+    {"Your progress cannot be saved: the data folder cannot be written.",
+     "進行状況を保存できません。データフォルダーに書き込めません。",
+     "ไม่สามารถบันทึกความคืบหน้าได้ เขียนลงโฟลเดอร์ข้อมูลไม่ได้"},
+    {"Some saved files were damaged and have been replaced with new ones. The old copies are kept in the data folder:",
+     "保存ファイルの一部が壊れていたため、新しいファイルに置き換えました。古いファイルはデータフォルダーに残してあります：",
+     "ไฟล์บันทึกบางไฟล์เสียหายและถูกแทนที่ด้วยไฟล์ใหม่ สำเนาเดิมเก็บไว้ในโฟลเดอร์ข้อมูล:"},
+});
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/model/MainGameModel.h"
 
+#include "engine/io/PlayerPrefs.h"
 #include "game/core/CatalogueMissing.h"
 #include "game/core/HtmlColor.h"
 #include "game/core/NameOrder.h"
@@ -90,6 +91,12 @@ void MainGameModel::Setup() {
       pocket = Pocket{};
       SavePocket();
     }
+    // The gacha managers have read the preference store: one that cannot be read now
+    // must not be saved over by the first draw.
+    if (auto failure = engine::PlayerPrefs::ReadFailure())
+      throw PlayerFileUnreadable(engine::PlayerPrefs::FileName(), *failure);
+    if (auto copy = engine::PlayerPrefs::TakeSideCopy())
+      PlayerFileRepairs::Note({engine::PlayerPrefs::FileName(), copy->filename().string()});
   } catch (const CatalogueMissing& missing) {
     // No half-built model is ever used: drop what was built and let the caller know.
     ReleaseModels();

@@ -67,7 +67,8 @@ class MainGameModel {
   MainGameModel& operator=(const MainGameModel&) = delete;
 
   // Setup: builds the sub-models in the game's fixed order and loads the pocket. Throws
-  // CatalogueMissing (after the quit request) and leaves no sub-model behind; errors
+  // CatalogueMissing (after the quit request) and leaves no sub-model behind; a player
+  // file that cannot be read now (PlayerFileUnreadable, nothing replaced) and errors
   // writing a player file (std::system_error) propagate the same way.
   void Setup();
   bool IsReady() const { return ready; }

@@ -30,7 +30,7 @@ class RoomModel : public BaseSpriteModel {
 
   // Loads the room atlas, RoomMaster.json and the player's room file. Throws
   // CatalogueMissing (after asking the application to quit) without the catalogue. A
-  // missing or unreadable room file becomes the free items and is written at once.
+  // missing or damaged room file becomes the free items and is written at once.
   RoomModel();
 
   // GetItemByCategory: every text bubble for "txtB_"; the owned items of any other code.

@@ -46,6 +46,8 @@ GameObject* BuildCommonPopup(GameObject* parent) {
   popup->panelAnimation = window;
   ui::NewImage(frame, "Badge", "glyph_info", kBadgeAt, {96, 96});
   popup->dialogMessage = ui::NewText(frame, "Message", "", 52, kMessageAt, kMessageBox);
+  // A long message (one naming a folder and a file) shrinks to fit rather than overflow.
+  popup->dialogMessage->SetBestFit(true, 24, 52);
   popup->buttons = {NewSlot(frame, "LeftButton", "button_pill", -kSideButtonX),
                     NewSlot(frame, "MiddleButton", "button_pill_pink", 0),
                     NewSlot(frame, "RightButton", "button_pill_pink", kSideButtonX)};

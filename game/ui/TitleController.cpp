@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdmobsHelper.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/ui/PlayerDataGate.h"
 #include "game/core/SceneControl.h"
 #include "game/core/Util.h"
 #include "game/localization/LanguagePopup.h"
@@ -35,7 +36,8 @@ void TitleController::Start() {
 }
 
 void TitleController::OnGamePlay() {
-  if (OnlineCheck::DidMeetRequirementToPlay()) SceneControl::Instance()->GotoScene("GamePlay");
+  if (!OnlineCheck::DidMeetRequirementToPlay()) return;
+  PlayerDataGate::OpenForPlay([] { SceneControl::Instance()->GotoScene("GamePlay"); });
 }
 
 void TitleController::OnMoreApp() { Util::OnMoreApp(); }

@@ -22,7 +22,8 @@ class TitleController : public engine::Component {
   // The strip with its caption; hidden while there is no other app to show.
   engine::Ref<engine::GameObject> moreAppsBlock;
 
-  // OnGamePlay: into the dress-up screen, when the internet requirement is met.
+  // OnGamePlay: into the dress-up screen, when the internet requirement is met and the
+  // player's files are ready (PlayerDataGate tells what stands in the way otherwise).
   static void OnGamePlay();
   static void OnMoreApp();
   static void OnPrivacyPolicy();

@@ -133,7 +133,7 @@ TEST_F(SetupTest, MissingAtlasLeavesTheModelEmptyButWorking) {
 }
 
 // A damaged player file is kept aside, then replaced by the default.
-TEST_F(SetupTest, UnreadablePlayerFilesAreKeptAsideAndReplaced) {
+TEST_F(SetupTest, DamagedPlayerFilesAreKeptAsideAndReplaced) {
   struct Case {
     const char* file;
     const char* content;
@@ -154,7 +154,7 @@ TEST_F(SetupTest, UnreadablePlayerFilesAreKeptAsideAndReplaced) {
     fresh.WritePlayerFile(c.file, c.content);
     auto model = fresh.Start();
     EXPECT_EQ(fresh.ReadPlayerFile(c.file), c.expectedDefault);
-    EXPECT_EQ(fresh.ReadPlayerFile(std::string(c.file) + ".damaged"), c.content);
+    EXPECT_EQ(fresh.SideCopiesOf(c.file), std::vector<std::string>{c.content});
   }
 }
 
@@ -168,7 +168,7 @@ TEST_F(SetupTest, PlayerFileWithoutArraysReadsThemAsEmpty) {
     auto model = fresh.Start();
     EXPECT_EQ(model->GetPocket().Coin, 700);
     EXPECT_EQ(model->GetPocket().Diamond, 9);
-    EXPECT_FALSE(fresh.HasPlayerFile("pocketSavedFileName.json.damaged"));
+    EXPECT_TRUE(fresh.SideCopiesOf("pocketSavedFileName.json").empty());
     // The first purchase and the first pack list work on the empty lists.
     const ShopItem hat = model->AvailableShopItems("female", "ha").at(0);
     EXPECT_EQ(model->BuyShopItemsStatus({hat}), PurchaseStatus::OK);

@@ -11,8 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/SideCopy.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/core/GameServices.h"
+#include "game/core/PlayerFiles.h"
 #include "game/core/Random.h"
 #include "game/core/SpriteModel.h"
 #include "game/model/MainGameModel.h"
@@ -85,6 +87,7 @@ std::vector<std::string> Names(const SpriteList& sprites) {
 }
 
 ModelTestWorld::ModelTestWorld() : root_(FreshRoot()) {
+  PlayerFileRepairs::TakeAll();
   if (const char* lc = std::getenv("LC_ALL")) {
     hadLcAll_ = true;
     oldLcAll_ = lc;
@@ -130,6 +133,7 @@ ModelTestWorld::ModelTestWorld() : root_(FreshRoot()) {
 
 ModelTestWorld::~ModelTestWorld() {
   MainGameModel::DestroyInstance();
+  PlayerFileRepairs::TakeAll();  // repairs of this world are not told in the next one
   SpriteModel::Instance().ForgetAtlases();
   GameServices::Current() = GameServices{};
   engine::SetLogSink({});
@@ -162,6 +166,14 @@ std::string ModelTestWorld::ReadPlayerFile(const std::string& name) const {
 
 bool ModelTestWorld::HasPlayerFile(const std::string& name) const {
   return std::filesystem::exists(DataFolder() / name);
+}
+
+std::vector<std::string> ModelTestWorld::SideCopiesOf(const std::string& name) const {
+  std::vector<std::string> contents;
+  for (const auto& copy : engine::ListSideCopies(DataFolder())) {
+    if (engine::SideCopyOriginal(copy.filename().string()) == name) contents.push_back(ReadPlayerFile(copy.filename().string()));
+  }
+  return contents;
 }
 
 std::vector<std::string> ModelTestWorld::PlayerFiles() const {

@@ -30,6 +30,8 @@ class ModelTestWorld {
   std::string ReadPlayerFile(const std::string& name) const;
   bool HasPlayerFile(const std::string& name) const;
   std::vector<std::string> PlayerFiles() const;  // sorted names in the data folder
+  // SideCopiesOf: the contents of the side copies kept of a damaged file, oldest first.
+  std::vector<std::string> SideCopiesOf(const std::string& name) const;
 
   // SetAtlas: the sprites (null textures) that loading `resourcePath` yields; an empty
   // list of names with `present` false makes the atlas missing.

@@ -251,7 +251,7 @@ TEST_F(DressupTest, DamagedSlotFileGivesAnEmptySlotAndIsKept) {
   world.WritePlayerFile("female_avatar_slot_id_05.bin", "this is not a dictionary");
   auto model = world.Start();
   EXPECT_TRUE(model->GetAvatar("female", 5).Empty());
-  EXPECT_EQ(world.ReadPlayerFile("female_avatar_slot_id_05.bin.damaged"), "this is not a dictionary");
+  EXPECT_EQ(world.SideCopiesOf("female_avatar_slot_id_05.bin"), std::vector<std::string>{"this is not a dictionary"});
   EXPECT_EQ(DressupModel::GetSlotName("male", 0), "male_avatar_slot_id_00.bin");
   EXPECT_EQ(DressupModel::GetSlotName("female", 9), "female_avatar_slot_id_09.bin");
 }
