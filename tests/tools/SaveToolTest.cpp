@@ -133,6 +133,25 @@ TEST_F(SaveToolTest, MissingFilesAndFoldersAreNamedAsSuch) {
   EXPECT_FALSE(fs::exists(dir_.path() / "out.bin"));
 }
 
+// The copies the game kept of damaged files are listed, each with the file it was, and
+// show prints them like any other file.
+TEST_F(SaveToolTest, SideCopiesAreListedWithTheFileTheyWere) {
+  Put("pocketSavedFileName.json.damaged-20260101-120000", "{\"Coin\":4242");
+  Put("pocketSavedFileName.json.damaged-20260101-120000-2", "{}");
+  Put("female_avatar_slot_id_01.bin.damaged", Fixture("three.bin"));
+  Put("pocketSavedFileName.json", "{}");
+  const ToolResult listed = Save({"side-copies", dir_.path().string()});
+  EXPECT_EQ(listed.exitCode, 0) << listed.err;
+  EXPECT_EQ(listed.out,
+            "female_avatar_slot_id_01.bin.damaged\tcopy of female_avatar_slot_id_01.bin, " +
+                std::to_string(Fixture("three.bin").size()) + " bytes\n"
+                "pocketSavedFileName.json.damaged-20260101-120000\tcopy of pocketSavedFileName.json, 12 bytes\n"
+                "pocketSavedFileName.json.damaged-20260101-120000-2\tcopy of pocketSavedFileName.json, 2 bytes\n");
+  const ToolResult shown = Save({"show", (dir_.path() / "female_avatar_slot_id_01.bin.damaged").string()});
+  EXPECT_EQ(shown.exitCode, 0) << shown.err;
+  EXPECT_EQ(Save({"side-copies", (dir_.path() / "nope").string()}).exitCode, 1);
+}
+
 TEST_F(SaveToolTest, BadUsageShowsHowToUseWithStatusTwo) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {}, {"show"}, {"show", "a", "b"}, {"write-dict", "in.json"}, {"print", "a"}}) {

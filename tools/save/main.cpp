@@ -1,5 +1,6 @@
 // frillora-save: prints the player's save files as JSON and writes binary dictionary files.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -8,17 +9,23 @@
 #include <system_error>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/SideCopy.h"
 #include "tools/save/SaveFileJson.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: frillora-save show FILE\n"
+    "       frillora-save side-copies [FOLDER]\n"
     "       frillora-save write-dict IN.json OUT.bin\n"
     "\n"
     "show        print one of the player's files as JSON: a JSON record file, a saved\n"
     "            avatar (binary dictionary, entries in stored order) or the preference\n"
     "            store (PlayerPrefs.json)\n"
+    "side-copies list the copies the game kept of damaged files (NAME.damaged-DATE-TIME)\n"
+    "            in FOLDER (default: the player's data folder), oldest first, with the\n"
+    "            file each one was; 'show' prints any of them\n"
     "write-dict  write a binary dictionary file from a JSON object of strings (or null),\n"
     "            keeping its order; a key given twice is refused\n"
     "\n"
@@ -69,6 +76,21 @@ int Show(const std::string& path) {
   return 0;
 }
 
+int SideCopies(const std::string& folderArgument) {
+  const std::filesystem::path folder =
+      folderArgument.empty() ? engine::DataPaths::PersistentDataPath() : std::filesystem::path(folderArgument);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return Fail(folder.string() + ": not a folder");
+  for (const std::filesystem::path& copy : engine::ListSideCopies(folder)) {
+    const std::string name = copy.filename().string();
+    const auto size = std::filesystem::file_size(copy, ec);
+    std::printf("%s\tcopy of %s", name.c_str(), engine::SideCopyOriginal(name).value_or("?").c_str());
+    if (!ec) std::printf(", %ju bytes", static_cast<std::uintmax_t>(size));
+    std::printf("\n");
+  }
+  return std::fflush(stdout) == 0 ? 0 : Fail("cannot write to standard output");
+}
+
 int WriteDict(const std::string& in, const std::string& out) {
   int status = 0;
   auto text = ReadInput(in, status);
@@ -97,6 +119,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "show" && argc == 3) return Show(argv[2]);
+  if (command == "side-copies" && argc <= 3) {
+    engine::DataPaths::ConfigureFromEnvironment();
+    return SideCopies(argc == 3 ? argv[2] : "");
+  }
   if (command == "write-dict" && argc == 4) return WriteDict(argv[2], argv[3]);
   std::fputs(kUsage, stderr);
   return 2;
