@@ -9,10 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "engine/render/TextureWarmer.h"
 #include "engine/testing/AutomationDriver.h"
@@ -137,11 +140,23 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   return line;
 }
 
+// SavePreferencesAtExit: what the player changed in the preference store and is not on
+// disk yet reaches it now.
+void SavePreferencesAtExit() {
+  try {
+    engine::PlayerPrefs::SaveIfChanged();
+  } catch (const std::system_error& error) {
+    std::fprintf(stderr, "frillora: the preferences could not be saved: %s\n", error.what());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CommandLine line = ParseCommandLine(argc, argv);
   if (line.exitNow) return line.exitCode;
+  // Saves that a kill interrupted leave their temporary files; nothing else is touched.
+  engine::RemoveStaleTemporaryFiles(engine::DataPaths::PersistentDataPath());
 
   // A script that cannot be read or parsed fails before any window opens.
   std::optional<engine::AutomationScript> script;
@@ -190,5 +205,6 @@ int main(int argc, char** argv) {
     }
   }
   engine::Application::SetPlatform(nullptr);
+  SavePreferencesAtExit();
   return status;
 }

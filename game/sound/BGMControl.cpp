@@ -1,6 +1,9 @@
 #include "game/sound/BGMControl.h"
 
+#include <system_error>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/PlayerPrefs.h"
@@ -26,13 +29,27 @@ void BGMControl::Start() {
 bool BGMControl::IsSoundOff() const { return engine::PlayerPrefs::GetInt(soundOnKeyName, 1) == 0; }
 
 void BGMControl::PlayBGM() {
-  engine::PlayerPrefs::SetInt(soundOnKeyName, 1);
+  StoreSwitch(1);
   if (source != nullptr && !source->IsPlaying()) source->Play();
 }
 
 void BGMControl::Stop() {
-  engine::PlayerPrefs::SetInt(soundOnKeyName, 0);
+  StoreSwitch(0);
   if (source != nullptr) source->Stop();
+}
+
+void BGMControl::StoreSwitch(int on) {
+  // A switch stays where the player left it: saved at once, not at some later save.
+  // Only a change is written, so the first frame's PlayBGM writes nothing.
+  const bool changed = (engine::PlayerPrefs::GetInt(soundOnKeyName, 1) != 0) != (on != 0);
+  engine::PlayerPrefs::SetInt(soundOnKeyName, on);
+  if (!changed) return;
+  try {
+    engine::PlayerPrefs::Save();
+  } catch (const std::system_error& error) {
+    // The music still follows the switch; the store keeps the value and saves it later.
+    engine::LogWarning(std::string("The music switch could not be saved: ") + error.what());
+  }
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // BGMControl: the one music player of the run. It loops "Sounds/Bgm" across every scene
 // and keeps the player's music switch in the preference store ("soundOffKeyName": 1 on,
-// 0 off, absent on).
+// 0 off, absent on). A switch the player flips is saved at once (a write error is logged
+// and the value saved with the store's next save or at exit).
 
 #include <memory>
 
@@ -26,9 +27,9 @@ class BGMControl : public engine::Component {
 
   // IsSoundOff: the stored switch is 0.
   bool IsSoundOff() const;
-  // PlayBGM: switch on (stored, not flushed); a track already playing goes on.
+  // PlayBGM: switch on, saved at once when it changed; a track already playing goes on.
   void PlayBGM();
-  // Stop: switch off (stored, not flushed) and silence.
+  // Stop: switch off, saved at once when it changed, and silence.
   void Stop();
 
   engine::AudioSource* Source() const { return source; }
@@ -38,6 +39,8 @@ class BGMControl : public engine::Component {
   void Start() override;
 
  private:
+  void StoreSwitch(int on);
+
   engine::AudioSource* source = nullptr;
   std::shared_ptr<engine::AudioClip> sound;
 };
