@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
 #include "game/ads/HouseAdsSetup.h"
 #include "game/core/GameServices.h"
 
@@ -58,6 +59,7 @@ void AdmobsHelper::Setup() {
 // --- Banner -----------------------------------------------------------------------------
 
 void AdmobsHelper::RequestBanner() {
+  bannerRetryAt.reset();  // this request is the retry
   if (bannerView) {
     bannerView->Destroy();
     bannerView.reset();
@@ -66,17 +68,39 @@ void AdmobsHelper::RequestBanner() {
   if (!sdk) return;
   bannerView = sdk->CreateBanner(adBannerUnitId, engine::ads::AdSize::FullWidth(), engine::ads::AdPosition::Top);
   std::weak_ptr<engine::ads::BannerView> failing = bannerView;
-  bannerView->OnAdLoaded.Subscribe([] { engine::Log("HandleAdLoaded event received"); });
   std::weak_ptr<int> alive = alive_;
+  bannerView->OnAdLoaded.Subscribe([this, queue = mainThread_, alive] {
+    engine::Log("HandleAdLoaded event received");
+    OnMainThread(queue, alive, [this] { bannerBackoff.Reset(); });
+  });
   bannerView->OnAdFailedToLoad.Subscribe([this, queue = mainThread_, alive, failing](const std::string& message) {
     engine::Log("HandleFailedToReceiveAd event received with message: " + message);
     OnMainThread(queue, alive, [this, failing] {
-      if (failing.lock() == bannerView) RequestBanner();  // a banner replaced meanwhile asks for nothing
+      if (failing.lock() == bannerView) RetryBannerLater();  // a banner replaced meanwhile asks for nothing
     });
   });
   bannerView->OnAdOpening.Subscribe([] { engine::Log("HandleAdOpened event received"); });
   bannerView->OnAdClosed.Subscribe([] { engine::Log("HandleAdClosed event received"); });
   bannerView->LoadAd(createRequest());
+}
+
+double AdmobsHelper::Now() const { return clock_ ? clock_() : engine::Time::UnscaledTime(); }
+
+void AdmobsHelper::RetryBannerLater() { bannerRetryAt = Now() + bannerBackoff.NextDelay(); }
+
+void AdmobsHelper::RetryVideoLater() { videoRetryAt = Now() + videoBackoff.NextDelay(); }
+
+void AdmobsHelper::RunMainThreadActions() {
+  mainThread_->RunAll();
+  const double now = Now();
+  if (bannerRetryAt && now >= *bannerRetryAt) {
+    bannerRetryAt.reset();
+    RequestBanner();
+  }
+  if (videoRetryAt && now >= *videoRetryAt) {
+    videoRetryAt.reset();
+    SetUpRewardAds();
+  }
 }
 
 void AdmobsHelper::ShowBanner() {
@@ -116,13 +140,15 @@ void AdmobsHelper::SetUpRewardAds() {
   if (!sdk) return;
   // The earlier video is only let go: it may still be on screen, and its close must
   // still reach the game.
+  videoRetryAt.reset();  // this load is the retry
   rewardedAd = sdk->CreateRewarded(adRewardsUnitId);
   std::weak_ptr<engine::ads::RewardedAd> failing = rewardedAd;
   std::weak_ptr<int> alive = alive_;
   std::shared_ptr<engine::MainThreadQueue> queue = mainThread_;
+  rewardedAd->OnAdLoaded.Subscribe([this, queue, alive] { OnMainThread(queue, alive, [this] { videoBackoff.Reset(); }); });
   rewardedAd->OnAdFailedToLoad.Subscribe([this, queue, alive, failing](const std::string&) {
     OnMainThread(queue, alive, [this, failing] {
-      if (failing.lock() == rewardedAd) SetUpRewardAds();
+      if (failing.lock() == rewardedAd) RetryVideoLater();
     });
   });
   rewardedAd->OnUserEarnedReward.Subscribe([this, queue, alive](const engine::ads::Reward&) {

@@ -2,7 +2,8 @@
 // AdmobsHelper: the one component that talks to the ads SDK. It starts the SDK, keeps
 // one banner, two interstitial holders (the gacha's and everyone else's) and one
 // rewarded video, spaces the counted interstitials, and hands the rewarded video's
-// result back to the game on the main thread.
+// result back to the game on the main thread. A banner or video that fails to load is
+// asked for again after a wait that grows while the failures go on (RetryBackoff).
 //
 // Threads: the SDK raises its events on its own thread. Every handler here only logs
 // and hands the follow-up (a new load, the game's reward callback) to the runtime's main
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ads/AdsSdk.h"
@@ -21,6 +23,7 @@
 #include "game/ads/AdsSettings.h"
 #include "game/ads/CustomInterstitialAds.h"
 #include "game/ads/InterstitialType.h"
+#include "game/ads/RetryBackoff.h"
 
 namespace game {
 
@@ -60,9 +63,13 @@ class AdmobsHelper : public engine::Component {
   // destroyed, a late result is dropped and the callback forgotten.
   void SetRewardsAdsCallback(std::function<void(bool)> callback, engine::Component* owner);
 
-  // RunMainThreadActions: runs at once what the SDK's thread handed over so far (the
-  // frame's end does it anyway).
-  void RunMainThreadActions() { mainThread_->RunAll(); }
+  // RunMainThreadActions: what Update does each frame: runs at once what the SDK's thread
+  // handed over so far (the frame's end does it anyway), then the retries of failed loads
+  // whose wait is over (RetryBackoff: 1 s doubling to 60 s).
+  void RunMainThreadActions();
+  // SetClock: where the helper reads the time for its retries (seconds); the engine's
+  // unscaled clock by default. For tests.
+  void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
   // For tests and the ads view.
   const std::shared_ptr<engine::ads::BannerView>& BannerView() const { return bannerView; }
@@ -78,6 +85,9 @@ class AdmobsHelper : public engine::Component {
 
  private:
   void RequestBanner();
+  void RetryBannerLater();
+  void RetryVideoLater();
+  double Now() const;
   void SetupInterstitialAds();
   void SetUpRewardAds();
   engine::ads::AdRequest createRequest() const;
@@ -106,6 +116,11 @@ class AdmobsHelper : public engine::Component {
   engine::ads::AdsSdk* sdk_;
   std::shared_ptr<engine::MainThreadQueue> mainThread_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  RetryBackoff bannerBackoff;
+  RetryBackoff videoBackoff;
+  std::optional<double> bannerRetryAt;
+  std::optional<double> videoRetryAt;
+  std::function<double()> clock_;
 };
 
 }  // namespace game

@@ -269,7 +269,9 @@ TEST_F(AdmobsHelperTest, EventsAfterTheHelperIsGoneAreDropped) {
   EXPECT_EQ(engine::MainThread::Queue()->Count(), 0);
 }
 
-TEST_F(AdmobsHelperTest, FailedBannerAndVideoAreRequestedAgain) {
+TEST_F(AdmobsHelperTest, FailedBannerAndVideoAreRequestedAgainAfterASecond) {
+  double now = 0;
+  helper->SetClock([&] { return now; });
   helper->Setup();
   auto banner = sdk.banners.back();
   auto video = sdk.rewarded.back();
@@ -277,6 +279,10 @@ TEST_F(AdmobsHelperTest, FailedBannerAndVideoAreRequestedAgain) {
     banner->OnAdFailedToLoad.Raise("No fill");
     video->OnAdFailedToLoad.Raise("No fill");
   });
+  Frame();
+  EXPECT_EQ(sdk.banners.size(), 1u) << "not at once";
+  EXPECT_EQ(sdk.rewarded.size(), 1u);
+  now = 1.0;
   Frame();
   ASSERT_EQ(sdk.banners.size(), 2u);
   EXPECT_TRUE(banner->destroyed);
@@ -287,6 +293,50 @@ TEST_F(AdmobsHelperTest, FailedBannerAndVideoAreRequestedAgain) {
   RaiseOnSdkThread([&] { video->OnAdFailedToLoad.Raise("late"); });
   Frame();
   EXPECT_EQ(sdk.rewarded.size(), 2u);
+}
+
+// Offline every load fails: a minute of frames at 60 a second asks a handful of times
+// (after 1, 2, 4, 8, 16 and 32 s), not once a frame; a load that succeeds starts the wait over.
+TEST_F(AdmobsHelperTest, FailingLoadsAreRetriedWithAGrowingWaitThatASuccessResets) {
+  double now = 0;
+  helper->SetClock([&] { return now; });
+  helper->Setup();
+  auto failLatest = [&] {
+    RaiseOnSdkThread([&] {
+      if (auto& b = sdk.banners.back(); b->loads > 0 && !b->destroyed) b->OnAdFailedToLoad.Raise("offline");
+      sdk.rewarded.back()->OnAdFailedToLoad.Raise("offline");
+    });
+  };
+  std::vector<double> bannerRequests;
+  std::size_t banners = sdk.banners.size();
+  std::size_t videos = sdk.rewarded.size();
+  bool fresh = true;  // a new request is under way: it fails, as every load does offline
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    if (fresh) failLatest();
+    Frame();
+    fresh = sdk.banners.size() != banners;
+    if (fresh) bannerRequests.push_back(now);
+    banners = sdk.banners.size();
+    now += 1.0 / 60.0;
+  }
+  videos = sdk.rewarded.size() - videos;
+  ASSERT_EQ(bannerRequests.size(), 5u) << "after 1, 3, 7, 15 and 31 s; the next one at 63 s";
+  const double expected[] = {1, 3, 7, 15, 31};
+  for (std::size_t i = 0; i < bannerRequests.size(); ++i) EXPECT_NEAR(bannerRequests[i], expected[i], 0.2) << i;  // a frame of latency per failure
+  EXPECT_EQ(videos, 5u);
+  // The wait is capped at a minute.
+  RetryBackoff backoff;
+  for (int i = 0; i < 10; ++i) backoff.NextDelay();
+  EXPECT_EQ(backoff.NextDelay(), RetryBackoff::kLongestDelaySeconds);
+  // A banner that loads resets the wait: its next failure is retried after a second again.
+  RaiseOnSdkThread([&] { sdk.banners.back()->OnAdLoaded.Raise(); });
+  Frame();
+  RaiseOnSdkThread([&] { sdk.banners.back()->OnAdFailedToLoad.Raise("offline again"); });
+  Frame();
+  const std::size_t before = sdk.banners.size();
+  now += 1.01;
+  Frame();
+  EXPECT_EQ(sdk.banners.size(), before + 1);
 }
 
 TEST_F(AdmobsHelperTest, ManyEventsFromTheSdkThreadWhileTheMainThreadRuns) {
