@@ -30,15 +30,27 @@ const char* DensityFolder(float scale) { return scale >= 1.0f ? "1x" : "0.5x"; }
 std::string CacheKey(float scale, const std::string& path) { return std::string(DensityFolder(scale)) + ":" + path; }
 
 std::shared_ptr<SpriteAtlas> LoadAtlasUncached(const std::string& resourcePath) {
-  std::optional<std::filesystem::path> index = Resources::FindFile(resourcePath, ".atlas.json", true);
-  if (!index) {
-    LogWarning("atlas not found: " + resourcePath);
+  if (!Resources::IsSafeResourcePath(resourcePath)) {
+    LogWarning("resource path refused: " + resourcePath);
     return nullptr;
   }
-  std::string error;
-  std::shared_ptr<SpriteAtlas> atlas = LoadAtlasFromIndex(*index, &error);
-  if (!atlas) LogWarning("atlas " + resourcePath + " cannot be loaded: " + error);
-  return atlas;
+  // The preferred density first; a damaged index or page there falls back to the other
+  // density's intact art (drawn scaled) rather than to no art at all.
+  const float preferred = Resources::PreferredScale();
+  const std::filesystem::path root = DataPaths::ResourcesPath();
+  bool found = false;
+  for (float scale : {preferred, preferred >= 1.0f ? 0.5f : 1.0f}) {
+    const std::filesystem::path index = root / DensityFolder(scale) / (resourcePath + ".atlas.json");
+    std::error_code ignored;
+    if (!std::filesystem::exists(index, ignored)) continue;
+    found = true;
+    std::string error;
+    std::shared_ptr<SpriteAtlas> atlas = LoadAtlasFromIndex(index, &error);
+    if (atlas) return atlas;
+    LogWarning("atlas " + resourcePath + " (" + DensityFolder(scale) + ") cannot be loaded: " + error);
+  }
+  if (!found) LogWarning("atlas not found: " + resourcePath);
+  return nullptr;
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ namespace engine {
 
 class Resources {
  public:
-  // LoadAtlas: the atlas at "<density>/<path>.atlas.json". Null (and a logged warning) when
-  // it is missing, malformed or the path is refused. Only page headers are read: sprites
+  // LoadAtlas: the atlas at "<density>/<path>.atlas.json", the other density's when the
+  // preferred one is missing or damaged (its index or a page). Null (and a logged warning
+  // per density tried) when neither loads, or the path is refused. Only page headers are read: sprites
   // know their sizes at once, pixels decode on worker threads or at first draw.
   static std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& resourcePath);
 

@@ -48,10 +48,8 @@ bool IsBareFileName(const std::string& name) {
          name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-std::shared_ptr<SpriteAtlas> Parse(const std::filesystem::path& indexFile) {
-  std::optional<std::string> text = ReadWholeFileBounded(indexFile, kMaxIndexBytes);
-  if (!text) Fail("cannot read the index");
-  nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+std::shared_ptr<SpriteAtlas> Parse(std::string_view text, const std::filesystem::path& indexFile) {
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) Fail("the index is not a JSON object");
   const nlohmann::json& format = Member(root, "format");
   if (!format.is_string() || format.get<std::string>() != "frillora-atlas") Fail("not a frillora-atlas index");
@@ -115,8 +113,18 @@ std::shared_ptr<SpriteAtlas> Parse(const std::filesystem::path& indexFile) {
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> LoadAtlasFromIndex(const std::filesystem::path& indexFile, std::string* error) {
+  FileRead read = ReadFileChecked(indexFile, kMaxIndexBytes);
+  if (!read.Ok()) {
+    if (error != nullptr) *error = "cannot read the index: " + read.Reason();
+    return nullptr;
+  }
+  return LoadAtlasFromIndexText(read.bytes, indexFile, error);
+}
+
+std::shared_ptr<SpriteAtlas> LoadAtlasFromIndexText(std::string_view text, const std::filesystem::path& indexFile,
+                                                    std::string* error) {
   try {
-    return Parse(indexFile);
+    return Parse(text, indexFile);
   } catch (const AtlasError& failure) {
     if (error != nullptr) *error = failure.message;
   } catch (const std::exception& failure) {  // nlohmann type errors, allocation

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/SpriteAtlas.h"
 
@@ -17,6 +18,11 @@ namespace engine {
 // lies outside its page. Never throws for bad input.
 std::shared_ptr<SpriteAtlas> LoadAtlasFromIndex(const std::filesystem::path& indexFile,
                                                 std::string* error = nullptr);
+
+// LoadAtlasFromIndexText: the same for index text already read; `indexFile` names where
+// it lies (its pages are looked up beside it, its file name is the fallback atlas name).
+std::shared_ptr<SpriteAtlas> LoadAtlasFromIndexText(std::string_view text, const std::filesystem::path& indexFile,
+                                                    std::string* error = nullptr);
 
 // StartDecodingPages: queues every page of the atlas for decoding on worker threads.
 void StartDecodingPages(const SpriteAtlas& atlas);

@@ -66,10 +66,26 @@ void LocalizeTerms::DestroyInstance() {
 void LocalizeTerms::ReadTermFiles() { ReadTermFiles(engine::Application::SystemLanguage()); }
 
 void LocalizeTerms::ReadTermFiles(std::string_view systemLanguage) {
-  SetTables(TermFileParser::Parse(Util::GetStreamText("Terms_en", ".txt")),
-            TermFileParser::Parse(Util::GetStreamText("Terms_jp", ".txt")),
-            TermFileParser::Parse(Util::GetStreamText("Terms_th", ".txt")));
+  SetTables(ReadTermFile("Terms_en", true), ReadTermFile("Terms_jp", false), ReadTermFile("Terms_th", false));
   currentLanguage = LanguageForSystem(systemLanguage);
+}
+
+TermTable LocalizeTerms::ReadTermFile(const std::string& name, bool english) {
+  TermTable table = TermFileParser::Parse(Util::GetStreamText(name, ".txt"));
+  int missing = 0;
+  for (std::string_view key : kTermKeyNames) missing += table.count(std::string(key)) == 0 ? 1 : 0;
+  if (missing == 0) return table;
+  // A damaged, empty or missing file is not silent: its texts come from the English table
+  // (English's own from the key names) and the log says which file lacks how many.
+  const std::string fallback = english ? "the key names are shown for them" : "English is shown for them";
+  const std::string what = table.empty() ? " is missing, empty or damaged (no terms); "
+                                         : " lacks " + std::to_string(missing) + " of its terms; ";
+  if (english) {
+    engine::LogError(name + ".txt" + what + fallback);
+  } else {
+    engine::LogWarning(name + ".txt" + what + fallback);
+  }
+  return table;
 }
 
 void LocalizeTerms::SetTables(TermTable english, TermTable japanese, TermTable thai) {

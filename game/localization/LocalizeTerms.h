@@ -30,7 +30,8 @@ class LocalizeTerms {
 
   // Instance: the registered instance; on first use creates one (under a lock) and reads
   // the term files "Terms_en.txt", "Terms_jp.txt", "Terms_th.txt" from the read-only data
-  // folder. A file that cannot be read gives an empty table.
+  // folder. A file that cannot be read or is damaged gives an empty or partial table,
+  // logged by name; its texts fall back to English as a missing key's do.
   static LocalizeTerms& Instance();
 
   // DestroyInstance: drops the instance Instance() created, so that the next use reads the
@@ -121,6 +122,8 @@ class LocalizeTerms {
 
  private:
   const TermTable& TableOf(DisplayLanguage lang) const;
+  // ReadTermFile: one table; a file lacking terms (or all of them) is logged by name.
+  static TermTable ReadTermFile(const std::string& name, bool english);
 
   DisplayLanguage currentLanguage = DisplayLanguage::ENGLISH;
   TermTable termsDictionary_en;

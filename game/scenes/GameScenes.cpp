@@ -1,11 +1,15 @@
 #include "game/scenes/GameScenes.h"
 
 #include <cctype>
+#include <stdexcept>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/platform/Application.h"
 #include "game/core/GameServices.h"
+#include "game/core/SpriteModel.h"
 #include "game/dressup/GamePlayScene.h"
 #include "game/localization/LanguagePopupScreen.h"
 #include "game/localization/LocalizeTerms.h"
@@ -31,11 +35,27 @@ std::string LocalizeByPropertyName(const std::string& term) {
   return found ? LocalizeTerms::Instance().GetByKey(*found) : ScreenLabel(term);
 }
 
+// RequireInterfaceArt: without the interface atlas (neither density loads) every screen
+// would come up without its logo and buttons. Say so and quit instead.
+void RequireInterfaceArt() {
+  if (GameServices::LoadAtlas(SpriteModel::kUIAtlasPath)) return;
+  engine::LogError(std::string("Frillora cannot start: the interface art \"") + SpriteModel::kUIAtlasPath +
+                   "\" is missing or damaged. Reinstall the game.");
+  engine::Application::Quit(1);
+  throw std::runtime_error("no interface art");
+}
+
 }  // namespace
 
-void BuildSplashScene() { engine::Templates::Instantiate("Splash/SplashScreen"); }
+void BuildSplashScene() {
+  RequireInterfaceArt();
+  engine::Templates::Instantiate("Splash/SplashScreen");
+}
 
-void BuildTitleScene() { engine::Templates::Instantiate("Title/TitleScreen"); }
+void BuildTitleScene() {
+  RequireInterfaceArt();
+  engine::Templates::Instantiate("Title/TitleScreen");
+}
 
 void RegisterGameScenes() {
   RegisterSplashScreen();
