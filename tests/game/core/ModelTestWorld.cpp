@@ -171,7 +171,10 @@ bool ModelTestWorld::HasPlayerFile(const std::string& name) const {
 std::vector<std::string> ModelTestWorld::SideCopiesOf(const std::string& name) const {
   std::vector<std::string> contents;
   for (const auto& copy : engine::ListSideCopies(DataFolder())) {
-    if (engine::SideCopyOriginal(copy.filename().string()) == name) contents.push_back(ReadPlayerFile(copy.filename().string()));
+    if (engine::SideCopyOriginal(copy.filename().string()) != name) continue;
+    // A FIFO or folder kept aside is never opened: reading a FIFO would wait for ever.
+    contents.push_back(std::filesystem::is_regular_file(copy) ? ReadPlayerFile(copy.filename().string())
+                                                               : "<not a regular file>");
   }
   return contents;
 }
