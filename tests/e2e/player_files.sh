@@ -135,10 +135,7 @@ grep -q '"soundOffKeyName":0' "$data/PlayerPrefs.json" || fail "music switch cha
 
 # 6. A first start on a full disk and on a read-only folder: one message naming the folder,
 #    the title stays, and no screen comes up half built. Needs the right to mount.
-if mkdir -p "$work/full" && mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev/null; then
-  mounted+=("$work/full")
-  head -c 60000 /dev/zero > "$work/full/filler" 2>/dev/null
-  play full "$work/full/frillora" "$assets" 'waitfor active /Canvas/PlayButton
+told_on_title='waitfor active /Canvas/PlayButton
 wait 10
 tap /Canvas/PlayButton
 timeout 10s
@@ -147,21 +144,19 @@ wait 30
 check scene Title
 check inactive /Canvas/BottomMenu
 quit'
+if mkdir -p "$work/full" && mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev/null; then
+  mounted+=("$work/full")
+  head -c 60000 /dev/zero > "$work/full/filler" 2>/dev/null
+  play full "$work/full/frillora" "$assets" "$told_on_title"
   status=$?
   [ $status -eq 0 ] || { fail "full disk: status $status"; cat "$work/full.log"; }
   mkdir -p "$work/ro"
   mount -t tmpfs -o size=1m tmpfs "$work/ro" && mounted+=("$work/ro") && mount -o remount,ro "$work/ro"
-  play readonly "$work/ro" "$assets" 'waitfor active /Canvas/PlayButton
-wait 10
-tap /Canvas/PlayButton
-timeout 10s
-waitfor active /CommonPopup_Instance/CommonPopup/Window/MiddleButton
-wait 30
-check scene Title
-quit'
+  play readonly "$work/ro" "$assets" "$told_on_title"
   status=$?
   [ $status -eq 0 ] || { fail "read-only folder: status $status"; cat "$work/readonly.log"; }
   grep -q "Read-only file system" "$work/readonly.log" || fail "read-only folder: the log does not say why"
+  grep -q "No space left on device" "$work/full.log" || fail "full disk: the log does not say why"
 else
   echo "skipped: full disk and read-only folder (mounting a small file system needs root)"
 fi
