@@ -26,12 +26,6 @@ std::shared_ptr<engine::Sprite> SpriteOn(std::shared_ptr<engine::Texture> textur
 }
 
 TEST(TextureWarmerTest, UploadsOneDecodedPageAFrameAndNeverWaitsForADecode) {
-  {
-    // Pages an earlier test prefetched and let go are dropped by a frame or two.
-    engine::NullRenderBackend scratch;
-    engine::TextureWarmer flush;
-    for (int i = 0; i < 16 && engine::TextureWarmer::PendingCount() > 0; ++i) flush.Draw(scratch);
-  }
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   auto ready = std::make_shared<engine::Texture>(Pixels());
