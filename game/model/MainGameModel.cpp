@@ -230,6 +230,27 @@ std::vector<std::string> MainGameModel::AlreadyGotGachaIds(const std::string& ty
   return manager ? manager->AlreadyGotIds() : std::vector<std::string>{};
 }
 
+MainGameModel::GachaProgress MainGameModel::GachaProgressOf(const std::string& type) const {
+  GachaProgress progress;
+  int all = 0;
+  for (const auto& kind : gachaTypePotentialDraw) {
+    ++all;
+    if (kind == type) progress.typeShare += 1;
+  }
+  if (all > 0) progress.typeShare /= all;
+  const GachaManager* manager = type == Female ? femaleGacha.get()
+                                : type == Male ? maleGacha.get()
+                                : type == Room ? roomGacha.get()
+                                               : nullptr;
+  if (manager == nullptr) return progress;
+  for (const auto& entry : manager->Master().Gachas) {
+    if (GachaManager::LotsOf(entry) < 1) continue;  // never drawn: not to be won
+    ++progress.total;
+    if (!manager->IsAlreadyGot(&entry)) ++progress.notWon;
+  }
+  return progress;
+}
+
 SpriteList MainGameModel::GetAllGachaSample() {
   SpriteList all;
   for (GachaManager* manager : {femaleGacha.get(), maleGacha.get(), roomGacha.get()}) {

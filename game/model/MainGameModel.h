@@ -104,6 +104,10 @@ class MainGameModel {
   std::string GetLastTimeBackgroundName();
   std::string ChangeBackground();
 
+  // IsOwnedItem: whether the closet of "female" or "male", or the room for "room", holds
+  // the item (bought, from a pack, won or free).
+  bool IsOwnedItem(const std::string& type, const std::string& item) const;
+
   // --- Sprite lookups ------------------------------------------------------------------
   // GetSpriteBy: the sprite in the catalogue of "female", "male" or "room"; null otherwise.
   SpritePtr GetSpriteBy(const std::string& type, const std::string& spriteName);
@@ -167,6 +171,14 @@ class MainGameModel {
   SpriteList GetGachaSprites(const std::string& type);
   std::vector<std::string> AlreadyGotGachaIds(const std::string& type);
   SpriteList GetAllGachaSample();
+  // GachaProgressOf: for the gacha page: the share of paid draws that land on the type, and
+  // how many of its drawable entries are still not won.
+  struct GachaProgress {
+    double typeShare = 0;
+    int notWon = 0;
+    int total = 0;
+  };
+  GachaProgress GachaProgressOf(const std::string& type) const;
 
   // --- Misc ----------------------------------------------------------------------------
   static bool IsRoomObj(const std::string& item);

@@ -147,6 +147,13 @@ std::pair<std::string, int> MainGameModel::GetRandomMoney() {
 
 // --- Shop -------------------------------------------------------------------------------
 
+bool MainGameModel::IsOwnedItem(const std::string& type, const std::string& item) const {
+  if (type == Female) return femaleModel->IsOwned(item);
+  if (type == Male) return maleModel->IsOwned(item);
+  if (type == Room) return roomModel->IsOwned(item);
+  return false;
+}
+
 std::vector<ShopItem> MainGameModel::AvailableFemaleItems(const std::string& category) {
   return shopModel->AvailableFemaleItems(pocket.FemaleShopPurchasedItems, category);
 }

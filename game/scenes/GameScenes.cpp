@@ -17,6 +17,7 @@
 #include "game/money_game/MoneyScene.h"
 #include "game/photo_booth/PhotoBoothScene.h"
 #include "game/shop/MoneyTemplates.h"
+#include "game/shop/ShopScene.h"
 #include "game/ui/CommonPopupScreen.h"
 #include "game/ui/PopupScreens.h"
 #include "game/ui/RatePopup.h"
@@ -75,6 +76,8 @@ void RegisterGameScenes() {
   engine::SceneManager::RegisterScene("PhotoBooth", PhotoBoothScene::Build);
   MoneyScene::Register();
   engine::SceneManager::RegisterScene("Money", MoneyScene::Build);
+  ShopScene::Register();
+  engine::SceneManager::RegisterScene(ShopScene::kName, ShopScene::Build);
 }
 
 }  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// ItemListItem: one entry of a pack's content list ("Purchases/ItemListItem"): the item on
+// a background that tells its kind (room, male, female). An item without a picture keeps
+// its place with the picture hidden.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/ExtensionMethods.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class ItemListItem : public engine::Component {
+ public:
+  static constexpr const char* kTemplatePath = "Purchases/ItemListItem";
+  static constexpr float kPictureSize = 130;
+
+  engine::Ref<engine::Image> icon;
+  engine::Ref<engine::Image> background;
+
+  void SetIcon(SpritePtr x, const std::string& type);
+};
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "game/shop/ShopTemplates.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/gacha/GachaListItem.h"
+#include "game/localization/ScreenLabels.h"
+#include "game/shop/ItemListItem.h"
+#include "game/shop/ItemListPopup.h"
+#include "game/shop/ShopItemView.h"
+#include "game/shop/ShopPackItemView.h"
+#include "game/sound/ButtonSound.h"
+#include "game/ui/UiFactory.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr Vector2 kTitleAt{0, 485};
+constexpr Vector2 kTitleBox{700, 110};
+constexpr Vector2 kCrossAt{400, 500};
+
+// A transparent image over the whole object, so a press anywhere on it counts.
+engine::Image* HitArea(GameObject* object) {
+  auto* hit = object->AddComponent<engine::Image>();
+  hit->SetColor({1, 1, 1, 0});
+  return hit;
+}
+
+// An item card: the picture on its tile, the price pill under it, the cart's check mark
+// and the "owned" ribbon.
+GameObject* BuildShopItemView(GameObject* parent) {
+  GameObject* root = ui::NewNode(parent, "ShopItemView", {}, {220, 300});
+  HitArea(root);
+  auto* card = root->AddComponent<ShopItemView>();
+  root->AddComponent<engine::Button>()->onClick.AddPersistentListener([card] { card->OnClick(); });
+  root->AddComponent<ButtonSound>();
+  card->background = ui::NewImage(root, "Background", "button_01aa", {0, 40});
+  GameObject* holder = ui::NewNode(root, "Picture", {0, 44}, {130, 130});
+  card->icon = ui::NewImage(holder, "Icon", "", {0, 0}, {130, 130});
+  engine::Image* price = ui::NewImage(root, "PriceBackground", "price_coin", {0, -110}, {200, 64});
+  price->SetType(engine::Image::Type::Sliced);
+  price->SetBorder({30, 30, 30, 30});
+  card->priceBackground = price;
+  card->paymentIcon = ui::NewImage(root, "PaymentIcon", "coin", {-68, -110}, {52, 52});
+  card->label = ui::NewText(root, "Price", "", 40, {22, -108}, {130, 56});
+  engine::Image* owned = ui::NewImage(root, "Owned", "owned_ribbon", {0, -34});
+  ui::NewText(&owned->GetGameObject(), "Label", ScreenLabel("Owned"), 32, {0, 2}, {160, 48});
+  owned->GetGameObject().SetActive(false);
+  card->ownedMark = &owned->GetGameObject();
+  engine::Image* check = ui::NewImage(root, "Check", "check_badge", {80, 120});
+  check->GetGameObject().SetActive(false);
+  card->checkedIcon = check;
+  return root;
+}
+
+// A pack card: the pack's picture, its price and the buy and content buttons.
+GameObject* BuildShopPackItemView(GameObject* parent) {
+  GameObject* root = ui::NewNode(parent, "ShopPackItemView", {}, {500, 620});
+  engine::Image* back = ui::NewImage(root, "Card", "panel_inner", {0, 0}, {500, 620});
+  back->SetType(engine::Image::Type::Sliced);
+  back->SetBorder({60, 60, 60, 60});
+  auto* card = root->AddComponent<ShopPackItemView>();
+  card->bg = ui::NewImage(root, "Picture", "pack_01", {0, 120}, {460, 304});
+  GameObject* price = ui::NewNode(root, "Price", {0, -110}, {300, 80});
+  ui::NewImage(price, "Pill", "money_pill", {0, 0}, {300, 80});
+  card->paymentIcon = ui::NewImage(price, "PaymentIcon", "coin", {-100, 2}, {60, 60});
+  card->label = ui::NewText(price, "Label", "", 46, {30, 2}, {200, 70});
+  engine::Ref<ShopPackItemView> self = card;
+  engine::Button* buy = ui::NewButton(root, "BuyButton", "button_pill_pink", {-60, -228}, {300, 110}, [self] {
+    if (ShopPackItemView* c = self.Get()) c->OnChooseItem();
+  });
+  ui::NewText(&buy->GetGameObject(), "Label", ScreenLabel("Buy"), 48, {0, 4}, {260, 90});
+  ui::NewButton(root, "DetailButton", "button_info", {168, -228}, {110, 110}, [self] {
+    if (ShopPackItemView* c = self.Get()) c->OnDetail();
+  });
+  return root;
+}
+
+GameObject* BuildItemListPopup(GameObject* parent) {
+  GameObject* root = ui::NewPopupRoot(parent, "ItemListPopup");
+  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
+  GameObject* frame = &window->GetGameObject();
+  auto* popup = root->AddComponent<ItemListPopup>();
+  popup->panelAnimation = window;
+  popup->packName = ui::NewText(frame, "Title", "", 60, kTitleAt, kTitleBox, ui::kInk);
+  popup->progress = ui::NewText(frame, "Progress", "", 44, {0, 370}, {760, 70});
+  popup->scrollRect = NewGridScroll(frame, "List", {0, -90}, {820, 820}, true, {182, 182}, 4);
+  engine::Ref<ItemListPopup> self = popup;
+  ui::NewButton(frame, "CloseButton", "buttonPink_close", kCrossAt, {}, [self] {
+    if (ItemListPopup* p = self.Get()) p->OnClose();
+  });
+  return root;
+}
+
+GameObject* BuildItemListItem(GameObject* parent) {
+  GameObject* root = ui::NewNode(parent, "ItemListItem", {}, {182, 182});
+  auto* item = root->AddComponent<ItemListItem>();
+  item->background = ui::NewImage(root, "Background", "tab07", {0, 0}, {182, 182});
+  item->icon = ui::NewImage(root, "Icon", "", {0, 0}, {130, 130});
+  return root;
+}
+
+GameObject* BuildGachaListItem(GameObject* parent) {
+  GameObject* root = ui::NewNode(parent, "GachaListItem", {}, {182, 182});
+  ui::NewImage(root, "Background", "cell", {0, 0}, {182, 182});
+  auto* item = root->AddComponent<GachaListItem>();
+  item->icon = ui::NewImage(root, "Icon", "", {0, 0}, {130, 130});
+  engine::Image* check = ui::NewImage(root, "Check", "check_badge", {58, 58});
+  item->checkMask = check;
+  return root;
+}
+
+GameObject* BuildSimpleImage(GameObject* parent) {
+  GameObject* root = ui::NewNode(parent, "SimpleImage", {}, {100, 100});
+  root->AddComponent<engine::Image>()->SetRaycastTarget(false);
+  return root;
+}
+
+}  // namespace
+
+engine::ScrollRect* NewGridScroll(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, bool vertical,
+                                  Vector2 cell, int lines) {
+  GameObject* view = ui::NewNode(parent, name, at, size);
+  view->AddComponent<engine::RectMask2D>();
+  HitArea(view);  // drags anywhere in the view scroll it
+  GameObject* content = GameObject::Create("Content", view);
+  engine::Transform& t = content->GetTransform();
+  auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
+  auto* grid = content->AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = cell;
+  grid->spacing = {18, 18};
+  grid->constraintCount = lines;
+  grid->childAlignment = engine::TextAnchor::UpperCenter;
+  if (vertical) {
+    t.SetAnchors({0, 1}, {1, 1});
+    t.SetPivot({0.5f, 1});
+    fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->padding = {0, 0, 12, 12};
+  } else {
+    t.SetAnchors({0, 0}, {0, 1});
+    t.SetPivot({0, 0.5f});
+    fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->childAlignment = engine::TextAnchor::MiddleLeft;
+    grid->padding = {12, 12, 0, 0};
+  }
+  t.SetSizeDelta({0, 0});
+  t.SetAnchoredPosition({0, 0});
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->content = &t;
+  scroll->horizontal = !vertical;
+  scroll->vertical = vertical;
+  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  return scroll;
+}
+
+void RegisterShopTemplates() {
+  engine::Templates::Register(ShopItemView::kTemplatePath, BuildShopItemView);
+  engine::Templates::Register(ShopPackItemView::kTemplatePath, BuildShopPackItemView);
+  engine::Templates::Register(ItemListPopup::kTemplatePath, BuildItemListPopup);
+  engine::Templates::Register(ItemListItem::kTemplatePath, BuildItemListItem);
+  engine::Templates::Register(GachaListItem::kTemplatePath, BuildGachaListItem);
+  engine::Templates::Register("Prefabs/SimpleImage", BuildSimpleImage);
+}
+
+}  // namespace game
