@@ -1,8 +1,11 @@
 #include "engine/testing/AutomationDriver.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/backend/RenderBackend.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -114,6 +118,56 @@ bool AutomationDriver::TextIs(const std::string& path, const std::string& expect
   }
   *actual = Quoted(text->GetText());
   return text->GetText() == expected;
+}
+
+bool AutomationDriver::ObjectCheckHolds(const ScriptCommand& command, std::string* problem) const {
+  GameObject* object = Find(command.target.path);
+  if (object == nullptr || object->IsDestroying()) {
+    *problem = command.target.path + " does not exist";
+    return false;
+  }
+  if (command.kind == ScriptCommand::Kind::CheckSprite) {
+    Image* image = object->GetComponent<Image>();
+    if (image == nullptr) {
+      *problem = "the object has no image";
+      return false;
+    }
+    const std::string shown = image->GetSprite() ? image->GetSprite()->name : "";
+    *problem = "it shows " + Quoted(shown);
+    return shown == command.text;
+  }
+  if (command.kind == ScriptCommand::Kind::CheckColor) {
+    Graphic* graphic = object->GetComponent<Image>();
+    if (graphic == nullptr) graphic = object->GetComponent<Text>();
+    if (graphic == nullptr) {
+      *problem = "the object has no image or text";
+      return false;
+    }
+    const Color c = graphic->GetColor();
+    const Color want = command.color;
+    const float tolerance = 1.0f / 255 + 1e-4f;
+    char found[40];
+    std::snprintf(found, sizeof found, "#%02X%02X%02X%02X", static_cast<unsigned>(std::lround(c.r * 255)),
+                  static_cast<unsigned>(std::lround(c.g * 255)), static_cast<unsigned>(std::lround(c.b * 255)),
+                  static_cast<unsigned>(std::lround(c.a * 255)));
+    *problem = std::string("its colour is ") + found;
+    return std::fabs(c.r - want.r) <= tolerance && std::fabs(c.g - want.g) <= tolerance &&
+           std::fabs(c.b - want.b) <= tolerance && std::fabs(c.a - want.a) <= tolerance;
+  }
+  // Children that count: active ones that are not on their way out at the end of the frame.
+  std::vector<std::string> names;
+  for (int i = 0; i < object->ChildCount(); ++i) {
+    GameObject* child = object->GetChild(i);
+    if (child->IsActiveSelf() && !child->IsDestroying()) names.push_back(child->GetName());
+  }
+  std::string listed;
+  for (const auto& name : names) listed += (listed.empty() ? "" : " ") + name;
+  if (command.kind == ScriptCommand::Kind::CheckChildren) {
+    *problem = "it has " + std::to_string(names.size()) + " active children";
+    return static_cast<int>(names.size()) == command.frames;
+  }
+  *problem = "its active children are " + (listed.empty() ? std::string("none") : listed);
+  return names == command.names;
 }
 
 bool AutomationDriver::ResolvePoint(const ScriptCommand& command, Vector2* canvasPoint) {
@@ -268,6 +322,14 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
       std::printf("print %d: %s\n", command.line, actual.c_str());
       std::fflush(stdout);
       return true;
+    }
+    case Kind::CheckSprite:
+    case Kind::CheckColor:
+    case Kind::CheckChildren:
+    case Kind::CheckOrder: {
+      std::string problem;
+      if (!ObjectCheckHolds(command, &problem)) Fail(command, problem);
+      return !finished_;
     }
     case Kind::Screenshot: {
       RenderBackend* renderer = runtime_.Backends().renderer;

@@ -45,6 +45,8 @@ class AutomationDriver {
   GameObject* Find(const std::string& path) const;
   bool IsActive(const std::string& path) const;
   bool TextIs(const std::string& path, const std::string& expected, std::string* actual) const;
+  // ObjectCheckHolds: check sprite, color, children and order; *problem says what was found.
+  bool ObjectCheckHolds(const ScriptCommand& command, std::string* problem) const;
   void Pointer(int type, int id, Vector2 canvasPoint);
   void Fail(const ScriptCommand& command, const std::string& reason);
   void Finish();

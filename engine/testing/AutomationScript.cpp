@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -71,6 +72,74 @@ bool ParseTarget(std::string_view& rest, ScriptTarget* target, std::string* reas
     return false;
   }
   target->point = {static_cast<float>(*x), static_cast<float>(*y)};
+  return true;
+}
+
+// ParseHexColor: "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> ParseHexColor(std::string_view word) {
+  if (word.size() != 7 && word.size() != 9) return std::nullopt;
+  if (word.front() != '#') return std::nullopt;
+  unsigned channels[4] = {0, 0, 0, 255};
+  for (std::size_t i = 0; i + 1 < word.size(); i += 2) {
+    unsigned value = 0;
+    for (char c : word.substr(i + 1, 2)) {
+      const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                        : (c >= 'a' && c <= 'f')                     ? c - 'a' + 10
+                        : (c >= 'A' && c <= 'F')                     ? c - 'A' + 10
+                                                                     : -1;
+      if (digit < 0) return std::nullopt;
+      value = value * 16 + static_cast<unsigned>(digit);
+    }
+    channels[i / 2] = value;
+  }
+  return Color::FromRgba8(static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
+                          static_cast<std::uint8_t>(channels[2]), static_cast<std::uint8_t>(channels[3]));
+}
+
+bool ExpectPath(std::string_view& rest, ScriptTarget* target, std::string* reason);
+
+// The checks of one object's look and children: sprite, color, children, order.
+bool ParseObjectCheck(const std::string& what, std::string_view rest, ScriptCommand* command, std::string* reason) {
+  using Kind = ScriptCommand::Kind;
+  if (!ExpectPath(rest, &command->target, reason)) return false;
+  if (what == "sprite") {
+    command->kind = Kind::CheckSprite;
+    command->text = Unquote(rest);
+    if (command->text.empty() && rest.find('"') == std::string_view::npos) {
+      *reason = "expects a sprite name (\"\" for none)";
+      return false;
+    }
+    return true;
+  }
+  if (what == "color") {
+    command->kind = Kind::CheckColor;
+    std::optional<Color> color = ParseHexColor(NextWord(rest));
+    if (!color) {
+      *reason = "expects a colour as #RRGGBB or #RRGGBBAA";
+      return false;
+    }
+    command->color = *color;
+  } else if (what == "children") {
+    command->kind = Kind::CheckChildren;
+    std::optional<double> count = ParseNumber(NextWord(rest));
+    if (!count || *count < 0 || *count != std::floor(*count) || *count >= 1e6) {
+      *reason = "expects a number of children";
+      return false;
+    }
+    command->frames = static_cast<int>(*count);
+  } else {
+    command->kind = Kind::CheckOrder;
+    for (std::string_view name = NextWord(rest); !name.empty(); name = NextWord(rest)) command->names.emplace_back(name);
+    if (command->names.empty()) {
+      *reason = "expects the children's names";
+      return false;
+    }
+    return true;
+  }
+  if (!Trim(rest).empty()) {
+    *reason = "unexpected '" + std::string(Trim(rest)) + "'";
+    return false;
+  }
   return true;
 }
 
@@ -180,8 +249,12 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
       command->frames = static_cast<int>(*count);
       return noMore();
     }
+    if (!wait && (what == "sprite" || what == "color" || what == "children" || what == "order")) {
+      return ParseObjectCheck(what, rest, command, reason);
+    }
     *reason = wait ? "expects 'active PATH', 'text PATH TEXT', 'scene NAME' or 'pictures N'"
-                   : "expects 'text PATH TEXT', 'active PATH', 'inactive PATH', 'scene NAME' or 'pictures N'";
+                   : "expects 'text PATH TEXT', 'active PATH', 'inactive PATH', 'scene NAME', 'pictures N', "
+                     "'sprite PATH NAME', 'color PATH #RRGGBB', 'children PATH N' or 'order PATH NAME...'";
     return false;
   }
   if (verb == "print") {

@@ -21,6 +21,12 @@
 //   check inactive PATH             fails unless it is missing or inactive
 //   check scene NAME                fails unless NAME is the active scene
 //   check pictures N                fails unless the gallery folder holds N pictures now
+//   check sprite PATH NAME          fails unless the object's image shows the sprite NAME
+//                                   ("" for an image without a sprite)
+//   check color PATH #RRGGBB[AA]    fails unless the object's image or text has that colour
+//                                   (each channel within 1/255)
+//   check children PATH N           fails unless the object has N active children
+//   check order PATH NAME...        fails unless its active children are named so, in order
 //   print text PATH                 prints "print LINE: TEXT", the object's text now, for
 //                                   scripts whose runner checks the output
 //   screenshot FILE                 saves the last drawn frame as PNG (folders are made)
@@ -54,7 +60,7 @@ struct ScriptCommand {
   enum class Kind {
     Tap, Tap2, Drag, Type, Key, WaitFrames, WaitSeconds, Idle, Timeout,
     WaitForActive, WaitForText, WaitForScene, WaitForPictures, CheckText, CheckActive, CheckInactive, CheckScene,
-    CheckPictures, Print, Screenshot, Stopwatch, Quit
+    CheckPictures, CheckSprite, CheckColor, CheckChildren, CheckOrder, Print, Screenshot, Stopwatch, Quit
   };
   Kind kind = Kind::Quit;
   int line = 0;            // 1-based line in the file
@@ -63,7 +69,9 @@ struct ScriptCommand {
   Vector2 to;              // drag
   std::string text;        // type, waitfor/check text, screenshot file, scene name, stopwatch label
   KeyCode key = KeyCode::Unknown;
-  int frames = 0;           // wait: frames; pictures: how many
+  int frames = 0;           // wait: frames; pictures, children: how many
+  Color color;              // check color
+  std::vector<std::string> names;  // check order
   double seconds = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "game/gacha/GachaPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -34,13 +35,24 @@ void GachaPanel::OnDestroy() {
 void GachaPanel::Setup(const SpriteList& list) {
   engine::ScrollRect* view = scrollRect.Get();
   engine::Transform* content = view ? view->content.Get() : nullptr;
+  // Each sample at its own (trimmed) size; the tallest decides the strip's scale.
+  float tallest = 0;
   CreateScrollList<SpritePtr, engine::Image>(content ? &content->GetGameObject() : nullptr, list, kPreviewTemplate,
-                                             [](const SpritePtr& sprite, engine::Image* image) {
+                                             [&tallest](const SpritePtr& sprite, engine::Image* image) {
                                                if (image == nullptr) return;
-                                               image->SetSprite(sprite);
+                                               image->SetSprite(sprite ? TrimAlpha(sprite) : nullptr);
                                                image->SetNativeSize();
+                                               image->SetEnabled(sprite != nullptr);
+                                               tallest = std::max(tallest, image->GetTransform().SizeDelta().y);
                                              });
+  if (engine::Transform* parent = view ? view->GetTransform().Parent() : nullptr) {
+    engine::Transform& holder = *parent;
+    const float scale = tallest > 0 ? std::min(1.0f, kPreviewSize.y * kPreviewFill / tallest) : 1.0f;
+    holder.SetLocalScale({scale, scale, 1});
+    holder.SetSizeDelta({kPreviewSize.x / scale, kPreviewSize.y / scale});
+  }
   ScrollToTop(view, true);
+  ScrollToLeft(view, true);
 }
 
 void GachaPanel::ShowProgress() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/BaseSpriteModel.h"
 
@@ -21,6 +22,9 @@ namespace game {
 class GachaPanel : public engine::Component {
  public:
   static constexpr const char* kPreviewTemplate = "Prefabs/SimpleImage";
+  // The preview strip as the page shows it; its samples are scaled as a whole to fit it.
+  static constexpr engine::Vector2 kPreviewSize{900, 220};
+  static constexpr float kPreviewFill = 0.85f;
 
   engine::Ref<engine::ScrollRect> scrollRect;
   engine::Ref<engine::Text> gachaPriceLabel;

@@ -158,20 +158,21 @@ void BuildGachaPage(GameObject* page) {
       if (GachaPanel* p = self.Get()) (p->*action)();
     };
   };
-  engine::Image* machine = ui::NewImage(page, "Machine", "gacha_machine", {0, 340});
-  machine->GetTransform().SetLocalScale({0.72f, 0.72f, 1});
+  engine::Image* machine = ui::NewImage(page, "Machine", "gacha_machine", {0, 390});
+  machine->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
   ui::NewButton(page, "RuleButton", "button_info", {-440, 620}, {}, with(&GachaPanel::OnRule));
 
-  GameObject* price = ui::NewNode(page, "Price", {0, 40}, {360, 96});
+  GameObject* price = ui::NewNode(page, "Price", {0, 120}, {360, 96});
   ui::NewImage(price, "Pill", "money_pill", {0, 0}, {360, 96});
   ui::NewImage(price, "CoinIcon", "coin", {-120, 2}, {64, 64});
   panel->gachaPriceLabel = ui::NewText(price, "Label", "", 56, {40, 2}, {220, 84});
 
   // The preview: the samples at their own size, the whole strip scaled so they read well.
-  ui::NewImage(page, "PreviewStrip", "preview_strip", {0, -170});
-  GameObject* holder = ui::NewNode(page, "Preview", {0, -170}, {3600, 880});
-  holder->GetTransform().SetLocalScale({0.25f, 0.25f, 1});
-  panel->scrollRect = ui::NewScrollView(holder, "Samples", {0, 0}, {3600, 880}, false, 40);
+  ui::NewImage(page, "PreviewStrip", "preview_strip", {0, -80});
+  GameObject* holder = ui::NewNode(page, "Preview", {0, -80}, GachaPanel::kPreviewSize);
+  engine::ScrollRect* samples = ui::NewScrollView(holder, "Samples", {0, 0}, GachaPanel::kPreviewSize, false, 40);
+  samples->GetTransform().Stretch();
+  panel->scrollRect = samples;
 
   const struct {
     const char* name;
@@ -184,11 +185,11 @@ void BuildGachaPage(GameObject* page) {
                {"RoomList", "roomShop", "Room", &GachaPanel::OnRoomDetail, &GachaPanel::roomProgress}};
   float x = -330;
   for (const auto& list : lists) {
-    IconButton(page, list.name, list.icon, {x, -390}, ScreenLabel(list.label), with(list.action));
-    panel->*list.line = ui::NewText(page, std::string(list.name) + "Progress", "", 32, {x, -530}, {320, 90});
+    IconButton(page, list.name, list.icon, {x, -320}, ScreenLabel(list.label), with(list.action));
+    panel->*list.line = ui::NewText(page, std::string(list.name) + "Progress", "", 30, {x, -482}, {320, 80});
     x += 330;
   }
-  engine::Button* draw = ui::NewButton(page, "DrawButton", "button_wide_pink", {0, -640}, {}, with(&GachaPanel::OnDrawGacha));
+  engine::Button* draw = ui::NewButton(page, "DrawButton", "button_wide_pink", {0, -630}, {}, with(&GachaPanel::OnDrawGacha));
   ui::NewText(&draw->GetGameObject(), "Label", ScreenLabel("Spin"), 60, {-60, 6}, {380, 120});
   ui::NewImage(&draw->GetGameObject(), "CoinIcon", "coin", {170, 6}, {60, 60});
   ui::NewText(&draw->GetGameObject(), "Price", std::to_string(MainGameModel::GachaPriceInCoin), 52, {270, 6}, {140, 100});

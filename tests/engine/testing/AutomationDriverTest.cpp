@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
 #include <fstream>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/AutomationDriver.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -91,6 +96,51 @@ TEST_F(AutomationDriverTest, ChecksThatHoldPass) {
                  "check scene Screen\n"
                  "waitfor scene Screen\n"),
             "");
+}
+
+// A list of three cards (the middle one hidden), a coloured label and an icon.
+void AddLookOfAList(engine::Runtime& runtime) {
+  GameObject* canvas = runtime.FindObject("Canvas");
+  GameObject* list = GameObject::Create("List", canvas);
+  for (const char* name : {"dr_03", "dr_02", "dr_01"}) GameObject::Create(name, list);
+  list->GetTransform().Find("dr_02")->GetGameObject().SetActive(false);
+  auto* icon = GameObject::Create("Icon", canvas)->AddComponent<engine::Image>();
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = "icon_bg";
+  icon->SetSprite(sprite);
+  GameObject::Create("Blank", canvas)->AddComponent<engine::Image>();
+  runtime.FindObject("Canvas/Button/Label")->GetComponent<engine::Text>()->SetColor(
+      engine::Color::FromRgba8(0xC5, 0x7B, 0xC4));
+}
+
+TEST_F(AutomationDriverTest, ChecksOfLookAndChildrenThatHoldPass) {
+  AddLookOfAList(runtime);
+  EXPECT_EQ(Play("check sprite /Canvas/Icon icon_bg\n"
+                 "check sprite /Canvas/Blank \"\"\n"
+                 "check color /Canvas/Button/Label #C57BC4\n"
+                 "check color /Canvas/Icon #FFFFFFFF\n"
+                 "check children /Canvas/List 2\n"
+                 "check order /Canvas/List dr_03 dr_01\n"),
+            "");
+}
+
+TEST_F(AutomationDriverTest, ChecksOfLookAndChildrenThatFailSayWhatWasFound) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"check sprite /Canvas/Icon icon_obj", "shows \"icon_bg\""},
+      {"check sprite /Canvas/Button x", "has no image"},
+      {"check color /Canvas/Button/Label #C57BC7", "colour is #C57BC4FF"},
+      {"check color /Canvas/Button #000000", "no image or text"},
+      {"check children /Canvas/List 3", "has 2 active children"},
+      {"check order /Canvas/List dr_01 dr_03", "are dr_03 dr_01"},
+      {"check order /Canvas/Nothing a", "does not exist"},
+  };
+  AddLookOfAList(runtime);
+  for (const auto& [line, message] : cases) {
+    engine::Application::ResetQuitRequest();
+    const std::string failure = Play(std::string("wait 1\n") + line + "\n");
+    EXPECT_EQ(failure.rfind("s.txt:2: ", 0), 0u) << failure;
+    EXPECT_NE(failure.find(message), std::string::npos) << failure;
+  }
 }
 
 struct FailingCase {

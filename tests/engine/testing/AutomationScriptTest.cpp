@@ -105,6 +105,47 @@ INSTANTIATE_TEST_SUITE_P(Lines, AutomationScriptErrors,
                                            BadLine{"check pictures 1.5", "number of pictures"},
                                            BadLine{"check pictures 2 more", "unexpected"}));
 
+TEST(AutomationScript, ParsesTheChecksOfAnObjectsLookAndChildren) {
+  std::string error;
+  auto script = ParseAutomationScript(
+      "check sprite /Canvas/Icon icon_bg\n"
+      "check sprite /Canvas/Blank \"\"\n"
+      "check color /Canvas/Price #c57bc4\n"
+      "check color /Canvas/Dim #FFFFFF73\n"
+      "check children /Canvas/List 12\n"
+      "check order /Canvas/List dr_03 dr_02  dr_01\n",
+      "t.txt", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& c = script->commands;
+  ASSERT_EQ(c.size(), 6u);
+  EXPECT_EQ(c[0].kind, Kind::CheckSprite);
+  EXPECT_EQ(c[0].target.path, "/Canvas/Icon");
+  EXPECT_EQ(c[0].text, "icon_bg");
+  EXPECT_EQ(c[1].text, "");
+  EXPECT_EQ(c[2].kind, Kind::CheckColor);
+  EXPECT_FLOAT_EQ(c[2].color.r, 0xC5 / 255.0f);
+  EXPECT_FLOAT_EQ(c[2].color.b, 0xC4 / 255.0f);
+  EXPECT_FLOAT_EQ(c[2].color.a, 1.0f);
+  EXPECT_FLOAT_EQ(c[3].color.a, 0x73 / 255.0f);
+  EXPECT_EQ(c[4].kind, Kind::CheckChildren);
+  EXPECT_EQ(c[4].frames, 12);
+  EXPECT_EQ(c[5].kind, Kind::CheckOrder);
+  EXPECT_EQ(c[5].names, (std::vector<std::string>{"dr_03", "dr_02", "dr_01"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ObjectChecks, AutomationScriptErrors,
+                         ::testing::Values(BadLine{"check sprite /A", "sprite name"},
+                                           BadLine{"check sprite A b", "path"},
+                                           BadLine{"check color /A", "#RRGGBB"}, BadLine{"check color /A red", "#RRGGBB"},
+                                           BadLine{"check color /A #12345", "#RRGGBB"},
+                                           BadLine{"check color /A #1234567G", "#RRGGBB"},
+                                           BadLine{"check color /A #123456 x", "unexpected"},
+                                           BadLine{"check children /A", "number of children"},
+                                           BadLine{"check children /A -2", "number of children"},
+                                           BadLine{"check children /A 2 3", "unexpected"},
+                                           BadLine{"check order /A", "children's names"},
+                                           BadLine{"waitfor sprite /A x", "expects"}));
+
 TEST(AutomationScript, MissingFileIsAnError) {
   std::string error;
   EXPECT_FALSE(engine::LoadAutomationScript("no-such-dir/none.txt", &error));
