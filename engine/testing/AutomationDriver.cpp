@@ -1,6 +1,7 @@
 #include "engine/testing/AutomationDriver.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -331,6 +332,10 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
       if (!ObjectCheckHolds(command, &problem)) Fail(command, problem);
       return !finished_;
     }
+    case Kind::Network:
+      // The reachability override is read at every question, so this takes effect at once.
+      ::setenv("FRILLORA_REACHABILITY", command.text == "online" ? "network" : "none", 1);
+      return true;
     case Kind::Screenshot: {
       RenderBackend* renderer = runtime_.Backends().renderer;
       PixelImage pixels = renderer != nullptr ? renderer->ReadPixels() : PixelImage{};

@@ -265,6 +265,15 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
     }
     return ExpectPath(rest, &command->target, reason) && noMore();
   }
+  if (verb == "network") {
+    command->kind = Kind::Network;
+    command->text = Lower(NextWord(rest));
+    if (command->text != "online" && command->text != "offline") {
+      *reason = "expects 'online' or 'offline'";
+      return false;
+    }
+    return noMore();
+  }
   if (verb == "screenshot") {
     command->kind = Kind::Screenshot;
     command->text = Unquote(rest);

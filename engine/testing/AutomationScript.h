@@ -29,6 +29,8 @@
 //   check order PATH NAME...        fails unless its active children are named so, in order
 //   print text PATH                 prints "print LINE: TEXT", the object's text now, for
 //                                   scripts whose runner checks the output
+//   network online|offline          what the game sees of the internet from now on (as
+//                                   FRILLORA_REACHABILITY=network|none would say)
 //   screenshot FILE                 saves the last drawn frame as PNG (folders are made)
 //   stopwatch LABEL                 prints "stopwatch LABEL: N ms", the wall-clock time since
 //                                   the previous stopwatch (or the start), for benchmarks
@@ -60,14 +62,15 @@ struct ScriptCommand {
   enum class Kind {
     Tap, Tap2, Drag, Type, Key, WaitFrames, WaitSeconds, Idle, Timeout,
     WaitForActive, WaitForText, WaitForScene, WaitForPictures, CheckText, CheckActive, CheckInactive, CheckScene,
-    CheckPictures, CheckSprite, CheckColor, CheckChildren, CheckOrder, Print, Screenshot, Stopwatch, Quit
+    CheckPictures, CheckSprite, CheckColor, CheckChildren, CheckOrder, Print, Network, Screenshot, Stopwatch, Quit
   };
   Kind kind = Kind::Quit;
   int line = 0;            // 1-based line in the file
   std::string source;      // the line as written, for messages
   ScriptTarget target;     // tap, tap2, drag (from), waits and checks (path)
   Vector2 to;              // drag
-  std::string text;        // type, waitfor/check text, screenshot file, scene name, stopwatch label
+  std::string text;        // type, waitfor/check text, screenshot file, scene name, stopwatch label,
+                           // network ("online" or "offline")
   KeyCode key = KeyCode::Unknown;
   int frames = 0;           // wait: frames; pictures, children: how many
   Color color;              // check color

@@ -22,6 +22,10 @@ esac
 # so a script can count on an ad being there.
 rate=$(sed -n 's/^# ads failure rate: \([0-9.]*\).*/\1/p' "$script" | head -1)
 [ -n "$rate" ] && export FRILLORA_ADS_FAILURE_RATE="$rate"
+# "# pocket: {JSON}" in a script: the player starts with that pocket file (a player with
+# little money, say).
+pocket=$(sed -n 's/^# pocket: //p' "$script" | head -1)
+[ -n "$pocket" ] && printf '%s' "$pocket" > "$data/pocketSavedFileName.json"
 # Photos never land in the user's own pictures folder.
 export FRILLORA_PICTURES_DIR="${FRILLORA_PICTURES_DIR:-$data/Pictures}"
 mkdir -p "$output"

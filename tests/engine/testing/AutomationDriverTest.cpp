@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -141,6 +142,15 @@ TEST_F(AutomationDriverTest, ChecksOfLookAndChildrenThatFailSayWhatWasFound) {
     EXPECT_EQ(failure.rfind("s.txt:2: ", 0), 0u) << failure;
     EXPECT_NE(failure.find(message), std::string::npos) << failure;
   }
+}
+
+TEST_F(AutomationDriverTest, NetworkSetsWhatTheGameSeesAtOnce) {
+  EXPECT_EQ(Play("network offline\n"), "");
+  EXPECT_EQ(engine::Application::InternetReachability(), engine::NetworkReachability::NotReachable);
+  engine::Application::ResetQuitRequest();
+  EXPECT_EQ(Play("network online\n"), "");
+  EXPECT_EQ(engine::Application::InternetReachability(), engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ::unsetenv("FRILLORA_REACHABILITY");
 }
 
 struct FailingCase {

@@ -113,11 +113,16 @@ TEST(AutomationScript, ParsesTheChecksOfAnObjectsLookAndChildren) {
       "check color /Canvas/Price #c57bc4\n"
       "check color /Canvas/Dim #FFFFFF73\n"
       "check children /Canvas/List 12\n"
-      "check order /Canvas/List dr_03 dr_02  dr_01\n",
+      "check order /Canvas/List dr_03 dr_02  dr_01\n"
+      "network Offline\n"
+      "network online\n",
       "t.txt", &error);
   ASSERT_TRUE(script) << error;
   const auto& c = script->commands;
-  ASSERT_EQ(c.size(), 6u);
+  ASSERT_EQ(c.size(), 8u);
+  EXPECT_EQ(c[6].kind, Kind::Network);
+  EXPECT_EQ(c[6].text, "offline");
+  EXPECT_EQ(c[7].text, "online");
   EXPECT_EQ(c[0].kind, Kind::CheckSprite);
   EXPECT_EQ(c[0].target.path, "/Canvas/Icon");
   EXPECT_EQ(c[0].text, "icon_bg");
@@ -144,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(ObjectChecks, AutomationScriptErrors,
                                            BadLine{"check children /A -2", "number of children"},
                                            BadLine{"check children /A 2 3", "unexpected"},
                                            BadLine{"check order /A", "children's names"},
-                                           BadLine{"waitfor sprite /A x", "expects"}));
+                                           BadLine{"waitfor sprite /A x", "expects"},
+                                           BadLine{"network", "'online' or 'offline'"},
+                                           BadLine{"network down", "'online' or 'offline'"},
+                                           BadLine{"network online now", "unexpected"}));
 
 TEST(AutomationScript, MissingFileIsAnError) {
   std::string error;
