@@ -30,8 +30,8 @@
 #include "engine/io/Resources.h"
 #include "engine/render/TextureWarmer.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameScenes.h"
-#include "game/core/MainGameModel.h"
+#include "game/scenes/GameScenes.h"
+#include "game/model/MainGameModel.h"
 #include "game/core/SaveManager.h"
 #include "game/dressup/DressupModel.h"
 #include "game/shop/ShopItemMainShopPanel.h"
@@ -77,7 +77,7 @@ struct ShopBench {
   // Load: the scene, and frames until the texture warm-up has nothing left to upload.
   void Load(const std::string& scene) {
     runtime->LoadSceneNow(scene);
-    for (int i = 0; i < 600 && engine::TextureWarmer::PendingCount() > 0; ++i) runtime->RunFrame();
+    for (int i = 0; i < 600 && runtime->GetSystem<engine::TextureWarmer>().PendingCount() > 0; ++i) runtime->RunFrame();
     Frames(30);
   }
   engine::GameObject* Find(const std::string& path) const { return runtime->FindObject(path); }

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameServices.h"
-#include "game/core/MainGameModel.h"
+#include "game/model/MainGameModel.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
 #include "game/shop/GotItemPopup.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/core/Helpers.h"
-#include "game/core/MainGameModel.h"
+#include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
 
 namespace game {

@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Helpers.h"
-#include "game/core/MainGameModel.h"
+#include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
-#include "game/core/Util.h"
+#include "game/ui/OnlineCheck.h"
 #include "game/shop/ShopItemView.h"
 #include "game/sound/ButtonSound.h"
 #include "game/ui/CommonPopup.h"
@@ -42,7 +42,7 @@ void ShopItemMainShopPanel::OnMaleShopItems() { SetupIfOnline(MainGameModel::Mal
 void ShopItemMainShopPanel::OnRoomShopItems() { SetupIfOnline(MainGameModel::Room); }
 
 void ShopItemMainShopPanel::SetupIfOnline(const std::string& type) {
-  if (Util::DidMeetRequirementToPlay()) Setup(type);
+  if (OnlineCheck::DidMeetRequirementToPlay()) Setup(type);
 }
 
 void ShopItemMainShopPanel::SwitchButtonColors(const std::string& type) {

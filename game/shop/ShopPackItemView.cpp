@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Helpers.h"
-#include "game/core/MainGameModel.h"
+#include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/shop/ItemListPopup.h"

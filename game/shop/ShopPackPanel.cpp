@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/core/MainGameModel.h"
+#include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
 #include "game/shop/ShopPackItemView.h"
 #include "game/ui/CommonPopup.h"
