@@ -60,8 +60,6 @@ struct ShopBench {
     game::SaveManager::SaveIdInt("kFirstTimeAccessKey", 1);  // no welcome in the way
     for (const char* atlas : {"UIAtlas", "Dressup/FemaleDressupAtlas", "Dressup/MaleDressupAtlas", "Room/RoomAtlas"})
       engine::Resources::PrefetchAtlas(atlas);
-    const renderbench::Scene scene = renderbench::MakeScene(renderbench::SceneKind::Avatar, 0.5f);
-    calls = renderbench::PrepareBareCalls(scene, platform->Renderer(), platform->Renderer().OutputSize());
   }
   ~ShopBench() {
     runtime.reset();
@@ -82,8 +80,12 @@ struct ShopBench {
   }
   engine::GameObject* Find(const std::string& path) const { return runtime->FindObject(path); }
   void Press(const std::string& path) { Find(path)->GetComponent<engine::Button>()->Press(); }
-  // Bare: one frame of the bare floor, finished, in seconds.
+  // Bare: one frame of the bare floor, finished, in seconds. Its textures are made anew
+  // (untimed): a scene load lets go of the renderer copies the last scene held.
   double Bare() {
+    calls = renderbench::PrepareBareCalls(scene, platform->Renderer(), platform->Renderer().OutputSize());
+    renderbench::DrawBareFrame(platform->Renderer(), calls);
+    platform->FinishDrawing();
     const Clock::time_point start = Clock::now();
     renderbench::DrawBareFrame(platform->Renderer(), calls);
     platform->FinishDrawing();
@@ -93,6 +95,7 @@ struct ShopBench {
   std::filesystem::path data;
   std::unique_ptr<engine::SdlPlatform> platform;
   std::unique_ptr<engine::Runtime> runtime;
+  const renderbench::Scene scene = renderbench::MakeScene(renderbench::SceneKind::Avatar, 0.5f);
   std::vector<renderbench::BareCall> calls;
 };
 
