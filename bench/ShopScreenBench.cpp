@@ -83,7 +83,7 @@ struct ShopBench {
   // Bare: one frame of the bare floor, finished, in seconds. Its textures are made anew
   // (untimed): a scene load lets go of the renderer copies the last scene held.
   double Bare() {
-    calls = renderbench::PrepareBareCalls(scene, platform->Renderer(), platform->Renderer().OutputSize());
+    calls = renderbench::PrepareBareCalls(floorScene, platform->Renderer(), platform->Renderer().OutputSize());
     renderbench::DrawBareFrame(platform->Renderer(), calls);
     platform->FinishDrawing();
     const Clock::time_point start = Clock::now();
@@ -95,7 +95,7 @@ struct ShopBench {
   std::filesystem::path data;
   std::unique_ptr<engine::SdlPlatform> platform;
   std::unique_ptr<engine::Runtime> runtime;
-  const renderbench::Scene scene = renderbench::MakeScene(renderbench::SceneKind::Avatar, 0.5f);
+  const renderbench::Scene floorScene = renderbench::MakeScene(renderbench::SceneKind::Avatar, 0.5f);
   std::vector<renderbench::BareCall> calls;
 };
 
