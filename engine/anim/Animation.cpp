@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -93,8 +94,10 @@ void Animation::OnEnable() {
 }
 
 void Animation::LateUpdate() {
+  if (playing_ == nullptr) return;
+  Redraw::Request();  // every frame of a clip is drawn, held poses included
   // A clip started this frame stays on its first pose until the next one.
-  if (playing_ == nullptr || Time::FrameCount() == startedFrame_) return;
+  if (Time::FrameCount() == startedFrame_) return;
   Advance(Time::DeltaTime());
 }
 

@@ -24,6 +24,23 @@ class PlatformBackend {
 
   virtual RenderBackend& Renderer() = 0;
 
+  // Frame pacing. WaitForEvents: blocks until an event is pending, WakeFromAnyThread is
+  // called or `timeoutSeconds` pass (negative: no limit); true when an event or a wake came.
+  // The default does not wait (a backend without events).
+  virtual bool WaitForEvents(double timeoutSeconds) {
+    (void)timeoutSeconds;
+    return false;
+  }
+  // WakeFromAnyThread: ends a WaitForEvents in progress, or the next one at once. Safe from
+  // any thread.
+  virtual void WakeFromAnyThread() {}
+  // SleepUntil: sleeps until NowSeconds() reaches `seconds` (never a busy wait).
+  virtual void SleepUntil(double seconds);
+  // RefreshSeconds: the display's refresh period (1/60 when it does not say).
+  virtual double RefreshSeconds() const { return 1.0 / 60.0; }
+  // PresentWaitsForRefresh: the renderer's present waits for the display (vsync).
+  virtual bool PresentWaitsForRefresh() const { return false; }
+
   // Text input (IME composition included) is on only while a text field is being edited.
   virtual void StartTextInput() = 0;
   virtual void StopTextInput() = 0;

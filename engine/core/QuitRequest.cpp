@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/Redraw.h"
+
 namespace engine {
 namespace {
 // Atomics: a quit may be asked from another thread.
@@ -12,6 +14,7 @@ std::atomic<int> exitCode{0};
 void QuitRequest::Ask(int code) {
   exitCode.store(code);
   asked.store(true);
+  Redraw::WakeFromAnyThread();  // a loop resting until the next event ends now
 }
 
 bool QuitRequest::IsAsked() { return asked.load(); }

@@ -1,15 +1,18 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/backend/PlatformBackend.h"
 #include "engine/backend/RenderBackend.h"
 #include "engine/core/Component.h"
+#include "engine/core/FrameSignature.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitRequest.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -26,6 +29,10 @@ Runtime* MakeFallbackRuntime() {
 }
 const char* const kPersistentSceneName = "DontDestroyOnLoad";
 constexpr double kTimeEpsilon = 1e-6;
+constexpr double kForever = std::numeric_limits<double>::infinity();
+// With a present that claims to wait for the display, frames still start no closer than
+// the refresh period less this: a driver that only claims it cannot make the loop spin.
+constexpr double kVsyncSlack = 0.002;
 
 // A routine of a component whose object (or an ancestor) awaits destruction stops now,
 // rather than stepping once more against objects that are going.
@@ -98,6 +105,7 @@ void Runtime::EndConstruction() {
   if (--constructionDepth_ > 0) return;
   std::vector<ObjectId> built = std::move(constructed_);
   constructed_.clear();
+  if (!built.empty()) frameRequested_ = true;  // new objects start, lay out and draw next frame
   for (ObjectId id : built) {
     if (auto* object = static_cast<GameObject*>(Object::Find(id))) {
       for (const auto& c : object->Components()) {
@@ -119,7 +127,10 @@ void Runtime::DiscardUnbuilt(GameObject* parent, Scene* scene, std::size_t keep)
   if (list.size() > keep) list.erase(list.begin() + static_cast<std::ptrdiff_t>(keep), list.end());
 }
 
-void Runtime::QueueDestroy(ObjectId id) { pendingDestroy_.push_back(id); }
+void Runtime::QueueDestroy(ObjectId id) {
+  pendingDestroy_.push_back(id);
+  frameRequested_ = true;
+}
 
 void Runtime::FlushDestroyed() {
   for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
@@ -153,6 +164,7 @@ void Runtime::LoadSceneAsync(const std::string& name) {
     return;
   }
   pendingScene_ = name;  // a later request in the same frame wins
+  frameRequested_ = true;
 }
 
 void Runtime::LoadSceneNow(const std::string& name) {
@@ -295,6 +307,7 @@ void Runtime::ResumeOne(RoutineEntry& entry) {
 }
 
 void Runtime::ResumeRoutines(bool endOfFrame) {
+  bool resumed = false;
   std::int64_t frame = Time::FrameCount();
   double now = Time::TimeSinceStart();
   std::size_t count = routines_.size();  // routines started now already took their first step
@@ -333,8 +346,13 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
         ready = endOfFrame;
         break;
     }
-    if (ready) ResumeOne(entry);
+    if (ready) {
+      ResumeOne(entry);
+      resumed = true;
+    }
   }
+  // What a routine changed after the frame was drawn shows on the next one.
+  if (resumed && endOfFrame) frameRequested_ = true;
 }
 
 void Runtime::SweepRoutines() {
@@ -404,16 +422,23 @@ void Runtime::LayoutFrame() {
 
 void Runtime::DrawFrame() {
   if (backends_.renderer == nullptr) return;
-  RenderBackend& renderer = *backends_.renderer;
+  FrameSignature renderer(*backends_.renderer);
   renderer.BeginFrame(clearColor_);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw(renderer);
   renderer.EndFrame();
+  ++framesDrawn_;
+  screenChanged_ = renderer.Value() != lastSignature_;
+  lastSignature_ = renderer.Value();
 }
 
 void Runtime::RunFrame() {
+  const double now = backends_.platform != nullptr ? backends_.platform->NowSeconds() : 0.0;
+  frameStartedAt_ = now;
+  // This frame answers the requests made so far; what asks during it asks for the next.
+  frameRequested_ = false;
+  if (wakeAt_ <= now) wakeAt_ = kForever;
   double step = fixedStep_;
   if (step <= 0) {
-    double now = backends_.platform != nullptr ? backends_.platform->NowSeconds() : 0.0;
     step = lastClock_ < 0 ? 0.0 : now - lastClock_;
     lastClock_ = now;
   }
@@ -439,11 +464,64 @@ void Runtime::RunFrame() {
 
 int Runtime::Run(const std::function<void()>& afterFrame) {
   quitEvent_ = false;  // a window closed during an earlier run does not end this one
+  Redraw::SetWakeTarget(backends_.platform);
   while (!quitEvent_ && !QuitRequest::IsAsked()) {
     RunFrame();
     if (afterFrame) afterFrame();
+    if (fixedStep_ <= 0 && !quitEvent_ && !QuitRequest::IsAsked()) WaitForNextFrame();
   }
+  Redraw::SetWakeTarget(nullptr);
   return QuitRequest::IsAsked() ? QuitRequest::ExitCode() : 0;
+}
+
+// ----- frame pacing -----
+
+void Runtime::RequestFrameIn(double seconds) {
+  const double now = backends_.platform != nullptr ? backends_.platform->NowSeconds() : 0.0;
+  wakeAt_ = std::min(wakeAt_, now + std::max(0.0, seconds));
+}
+
+double Runtime::SecondsUntilNextFrame() const {
+  if (continuous_ || frameRequested_ || screenChanged_ || !pendingScene_.empty() || !injected_.empty()) return 0;
+  for (const auto& system : systems_)
+    if (system->NeedsFrame()) return 0;
+  const double now = backends_.platform != nullptr ? backends_.platform->NowSeconds() : 0.0;
+  double wait = wakeAt_ - now;
+  const double gameNow = Time::TimeSinceStart();
+  const float scale = Time::TimeScale();
+  for (const auto& entry : routines_) {
+    if (entry->stopped || entry->state->done) continue;
+    const RoutineWait& w = entry->state->wait;
+    if (w.kind != RoutineWait::Kind::Seconds) return 0;  // resumes, or polls, every frame
+    if (scale > 0) wait = std::min(wait, (w.until - gameNow) / scale);
+  }
+  return std::max(0.0, wait);
+}
+
+void Runtime::WaitForNextFrame() {
+  PlatformBackend* platform = backends_.platform;
+  if (platform == nullptr) return;
+  double wait = SecondsUntilNextFrame();
+  if (Redraw::TakeWake()) wait = 0;
+  if (wait > 0) {
+    const double before = platform->NowSeconds();
+    platform->WaitForEvents(std::isinf(wait) ? -1.0 : wait);
+    Redraw::TakeWake();  // the wait is over whatever woke it
+    // The rest is not a frame: routines waiting seconds count it, no animation jumps by it.
+    const double idle = platform->NowSeconds() - before;
+    Time::SkipIdle(idle);
+    if (lastClock_ >= 0) lastClock_ += idle;
+  }
+  // Never faster than the display: the next frame starts at its next refresh.
+  const double period = platform->RefreshSeconds();
+  const double now = platform->NowSeconds();
+  if (platform->PresentWaitsForRefresh()) {
+    platform->SleepUntil(frameStartedAt_ + period - kVsyncSlack);
+    return;
+  }
+  nextFrameAt_ += period;
+  if (nextFrameAt_ < now - period) nextFrameAt_ = now;  // after a rest or a slow frame
+  platform->SleepUntil(nextFrameAt_);
 }
 
 }  // namespace engine

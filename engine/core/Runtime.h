@@ -14,7 +14,9 @@
 //   7. deferred destruction; a requested scene load replaces the active scene;
 //      systems' EndFrame (work handed over from other threads runs here, see MainThread)
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,9 +66,29 @@ class Runtime {
 
   // RunFrame: one whole frame. Never throws: failures of game code are logged.
   void RunFrame();
-  // Run: frames until a quit is asked (Application::Quit, QuitRequest) or a Quit event arrives. Returns the exit
-  // code. `afterFrame`, when given, runs after each frame (the automation driver).
+  // Run: frames until a quit is asked (Application::Quit, QuitRequest) or a Quit event
+  // arrives. Returns the exit code. `afterFrame`, when given, runs after each frame (the
+  // automation driver). On the platform clock every frame is followed by WaitForNextFrame;
+  // on a fixed time step (scripts, benchmarks) frames follow each other as fast as drawn.
   int Run(const std::function<void()>& afterFrame = {});
+
+  // Frame pacing. WaitForNextFrame: rests while nothing is due (SecondsUntilNextFrame),
+  // waking for an event, a wake from another thread or the next timed wake-up, then sleeps
+  // until the display's next refresh unless the present itself waits for it.
+  void WaitForNextFrame();
+  // SecondsUntilNextFrame: 0 when the next frame is due at the next refresh (something
+  // moves, input or a scene load is pending, the last frame differed from the one before);
+  // the real seconds until the earliest timed wake-up; infinity when only an event can
+  // change the screen.
+  double SecondsUntilNextFrame() const;
+  // RequestFrame: the next frame is needed (Redraw::Request). RequestFrameIn: a frame is
+  // needed within `seconds` of real time.
+  void RequestFrame() { frameRequested_ = true; }
+  void RequestFrameIn(double seconds);
+  // SetContinuousDrawing: on draws every frame at the refresh rate, even at rest (debugging).
+  void SetContinuousDrawing(bool continuous) { continuous_ = continuous; }
+  // FramesDrawn: frames drawn and presented since the runtime began.
+  std::int64_t FramesDrawn() const { return framesDrawn_; }
 
   // SetFixedTimeStep: when positive, each frame advances the clock by this many seconds
   // instead of reading the platform clock (scripts, benchmarks).
@@ -190,6 +212,15 @@ class Runtime {
   double lastClock_ = -1;
   bool drawing_ = true;
   bool quitEvent_ = false;
+  // Frame pacing (see WaitForNextFrame).
+  bool continuous_ = false;
+  bool frameRequested_ = true;  // the first frame is always drawn
+  bool screenChanged_ = true;   // the last frame differed from the one before
+  double wakeAt_ = std::numeric_limits<double>::infinity();  // platform seconds of the earliest timed wake-up
+  double nextFrameAt_ = -std::numeric_limits<double>::infinity();  // platform seconds the next frame may start
+  double frameStartedAt_ = 0;
+  std::uint64_t lastSignature_ = 0;
+  std::int64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -31,6 +31,9 @@ class RuntimeSystem {
   virtual void Draw(RenderBackend& renderer) { (void)renderer; }
   // EndFrame: last in the frame, after destruction and any scene switch.
   virtual void EndFrame() {}
+  // NeedsFrame: asked after the frame; true keeps the loop drawing (work still to do on
+  // the main thread, such as uploads), false lets it rest until the next event.
+  virtual bool NeedsFrame() const { return false; }
 };
 
 }  // namespace engine

@@ -40,6 +40,13 @@ void Time::Advance(double unscaledSeconds) {
   ++clock.frame;
 }
 
+void Time::SkipIdle(double unscaledSeconds) {
+  if (unscaledSeconds <= 0) return;
+  Clock& clock = TheClock();
+  clock.unscaledTime += unscaledSeconds;
+  clock.time += unscaledSeconds * clock.scale;
+}
+
 std::int64_t RoutineCurrentFrame() { return Time::FrameCount(); }
 double RoutineCurrentTime() { return Time::TimeSinceStart(); }
 

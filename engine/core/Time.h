@@ -27,6 +27,9 @@ class Time {
   friend class Runtime;
   static void Reset();
   static void Advance(double unscaledSeconds);
+  // SkipIdle: seconds the loop slept at rest with nothing to draw. They count toward the
+  // game's time (a routine waiting seconds wakes on time) but not toward any frame's delta.
+  static void SkipIdle(double unscaledSeconds);
 };
 
 }  // namespace engine

@@ -21,6 +21,14 @@ std::size_t TextureWarmer::PendingCount() const {
   return textures_.size();
 }
 
+bool TextureWarmer::NeedsFrame() const {
+  std::lock_guard lock(mutex_);
+  for (const std::weak_ptr<Texture>& queued : textures_) {
+    if (std::shared_ptr<Texture> texture = queued.lock(); texture && texture->IsDecoded()) return true;
+  }
+  return false;
+}
+
 void TextureWarmer::Draw(RenderBackend& renderer) {
   std::shared_ptr<Texture> next;
   {

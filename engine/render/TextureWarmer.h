@@ -29,6 +29,9 @@ class TextureWarmer : public RuntimeSystem {
   std::size_t PendingCount() const;
 
   void Draw(RenderBackend& renderer) override;
+  // NeedsFrame: a decoded page waits for its upload. Pages still decoding wake the loop
+  // when their worker finishes.
+  bool NeedsFrame() const override;
 
  private:
   mutable std::mutex mutex_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -186,6 +187,7 @@ void ScrollRect::LateUpdate() {
   if (dt > 0) {
     Vector2 offset = Offset({});
     if (!dragging_ && (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0)) {
+      Redraw::Request();  // gliding or springing back: every frame until it settles
       Vector2 move;
       for (int axis = 0; axis < 2; ++axis) {
         float v = Get(velocity_, axis);

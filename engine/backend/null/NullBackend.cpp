@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -78,6 +79,13 @@ std::vector<InputEvent> NullPlatformBackend::PollEvents() {
   std::vector<InputEvent> events = std::move(queued_);
   queued_.clear();
   return events;
+}
+
+bool NullPlatformBackend::WaitForEvents(double timeoutSeconds) {
+  waits_.push_back(timeoutSeconds);
+  if (!queued_.empty() || std::exchange(woken_, false)) return true;
+  if (timeoutSeconds > 0) now_ += timeoutSeconds;
+  return false;
 }
 
 // ----- NullFontBackend -----

@@ -6,6 +6,7 @@
 // Sections: NullRenderBackend, NullPlatformBackend, NullFontBackend, NullAudioBackend,
 // NullBackend (all four together, ready to hand to a Runtime).
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +89,15 @@ class NullPlatformBackend : public PlatformBackend {
     return true;
   }
 
+  // Frame pacing on the test clock: a wait with events queued (or after a wake) ends at
+  // once; one with a timeout moves the clock on by it; one without a limit returns at once
+  // and is counted, because nothing else could ever end it. Sleeps move the clock on.
+  bool WaitForEvents(double timeoutSeconds) override;
+  void WakeFromAnyThread() override { woken_ = true; }
+  void SleepUntil(double seconds) override { now_ = std::max(now_, seconds); }
+  // Waits: the timeout of every WaitForEvents so far (negative: no limit).
+  const std::vector<double>& Waits() const { return waits_; }
+
   // Advance: moves the clock on. Queue: events handed out by the next PollEvents.
   void Advance(double seconds) { now_ += seconds; }
   void Queue(InputEvent event) { queued_.push_back(std::move(event)); }
@@ -98,6 +108,8 @@ class NullPlatformBackend : public PlatformBackend {
  private:
   RenderBackend& renderer_;
   double now_ = 0;
+  bool woken_ = false;
+  std::vector<double> waits_;
   std::vector<InputEvent> queued_;
   bool textInput_ = false;
   RectInt textInputRect_;

@@ -30,7 +30,7 @@ struct SdlOptions {
   int width = 540;        // window (or offscreen target) size in pixels
   int height = 960;
   std::string title = "Frillora";
-  bool vsync = false;     // headless runs never wait for a display
+  bool vsync = true;      // the accelerated renderer presents in step with the display (never headless)
   bool audio = true;      // false: never open an audio device
 };
 

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -124,6 +126,7 @@ class SdlPlatformImpl final : public SdlPlatform {
     }
     fullscreen_ = std::make_unique<SdlFullscreen>(window_);
     if (!CreateRenderer(options.renderer, error)) return false;
+    wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StopTextInput();  // SDL starts with text input on; it belongs to focused text fields only
 
     std::string fontError;
@@ -141,12 +144,45 @@ class SdlPlatformImpl final : public SdlPlatform {
   }
 
   std::vector<InputEvent> PollEvents() override {
-    std::vector<InputEvent> events;
+    std::vector<InputEvent> events = std::move(waited_);
+    waited_.clear();
     SDL_Event event;
     if (fullscreen_) fullscreen_->Poll();
     while (SDL_PollEvent(&event) != 0) Translate(event, &events);
     return events;
   }
+
+  bool WaitForEvents(double timeoutSeconds) override {
+    SDL_Event event;
+    // Whole milliseconds, rounded up: waking a hair early would only mean waiting again.
+    const int milliseconds = timeoutSeconds < 0 ? -1 : static_cast<int>(std::ceil(timeoutSeconds * 1000.0));
+    if (SDL_WaitEventTimeout(&event, milliseconds) == 0) return false;
+    Translate(event, &waited_);  // handed out by the next PollEvents, in order
+    return true;
+  }
+
+  void WakeFromAnyThread() override {
+    // SDL_PushEvent is safe from any thread and ends SDL_WaitEventTimeout at once.
+    if (wakeEvent_ == static_cast<Uint32>(-1)) return;
+    SDL_Event event{};
+    event.type = wakeEvent_;
+    SDL_PushEvent(&event);
+  }
+
+  void SleepUntil(double seconds) override {
+    const double remaining = seconds - NowSeconds();
+    if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+  }
+
+  double RefreshSeconds() const override {
+    SDL_DisplayMode mode;
+    const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (options_.headless || SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0 || mode.refresh_rate <= 0)
+      return 1.0 / 60.0;
+    return 1.0 / mode.refresh_rate;
+  }
+
+  bool PresentWaitsForRefresh() const override { return vsync_; }
 
   double NowSeconds() const override {
     return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -226,6 +262,7 @@ class SdlPlatformImpl final : public SdlPlatform {
           }
           renderer_ = std::make_unique<SdlRenderer>(accelerated, /*drawIntoTexture=*/true);
           active_ = RendererKind::Accelerated;
+          vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
           description_ = std::string(info.name) + (gl.empty() ? "" : " (" + gl + ")");
           return true;
         }
@@ -370,6 +407,9 @@ class SdlPlatformImpl final : public SdlPlatform {
   std::string description_;
   std::unique_ptr<SdlFullscreen> fullscreen_;
   bool headlessFullscreen_ = false;
+  bool vsync_ = false;
+  Uint32 wakeEvent_ = static_cast<Uint32>(-1);
+  std::vector<InputEvent> waited_;  // the event that ended a wait
   Uint64 start_ = 0;
   std::map<SDL_FingerID, int> fingers_;
 };

@@ -1,0 +1,13 @@
+#include "engine/backend/PlatformBackend.h"
+
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+void PlatformBackend::SleepUntil(double seconds) {
+  const double remaining = seconds - NowSeconds();
+  if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+}
+
+}  // namespace engine
