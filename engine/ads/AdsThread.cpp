@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 
 namespace engine::ads {
 
@@ -64,6 +65,8 @@ void AdsThread::Run() {
       LogError("An ads SDK task failed.");
     }
     task = nullptr;  // whatever the task held goes now, outside the lock
+    // An SDK event may change what is shown, or queue work for the main thread.
+    Redraw::WakeFromAnyThread();
     lock.lock();
   }
 }

@@ -1,10 +1,12 @@
 #include "engine/ads/HouseAdsView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteAtlas.h"
@@ -187,7 +189,13 @@ void HouseAdsView::Refresh() {
   }
   const std::uint64_t revision = stage_->Revision();
   const FullScreenState full = stage_->FullScreen();
-  const int seconds = full.RemainingSeconds(HouseAdsStage::Clock::now());
+  const HouseAdsStage::Clock::time_point now = HouseAdsStage::Clock::now();
+  const int seconds = full.RemainingSeconds(now);
+  if (seconds > 0) {
+    // The countdown changes when the time left crosses the next whole second.
+    const auto next = full.rewardAt - std::chrono::seconds(seconds - 1);
+    Redraw::RequestIn(std::chrono::duration<double>(next - now).count());
+  }
   if (revision == shownRevision_ && seconds == shownSeconds_) return;
   const bool changed = revision != shownRevision_;
   shownRevision_ = revision;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ void MainThread::EndFrame() {
   // A failing action must not take the ones behind it, nor the frame, down with it.
   for (;;) {
     try {
-      queue_->RunAll();
+      // What they do shows on the next frame (this one is drawn).
+      if (queue_->RunAll() > 0) Redraw::Request();
       return;
     } catch (const std::exception& error) {
       LogError(std::string("exception in an action handed to the main thread: ") + error.what());

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "engine/core/Redraw.h"
+
 namespace engine {
 
 void MainThreadQueue::Enqueue(std::function<void()> action) {
   if (!action) return;
-  std::lock_guard<std::mutex> guard(mutex_);
-  actions_.push_back(std::move(action));
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    actions_.push_back(std::move(action));
+  }
+  Redraw::WakeFromAnyThread();  // the main loop may be resting
 }
 
 int MainThreadQueue::RunAll() {

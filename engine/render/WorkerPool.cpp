@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Redraw.h"
 
 namespace engine {
 
@@ -51,6 +52,8 @@ void WorkerPool::Run() {
     } catch (...) {
       LogError("background job failed");
     }
+    // What it made (pixels, a saved file) is taken up by the main loop, which may be resting.
+    Redraw::WakeFromAnyThread();
   }
 }
 
