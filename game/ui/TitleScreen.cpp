@@ -36,11 +36,20 @@ constexpr Vector2 kPrivacyAt{0, -865};
 constexpr Vector2 kPrivacySize{600, 100};
 constexpr Vector2 kAppEntrySize{240, 250};
 
-// The play button breathes gently, so the eye finds it.
+// The play button breathes gently a few times as the title appears, so the eye finds it;
+// then it rests, and so does the game: a title left open costs no drawing.
+constexpr int kPulseBreaths = 3;
+constexpr float kPulseBreathSeconds = 1.6f;
+
 std::shared_ptr<const engine::AnimationClip> PulseClip() {
-  auto clip = std::make_shared<engine::AnimationClip>("Pulse", engine::AnimationClip::Wrap::Loop);
-  std::vector<engine::Keyframe> pulse{
-      {0, 1.0f, engine::Ease::EaseInOut}, {0.8f, 1.05f, engine::Ease::EaseInOut}, {1.6f, 1.0f}};
+  auto clip = std::make_shared<engine::AnimationClip>("Pulse", engine::AnimationClip::Wrap::Once);
+  std::vector<engine::Keyframe> pulse;
+  for (int i = 0; i < kPulseBreaths; ++i) {
+    const float start = static_cast<float>(i) * kPulseBreathSeconds;
+    pulse.push_back({start, 1.0f, engine::Ease::EaseInOut});
+    pulse.push_back({start + kPulseBreathSeconds / 2, 1.05f, engine::Ease::EaseInOut});
+  }
+  pulse.push_back({kPulseBreaths * kPulseBreathSeconds, 1.0f});
   clip->SetCurve(engine::AnimatedProperty::ScaleX, pulse).SetCurve(engine::AnimatedProperty::ScaleY, pulse);
   return clip;
 }
