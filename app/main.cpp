@@ -37,7 +37,11 @@ constexpr const char* kUsage =
     "  --script FILE      play an automation script, then quit; the status is 0 when\n"
     "                     every check passed (env FRILLORA_SCRIPT)\n"
     "  --size WxH         the same as --window-size (env FRILLORA_SIZE)\n"
-    "  --scene NAME       start in scene NAME instead of \"Splash\" (development, benchmarks)\n";
+    "  --scene NAME       start in scene NAME instead of \"Splash\" (development, benchmarks)\n"
+    "  --continuous       redraw every frame at the display's rate even when nothing moves\n"
+    "                     (debugging; by default a screen at rest is not redrawn, and the\n"
+    "                     game sleeps until the next input or timed change)\n"
+    "  --frame-stats      on exit, print to stderr how many frames were drawn (benchmarks)\n";
 
 constexpr const char* kEnvironmentUsage =
     "\n"
@@ -62,6 +66,8 @@ struct CommandLine {
   engine::SdlOptions sdl;
   std::string script;
   std::string scene = "Splash";
+  bool continuous = false;
+  bool frameStats = false;
   bool exitNow = false;
   int exitCode = 0;
 };
@@ -123,6 +129,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         line.scene = value;
       else
         ApplySize(value, &line.sdl, &error);
+      continue;
+    }
+    if (arg == "--continuous") {
+      line.continuous = true;
+      continue;
+    }
+    if (arg == "--frame-stats") {
+      line.frameStats = true;
       continue;
     }
     if (arg.starts_with("--script=")) {
@@ -201,8 +215,11 @@ int main(int argc, char** argv) {
       engine::AutomationDriver driver(runtime, std::move(*script));
       status = runtime.Run([&driver] { driver.AfterFrame(); });
     } else {
+      runtime.SetContinuousDrawing(line.continuous);
       status = runtime.Run();
     }
+    if (line.frameStats)
+      std::fprintf(stderr, "frillora: %lld frames drawn\n", static_cast<long long>(runtime.FramesDrawn()));
   }
   engine::Application::SetPlatform(nullptr);
   SavePreferencesAtExit();
