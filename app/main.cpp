@@ -218,6 +218,9 @@ int main(int argc, char** argv) {
       runtime.SetContinuousDrawing(line.continuous);
       status = runtime.Run();
     }
+    // Whatever the game saves is durable when its call returns, so nothing waits for the
+    // sound to drain.
+    platform->PrepareToExit();
     if (line.frameStats)
       std::fprintf(stderr, "frillora: %lld frames drawn\n", static_cast<long long>(runtime.FramesDrawn()));
   }

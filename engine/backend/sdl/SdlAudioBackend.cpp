@@ -56,9 +56,23 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create() {
   return audio;
 }
 
+void SdlAudioBackend::LeaveOpenAtExit() {
+  Mix_HaltChannel(-1);
+  Mix_Pause(-1);
+  SDL_PauseAudio(1);  // returns once the mixer's callback is not running, and it is not called again
+  leaveOpen_ = true;
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
   Mix_HaltChannel(-1);
   playing_.clear();
+  if (leaveOpen_) {
+    // The device stays open, paused, until the process ends: sounds let go later still
+    // free their samples.
+    static auto* const stillOpen = new std::shared_ptr<int>();
+    *stillOpen = std::move(open_);
+    return;
+  }
   open_.reset();  // Mix_CloseAudio frees nothing of ours; chunks still held elsewhere leak quietly
   Mix_CloseAudio();
   Mix_Quit();

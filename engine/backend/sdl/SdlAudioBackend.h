@@ -25,6 +25,12 @@ class SdlAudioBackend final : public AudioBackend {
   bool IsPlaying(int voice) const override;
   void SetVolume(int voice, float volume) override;
 
+  // LeaveOpenAtExit: the process is about to end. Every sound stops and the device pauses
+  // at once (silence; the mixer is no longer called); the destructor then leaves the device
+  // to the exit instead of closing it, because closing waits for SDL's audio thread to wake
+  // from its buffer sleep and drain two more buffers, 50 to 80 ms of a quit.
+  void LeaveOpenAtExit();
+
  private:
   SdlAudioBackend() = default;
   int ChannelOf(int voice) const;
@@ -33,6 +39,7 @@ class SdlAudioBackend final : public AudioBackend {
   std::vector<int> channelVoice_;                        // voice id on each mixer channel, 0 = none
   std::vector<std::shared_ptr<BackendSound>> playing_;   // keeps a chunk alive while its channel plays
   std::shared_ptr<int> open_;                            // sounds outliving the device free nothing
+  bool leaveOpen_ = false;
 };
 
 }  // namespace engine

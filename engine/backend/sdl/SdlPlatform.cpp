@@ -195,6 +195,10 @@ class SdlPlatformImpl final : public SdlPlatform {
   std::string RendererDescription() const override { return description_; }
   bool IsHeadless() const override { return options_.headless; }
 
+  void PrepareToExit() override {
+    if (audio_) audio_->LeaveOpenAtExit();
+  }
+
   void FinishDrawing() override {
     // Reading a pixel back makes the driver complete everything queued before it.
     Uint32 pixel = 0;
