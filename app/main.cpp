@@ -17,6 +17,7 @@
 #include "engine/io/DataPaths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureWarmer.h"
 #include "engine/testing/AutomationDriver.h"
 #include "game/scenes/GameScenes.h"
@@ -41,7 +42,8 @@ constexpr const char* kUsage =
     "  --continuous       redraw every frame at the display's rate even when nothing moves\n"
     "                     (debugging; by default a screen at rest is not redrawn, and the\n"
     "                     game sleeps until the next input or timed change)\n"
-    "  --frame-stats      on exit, print to stderr how many frames were drawn (benchmarks)\n";
+    "  --frame-stats      on exit, print to stderr how many frames were drawn and the bytes\n"
+    "                     the textures hold (benchmarks)\n";
 
 constexpr const char* kEnvironmentUsage =
     "\n"
@@ -221,8 +223,13 @@ int main(int argc, char** argv) {
     // Whatever the game saves is durable when its call returns, so nothing waits for the
     // sound to drain.
     platform->PrepareToExit();
-    if (line.frameStats)
-      std::fprintf(stderr, "frillora: %lld frames drawn\n", static_cast<long long>(runtime.FramesDrawn()));
+    if (line.frameStats) {
+      const engine::Texture::Resident textures = engine::Texture::ResidentBytes();
+      constexpr double kMiB = 1024.0 * 1024.0;
+      std::fprintf(stderr, "frillora: %lld frames drawn; textures at exit: %.1f MiB uploaded, %.1f MiB decoded pixels\n",
+                   static_cast<long long>(runtime.FramesDrawn()), static_cast<double>(textures.uploaded) / kMiB,
+                   static_cast<double>(textures.decoded) / kMiB);
+    }
   }
   engine::Application::SetPlatform(nullptr);
   SavePreferencesAtExit();

@@ -1,11 +1,20 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
 #include <condition_variable>
 
 #include "engine/core/Log.h"
 #include "engine/render/WorkerPool.h"
 
 namespace engine {
+namespace {
+std::atomic<std::int64_t> gDecodedBytes{0};
+std::atomic<std::int64_t> gUploadedBytes{0};
+std::int64_t BytesOf(const PixelImage& image) { return static_cast<std::int64_t>(image.rgba.size()); }
+std::int64_t BytesOf(const BackendTexture* texture) {
+  return texture == nullptr ? 0 : std::int64_t{texture->Width()} * texture->Height() * 4;
+}
+}  // namespace
 
 // The decode job outlives the Texture when the texture is dropped while its page is still
 // decoding on a worker, so the shared part sits behind a shared_ptr the job holds too.
@@ -16,7 +25,13 @@ struct DecodeJob {
   bool started = false;
   bool finished = false;
   bool dropped = false;  // pixels let go after an upload; decode again when asked
-  PixelImage pixels;
+  PixelImage pixels;     // changed only through SetPixels, which keeps the count
+
+  ~DecodeJob() { gDecodedBytes -= BytesOf(pixels); }
+  void SetPixels(PixelImage image) {
+    gDecodedBytes += BytesOf(image) - BytesOf(pixels);
+    pixels = std::move(image);
+  }
 
   void RunLocked(std::unique_lock<std::mutex>& lock) {
     started = true;
@@ -31,7 +46,7 @@ struct DecodeJob {
       LogError(std::string("texture decode failed: ") + error.what());
     }
     lock.lock();
-    pixels = std::move(result);
+    SetPixels(std::move(result));
     finished = true;
     done.notify_all();
   }
@@ -40,13 +55,21 @@ struct DecodeJob {
 struct Texture::State {
   std::shared_ptr<DecodeJob> job = std::make_shared<DecodeJob>();
   RenderBackend* uploadedTo = nullptr;
-  std::unique_ptr<BackendTexture> uploaded;
+  std::unique_ptr<BackendTexture> uploaded;  // changed only through SetUploaded
   bool uploadFailed = false;
+
+  ~State() { gUploadedBytes -= BytesOf(uploaded.get()); }
+  void SetUploaded(std::unique_ptr<BackendTexture> texture) {
+    gUploadedBytes += BytesOf(texture.get()) - BytesOf(uploaded.get());
+    uploaded = std::move(texture);
+  }
 };
+
+Texture::Resident Texture::ResidentBytes() { return {gDecodedBytes.load(), gUploadedBytes.load()}; }
 
 Texture::Texture(PixelImage image)
     : width_(image.width), height_(image.height), state_(std::make_unique<State>()) {
-  state_->job->pixels = std::move(image);
+  state_->job->SetPixels(std::move(image));
   state_->job->started = true;
   state_->job->finished = true;
 }
@@ -93,7 +116,7 @@ const BackendTexture* Texture::Acquire(RenderBackend& renderer) {
   if (state.uploadedTo == &renderer && state.uploadFailed) return nullptr;
   const PixelImage& image = Pixels();
   state.uploadedTo = &renderer;
-  state.uploaded = image.Empty() ? nullptr : renderer.CreateTexture(image);
+  state.SetUploaded(image.Empty() ? nullptr : renderer.CreateTexture(image));
   state.uploadFailed = state.uploaded == nullptr;
   if (state.uploadFailed) {
     LogWarning("texture could not be decoded or uploaded (" + std::to_string(width_) + "x" +
@@ -103,14 +126,14 @@ const BackendTexture* Texture::Acquire(RenderBackend& renderer) {
   // A page that can be decoded again need not keep 16 MB of pixels once it is on the renderer.
   std::lock_guard<std::mutex> lock(state.job->mutex);
   if (state.job->decode) {
-    state.job->pixels = PixelImage{};
+    state.job->SetPixels(PixelImage{});
     state.job->dropped = true;
   }
   return state.uploaded.get();
 }
 
 void Texture::ReleaseBackendTexture() {
-  state_->uploaded.reset();
+  state_->SetUploaded(nullptr);
   state_->uploadedTo = nullptr;
   state_->uploadFailed = false;
 }

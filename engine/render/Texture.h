@@ -2,6 +2,7 @@
 // Texture: pixels that may still be decoding on a worker thread, uploaded to the
 // renderer on first draw. Width and height are known before the pixels are.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,14 @@ class Texture {
   // ReleaseBackendTexture: drops the uploaded copy (before its renderer goes away, or to
   // free video memory); the next Acquire uploads again.
   void ReleaseBackendTexture();
+
+  // ResidentBytes: what every texture of the process holds now, at 4 bytes a pixel: decoded
+  // pixels kept in memory, and copies uploaded to a renderer (for memory figures).
+  struct Resident {
+    std::int64_t decoded = 0;
+    std::int64_t uploaded = 0;
+  };
+  static Resident ResidentBytes();
 
  private:
   struct State;
