@@ -1,7 +1,7 @@
-// bare-first-frame [WxH] [software|accelerated]: the floor the game's start-up is measured
-// against: a plain SDL program that opens the same hidden offscreen window with the same
-// renderer, clears and presents one frame, reads it back so the frame is really drawn,
-// and quits.
+// bare-first-frame [WxH] [software|accelerated] [window]: the floor the game's start-up is
+// measured against: a plain SDL program that opens the same hidden offscreen window (or,
+// with "window", a real window on the display) with the same renderer, clears and presents
+// one frame, reads it back so the frame is really drawn, and quits.
 #include <SDL.h>
 
 #include <cstdio>
@@ -11,18 +11,19 @@
 int main(int argc, char** argv) {
   int width = 540, height = 960;
   if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-    std::fprintf(stderr, "usage: bare-first-frame [WxH] [software|accelerated]\n");
+    std::fprintf(stderr, "usage: bare-first-frame [WxH] [software|accelerated] [window]\n");
     return 2;
   }
   const bool software = argc <= 2 || std::strcmp(argv[2], "software") == 0;
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  const bool onDisplay = argc > 3 && std::strcmp(argv[3], "window") == 0;
+  if (!onDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "bare-first-frame: %s\n", SDL_GetError());
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow("Frillora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (onDisplay ? 0 : SDL_WINDOW_HIDDEN));
   SDL_Renderer* renderer =
       window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) : nullptr;
   if (renderer == nullptr) {
