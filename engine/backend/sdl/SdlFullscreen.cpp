@@ -38,6 +38,12 @@ bool SdlFullscreen::Set(bool on) {
   return true;
 }
 
+int SdlFullscreen::CheckDueIn() const {
+  if (checkAt_ == 0) return -1;
+  const std::uint64_t now = SDL_GetTicks64();
+  return now >= checkAt_ ? 0 : static_cast<int>(checkAt_ - now);
+}
+
 void SdlFullscreen::Poll() {
   if (checkAt_ == 0 || SDL_GetTicks64() < checkAt_) return;
   checkAt_ = 0;

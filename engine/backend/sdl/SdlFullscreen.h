@@ -23,6 +23,9 @@ class SdlFullscreen {
   bool IsOn() const { return on_; }
   // Poll: once a frame, before the events are read; does the delayed check.
   void Poll();
+  // CheckDueIn: milliseconds until the delayed check is due (0 when it is), -1 when none
+  // is pending; a loop waiting for events wakes for it.
+  int CheckDueIn() const;
 
  private:
   void Stretch();

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -155,7 +156,10 @@ class SdlPlatformImpl final : public SdlPlatform {
   bool WaitForEvents(double timeoutSeconds) override {
     SDL_Event event;
     // Whole milliseconds, rounded up: waking a hair early would only mean waiting again.
-    const int milliseconds = timeoutSeconds < 0 ? -1 : static_cast<int>(std::ceil(timeoutSeconds * 1000.0));
+    int milliseconds = timeoutSeconds < 0 ? -1 : static_cast<int>(std::ceil(timeoutSeconds * 1000.0));
+    // The full-screen check a moment after F11 runs when the events are next read.
+    if (const int check = fullscreen_ ? fullscreen_->CheckDueIn() : -1; check >= 0)
+      milliseconds = milliseconds < 0 ? check : std::min(milliseconds, check);
     if (SDL_WaitEventTimeout(&event, milliseconds) == 0) return false;
     Translate(event, &waited_);  // handed out by the next PollEvents, in order
     return true;
