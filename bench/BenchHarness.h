@@ -52,11 +52,11 @@ struct FrameTimes {
   double frame = 0, bare = 0, frameCpu = 0, bareCpu = 0;
 };
 
-// TimeFramesAgainstBare: each iteration runs one engine frame, then one bare frame of
-// `calls`, each finished before the clock is read; the iteration time is the engine's.
+// TimeFramesAgainstBare: each iteration runs one engine frame, then one bare frame drawn by
+// `drawBare`, each finished before the clock is read; the iteration time is the engine's.
+template <class DrawBare>
 inline FrameTimes TimeFramesAgainstBare(benchmark::State& state, engine::Runtime& runtime,
-                                        engine::SdlPlatform& platform, engine::RenderBackend& renderer,
-                                        const std::vector<renderbench::BareCall>& calls) {
+                                        engine::SdlPlatform& platform, const DrawBare& drawBare) {
   using Clock = std::chrono::steady_clock;
   FrameTimes times;
   for (auto _ : state) {
@@ -66,7 +66,7 @@ inline FrameTimes TimeFramesAgainstBare(benchmark::State& state, engine::Runtime
     platform.FinishDrawing();
     const Clock::time_point middle = Clock::now();
     const double cpuMiddle = ThreadCpuSeconds();
-    renderbench::DrawBareFrame(renderer, calls);
+    drawBare();
     platform.FinishDrawing();
     const Clock::time_point end = Clock::now();
     const double cpuEnd = ThreadCpuSeconds();
@@ -77,6 +77,13 @@ inline FrameTimes TimeFramesAgainstBare(benchmark::State& state, engine::Runtime
     state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
   }
   return times;
+}
+
+// The same against bare renderer calls of precomputed sprites.
+inline FrameTimes TimeFramesAgainstBare(benchmark::State& state, engine::Runtime& runtime,
+                                        engine::SdlPlatform& platform, engine::RenderBackend& renderer,
+                                        const std::vector<renderbench::BareCall>& calls) {
+  return TimeFramesAgainstBare(state, runtime, platform, [&] { renderbench::DrawBareFrame(renderer, calls); });
 }
 
 }  // namespace benchharness

@@ -1,8 +1,10 @@
-// The dress-up screen's frame against the engine's bare-sprite floor, in the same run:
-// the real "GamePlay" scene with the generated art, the avatar in a full 43-layer outfit
-// (case 0) and with the item panel open on its longest list (case 1, every item owned),
-// against bare renderer calls of RenderScene's 43-sprite avatar. Counters: screen_ms,
-// bare_ms, ratio = screen / bare, and the same in main-thread CPU time.
+// The dress-up screen's frame against its tight floor, in the same run: the real "GamePlay"
+// scene with the generated art, the avatar in a full 43-layer outfit (case 0) and with the
+// item panel open on the longest list the catalogue can give (case 1: a closet holding
+// every item, the category with the most), against bare renderer calls of that very frame:
+// its calls recorded from a real frame (the same textures, rectangles, colours, clips and
+// order) and replayed with none of the engine's work. Counters: screen_ms, bare_ms,
+// ratio = screen / bare, the same in main-thread CPU time, and the calls of the frame.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +17,7 @@
 #include <string>
 
 #include "BenchHarness.h"
-#include "RenderScene.h"
+#include "FrameRecording.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -70,10 +72,10 @@ void BM_DressupScreenVersusBare(benchmark::State& state) {
       benchharness::OpenPlatform(state, engine::RendererKind::Software, width);
   if (!platform) return;
   engine::RenderBackend& renderer = platform->Renderer();
-  const renderbench::Scene scene = renderbench::MakeScene(renderbench::SceneKind::Avatar, static_cast<float>(width) / 1080.0f);
+  framerecording::RecordingRenderer recorder(renderer);
   std::string label;
   {
-    engine::Runtime runtime({platform.get(), &renderer, &platform->Fonts(), nullptr});
+    engine::Runtime runtime({platform.get(), &recorder, &platform->Fonts(), nullptr});
     runtime.SetFixedTimeStep(1.0 / 60.0);
     runtime.RegisterScene("GamePlay", game::GamePlayScene::Build);
     runtime.LoadSceneNow("GamePlay");
@@ -91,11 +93,15 @@ void BM_DressupScreenVersusBare(benchmark::State& state) {
     control->avatar->ChangeOverallOutfit(FullOutfit(model), true);
     if (panelOpen) OpenLongestList(*control, model);
     for (int i = 0; i < 30; ++i) runtime.RunFrame();  // the panel slides in; textures are made
-    const std::vector<renderbench::BareCall> calls = renderbench::PrepareBareCalls(scene, renderer, renderer.OutputSize());
-    renderbench::DrawBareFrame(renderer, calls);
+    recorder.RecordNextFrame();
+    runtime.RunFrame();
+    const framerecording::Frame& floor = recorder.Recorded();
+    framerecording::ReplayFrame(renderer, floor);
     platform->FinishDrawing();
 
-    const benchharness::FrameTimes times = benchharness::TimeFramesAgainstBare(state, runtime, *platform, renderer, calls);
+    const benchharness::FrameTimes times =
+        benchharness::TimeFramesAgainstBare(state, runtime, *platform, [&] { framerecording::ReplayFrame(renderer, floor); });
+    state.counters["calls"] = static_cast<double>(floor.calls.size());
     const double frames = static_cast<double>(state.iterations());
     state.counters["screen_ms"] = times.frame / frames * 1e3;
     state.counters["bare_ms"] = times.bare / frames * 1e3;
