@@ -8,8 +8,9 @@
 #               the music as a sound card would take it)
 #   dress-up    frillora on the dress-up screen
 #   continuous  frillora on the dress-up screen with --continuous (every refresh drawn)
-# Prints, per case, the share of one core used by the program and by the X server, and the
-# frames the program drew from start to exit (start-up included).
+# Prints, per case, the share of one core used by the program and by the X server, the
+# frames the program drew from start to exit (start-up included), its steady (at the end of
+# the window) and peak resident memory, and the bytes its textures hold.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-$here/../build/bin}
@@ -45,12 +46,18 @@ measure() {
   p0=$(cpu "$pid") x0=$(cpu "$xvfb")
   sleep "$seconds"
   p1=$(cpu "$pid") x1=$(cpu "$xvfb")
+  local rss peak
+  rss=$(awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$pid/status")
+  peak=$(awk '/^VmHWM/ { printf "%.0f", $2 / 1024 }' "/proc/$pid/status")
   kill -TERM "$pid"
   wait "$pid" || true
-  local frames
+  local frames textures
   frames=$(sed -n 's/.* \([0-9]*\) frames drawn.*/\1/p' "$work/$name.log" | tail -1)
+  textures=$(sed -n 's/.*textures at exit: \(.*\)$/\1/p' "$work/$name.log" | tail -1)
   awk -v n="$name" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v t="$tick" -v s="$seconds" -v f="${frames:-?}" \
-    'BEGIN { printf "%-11s program %5.1f %% of a core, X server %5.1f %%, %s frames drawn\n", n, 100 * p / t / s, 100 * x / t / s, f }'
+    -v r="$rss" -v h="$peak" -v tx="${textures:-}" \
+    'BEGIN { printf "%-11s program %5.1f %% of a core, X server %5.1f %%, %s frames drawn; RSS %s MiB steady, %s MiB peak%s\n",
+             n, 100 * p / t / s, 100 * x / t / s, f, r, h, tx == "" ? "" : "; textures " tx }'
 }
 
 echo "CPU share at rest over ${seconds} s, pinned to cores $cores (one run):"
