@@ -1,9 +1,14 @@
 #include "engine/backend/sdl/SdlFontBackend.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Utf8.h"
 #include "engine/backend/sdl/SdlLeakCheck.h"
@@ -74,6 +79,25 @@ std::optional<std::pair<std::string, int>> MatchFont(const FontQuery& query, boo
 
 }  // namespace
 
+std::shared_ptr<const SdlFontBackend::MappedFile> SdlFontBackend::MappedFile::Open(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  void* data = MAP_FAILED;
+  if (::fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size < (std::int64_t{1} << 31))
+    data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (data == MAP_FAILED) return nullptr;
+  auto mapped = std::make_shared<MappedFile>();
+  mapped->data = data;
+  mapped->size = static_cast<std::size_t>(info.st_size);
+  return mapped;
+}
+
+SdlFontBackend::MappedFile::~MappedFile() {
+  if (data != nullptr) ::munmap(data, size);
+}
+
 TextScript ScriptOf(char32_t cp) {
   if (cp >= 0x0E00 && cp <= 0x0E7F) return TextScript::Thai;
   if ((cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
@@ -104,26 +128,30 @@ std::unique_ptr<SdlFontBackend> SdlFontBackend::Create(std::string* error) {
     return nullptr;
   }
   std::unique_ptr<SdlFontBackend> fonts(new SdlFontBackend());
-  const std::pair<TextScript, FontQuery> queries[] = {
-      {TextScript::Latin, {"Noto Sans", "en"}},
-      {TextScript::Japanese, {"Noto Sans CJK JP", "ja"}},
-      {TextScript::Thai, {"Noto Sans Thai", "th"}},
-  };
-  for (const auto& [script, query] : queries) {
-    for (bool bold : {false, true}) {
-      bool exact = false;
-      bool boldFace = false;
-      std::optional<std::pair<std::string, int>> match = MatchFont(query, bold, &exact, &boldFace);
-      if (!match) continue;
-      if (!exact && !bold) LogWarning(std::string("font \"") + query.family + "\" not installed; using " + match->first);
-      fonts->scriptFaces_[{script, bold}] = fonts->AddFace({match->first, match->second, bold && !boldFace});
-    }
-  }
+  // Latin now, because nothing can be written without it; the others when a text first
+  // needs them (an English title never asks fontconfig for the Japanese or Thai fonts).
+  fonts->LookUpScript(TextScript::Latin);
   if (!fonts->scriptFaces_.contains({TextScript::Latin, false})) {
     *error = "no font found through fontconfig";
     return nullptr;
   }
   return fonts;
+}
+
+void SdlFontBackend::LookUpScript(TextScript script) {
+  if (!scriptsLookedUp_.insert(script).second) return;
+  FontQuery query{"Noto Sans", "en"};
+  if (script == TextScript::Japanese) query = {"Noto Sans CJK JP", "ja"};
+  if (script == TextScript::Thai) query = {"Noto Sans Thai", "th"};
+  if (script != TextScript::Latin && script != TextScript::Japanese && script != TextScript::Thai) return;
+  for (bool bold : {false, true}) {
+    bool exact = false;
+    bool boldFace = false;
+    std::optional<std::pair<std::string, int>> match = MatchFont(query, bold, &exact, &boldFace);
+    if (!match) continue;
+    if (!exact && !bold) LogWarning(std::string("font \"") + query.family + "\" not installed; using " + match->first);
+    scriptFaces_[{script, bold}] = AddFace({match->first, match->second, bold && !boldFace});
+  }
 }
 
 SdlFontBackend::~SdlFontBackend() {
@@ -139,7 +167,8 @@ int SdlFontBackend::AddFace(FontFace face) {
   return static_cast<int>(faces_.size() - 1);
 }
 
-std::string SdlFontBackend::FontFileFor(TextScript script) const {
+std::string SdlFontBackend::FontFileFor(TextScript script) {
+  LookUpScript(script);
   auto found = scriptFaces_.find({script, false});
   return found == scriptFaces_.end() ? std::string() : faces_[static_cast<std::size_t>(found->second)].file;
 }
@@ -149,7 +178,13 @@ TTF_Font* SdlFontBackend::Open(int face, int pixelSize) {
   auto found = openFonts_.find({face, pixelSize});
   if (found != openFonts_.end()) return found->second;
   const FontFace& info = faces_[static_cast<std::size_t>(face)];
-  TTF_Font* font = TTF_OpenFontIndex(info.file.c_str(), pixelSize, info.index);
+  // Every size of every face of a file reads the one mapping of it: the file is opened
+  // once, and no descriptor stays open.
+  std::shared_ptr<const MappedFile>& mapped = mappedFiles_[info.file];
+  if (!mapped) mapped = MappedFile::Open(info.file);
+  TTF_Font* font =
+      mapped ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size)), 1, pixelSize, info.index)
+             : TTF_OpenFontIndex(info.file.c_str(), pixelSize, info.index);
   if (font == nullptr) {
     LogWarning("cannot open font " + info.file + ": " + TTF_GetError());
   } else {
@@ -202,6 +237,7 @@ int SdlFontBackend::FallbackFace(char32_t cp, bool bold) {
 
 int SdlFontBackend::FaceFor(char32_t cp, TextScript script, bool bold) {
   auto primary = [&](TextScript s) {
+    LookUpScript(s);
     auto found = scriptFaces_.find({s, bold});
     if (found == scriptFaces_.end()) found = scriptFaces_.find({s, false});
     return found == scriptFaces_.end() ? -1 : found->second;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,7 +41,7 @@ class SdlFontBackend final : public FontBackend {
   int MissingGlyphs(std::string_view utf8) override;
 
   // FontFileFor: the file the script's font comes from ("" when none), for diagnostics.
-  std::string FontFileFor(TextScript script) const;
+  std::string FontFileFor(TextScript script);
 
   // TextRun: a piece of a line shaped with one font and one script.
   struct TextRun {
@@ -66,7 +67,20 @@ class SdlFontBackend final : public FontBackend {
     TextScript script = TextScript::Latin;
   };
 
+  // MappedFile: a font file mapped read-only, shared by every size opened from it.
+  struct MappedFile {
+    void* data = nullptr;
+    std::size_t size = 0;
+    static std::shared_ptr<const MappedFile> Open(const std::string& path);
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+  };
+
   SdlFontBackend() = default;
+  // LookUpScript: asks fontconfig for the script's regular and bold faces, once per script.
+  void LookUpScript(TextScript script);
   std::vector<Segment> Split(std::string_view utf8, bool bold);
   int FaceFor(char32_t codePoint, TextScript script, bool bold);
   int FallbackFace(char32_t codePoint, bool bold);
@@ -74,6 +88,9 @@ class SdlFontBackend final : public FontBackend {
   bool Covers(int face, char32_t codePoint);
   int AddFace(FontFace face);
 
+  // Declared first so that it goes last: the open fonts below read from these mappings.
+  std::map<std::string, std::shared_ptr<const MappedFile>> mappedFiles_;
+  std::set<TextScript> scriptsLookedUp_;
   std::vector<FontFace> faces_;
   std::map<std::pair<TextScript, bool>, int> scriptFaces_;          // primary face per script and weight
   std::unordered_map<char32_t, int> fallbackFaces_[2];              // -1: nothing covers it
