@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 
 #include "engine/core/Utf8.h"
 #include "engine/backend/sdl/SdlLeakCheck.h"
@@ -112,13 +113,26 @@ TextScript ScriptOf(char32_t cp) {
   return TextScript::Latin;
 }
 
+namespace {
+std::future<bool>& ConfigurationLoad() {
+  static std::future<bool> load;
+  return load;
+}
+bool LoadConfiguration() {
+  // fontconfig keeps its parsed configuration until exit.
+  [[maybe_unused]] ForeignAllocations configuration;
+  return FcInit() == FcTrue;
+}
+}  // namespace
+
+void SdlFontBackend::StartLoadingConfiguration() {
+  std::future<bool>& load = ConfigurationLoad();
+  if (!load.valid()) load = std::async(std::launch::async, LoadConfiguration);
+}
+
 std::unique_ptr<SdlFontBackend> SdlFontBackend::Create(std::string* error) {
-  bool initialised = false;
-  {
-    // fontconfig keeps its parsed configuration until exit.
-    [[maybe_unused]] ForeignAllocations configuration;
-    initialised = FcInit() == FcTrue;
-  }
+  std::future<bool>& load = ConfigurationLoad();
+  const bool initialised = load.valid() ? load.get() : LoadConfiguration();
   if (!initialised) {
     *error = "fontconfig cannot start";
     return nullptr;

@@ -32,6 +32,9 @@ class SdlFontBackend final : public FontBackend {
   // Create: finds the fonts and initialises SDL_ttf. Null with *error when not even a
   // Latin font is found or SDL_ttf cannot start.
   static std::unique_ptr<SdlFontBackend> Create(std::string* error);
+  // StartLoadingConfiguration: fontconfig reads its configuration (dozens of files) on a
+  // thread of its own while the window opens; Create waits for it. Optional.
+  static void StartLoadingConfiguration();
   ~SdlFontBackend() override;
   SdlFontBackend(const SdlFontBackend&) = delete;
   SdlFontBackend& operator=(const SdlFontBackend&) = delete;

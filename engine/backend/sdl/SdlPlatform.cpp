@@ -105,6 +105,7 @@ class SdlPlatformImpl final : public SdlPlatform {
 
   bool Open(const SdlOptions& options, std::string* error) {
     options_ = options;
+    SdlFontBackend::StartLoadingConfiguration();  // meanwhile SDL and the window start
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Touch and mouse arrive separately: no synthetic mouse events for fingers or back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
