@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "AssetIndex.h"
+#include "engine/render/PngCodec.h"
 #include "game/dressup/Category.h"
 
 namespace content_check {
@@ -36,6 +39,33 @@ TEST_P(EveryAtlas, DescribesTheSameSpritesAtBothDensities) {
 INSTANTIATE_TEST_SUITE_P(Content, EveryAtlas,
                          ::testing::Values("Dressup/FemaleDressupAtlas", "Dressup/MaleDressupAtlas", "Room/RoomAtlas",
                                            "UIAtlas"));
+
+// The splash and the title draw their first frame from page 0 alone: it holds exactly
+// their sprites (and the house banner's art), and it is a small part of the atlas.
+TEST(ContentUiAtlas, TheFirstPageHoldsWhatTheSplashAndTheTitleShowAndIsSmall) {
+  const std::set<std::string> firstScreens = {"logo",        "button_language", "sound",       "noSound",
+                                              "button_settings", "button_exit", "button_wide_pink", "button_pill",
+                                              "panel_inner", "app_icon",        "pack_01",     "pack_03",
+                                              "tap_target",  "buttonPink_close"};
+  for (const char* density : {"1x", "0.5x"}) {
+    const fs::path index = AssetsRoot() / "Resources" / density / "UIAtlas.atlas.json";
+    std::ifstream in(index);
+    const nlohmann::json root = nlohmann::json::parse(in);
+    std::set<std::string> onFirst;
+    for (const auto& sprite : root.at("sprites"))
+      if (sprite.at("page").get<int>() == 0) onFirst.insert(sprite.at("name").get<std::string>());
+    EXPECT_EQ(onFirst, firstScreens) << density;
+    std::int64_t first = 0, all = 0;
+    for (std::size_t page = 0; page < root.at("pages").size(); ++page) {
+      const auto header = engine::ReadPngHeader(index.parent_path() / root.at("pages")[page].get<std::string>());
+      ASSERT_TRUE(header) << density << " page " << page;
+      const std::int64_t area = std::int64_t{header->width} * header->height;
+      if (page == 0) first = area;
+      all += area;
+    }
+    EXPECT_LT(first * 4, all) << density << ": the first page is not small";
+  }
+}
 
 TEST(ContentUiAtlas, HoldsEverySpriteTheScreensAskForByName) {
   std::vector<std::string> wanted = {

@@ -25,6 +25,9 @@ struct SpriteDef {
 struct AtlasDef {
   std::string resourcePath;  // "Dressup/FemaleDressupAtlas"
   std::vector<SpriteDef> sprites;
+  // Sprites the first screens show: packed alone on page 0, so that a small page is all the
+  // first frame decodes while the others decode behind it. Names not in `sprites` are ignored.
+  std::vector<std::string> firstPage;
 };
 
 struct TextureDef {

@@ -67,12 +67,35 @@ std::string BaseName(const std::string& resourcePath) {
   return slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1);
 }
 
+// PackPages: the first-page sprites on pages of their own first, then the rest after them.
+PackedPages PackPages(const AtlasDef& atlas, const std::vector<BakedSprite>& baked) {
+  const std::set<std::string> first(atlas.firstPage.begin(), atlas.firstPage.end());
+  PackedPages packed;
+  packed.placements.resize(baked.size());
+  for (const bool firstGroup : {true, false}) {
+    std::vector<std::size_t> members;
+    std::vector<RectSize> sizes;
+    for (std::size_t i = 0; i < baked.size(); ++i) {
+      if (first.contains(baked[i].name) != firstGroup) continue;
+      members.push_back(i);
+      sizes.push_back(RectSize{baked[i].w, baked[i].h});
+    }
+    if (members.empty()) continue;
+    const PackedPages group = PackRects(sizes, kMaxPageSize, kPadding);
+    const int pageOffset = static_cast<int>(packed.pageSizes.size());
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      Placement placement = group.placements[k];
+      placement.page += pageOffset;
+      packed.placements[members[k]] = placement;
+    }
+    packed.pageSizes.insert(packed.pageSizes.end(), group.pageSizes.begin(), group.pageSizes.end());
+  }
+  return packed;
+}
+
 void WriteAtlasAt(const AtlasDef& atlas, const std::vector<BakedSprite>& baked, const Density& density,
                   const std::filesystem::path& resourcesDir) {
-  std::vector<RectSize> sizes;
-  sizes.reserve(baked.size());
-  for (const BakedSprite& s : baked) sizes.push_back(RectSize{s.w, s.h});
-  const PackedPages packed = PackRects(sizes, kMaxPageSize, kPadding);
+  const PackedPages packed = PackPages(atlas, baked);
 
   const std::filesystem::path base = resourcesDir / density.folder / atlas.resourcePath;
   EnsureParent(base);

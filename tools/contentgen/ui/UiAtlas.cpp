@@ -41,6 +41,11 @@ AtlasDef UiAtlas() {
   }
   std::sort(atlas.sprites.begin(), atlas.sprites.end(),
             [](const SpriteDef& a, const SpriteDef& b) { return a.name < b.name; });
+  // What the splash and the title show (the house banner's art included): the first frame
+  // decodes this small page alone.
+  atlas.firstPage = {"logo",          "button_language", "sound",     "noSound",     "button_settings",
+                     "button_exit",   "button_wide_pink", "button_pill", "panel_inner", "app_icon",
+                     "pack_01",       "pack_03",          "tap_target",  "buttonPink_close"};
   return atlas;
 }
 
