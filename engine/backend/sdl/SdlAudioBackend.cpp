@@ -58,8 +58,10 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create() {
 
 void SdlAudioBackend::LeaveOpenAtExit() {
   Mix_HaltChannel(-1);
-  Mix_Pause(-1);
-  SDL_PauseAudio(1);  // returns once the mixer's callback is not running, and it is not called again
+  // SDL_mixer 2.6 does not tell its device's id; ours is the only one open. Pausing returns
+  // once the mixer's callback is not running, and it is not called again.
+  for (SDL_AudioDeviceID device = 1; device < 32; ++device)
+    if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(device, 1);
   leaveOpen_ = true;
 }
 
