@@ -38,7 +38,7 @@ namespace {
 game::Outfit FullOutfit(game::MainGameModel& model) {
   game::Outfit outfit;
   for (const std::string& code : game::Category::getAllBaseCategories()) {
-    game::SpriteList items = model.Dressup("female").GetItemsByCategory(code);
+    game::SpriteList items = model.Dressup(game::Gender::Female).GetItemsByCategory(code);
     if (items.empty()) continue;
     outfit.Set(game::Category::IsPairCategory(code) ? code + "_2" : code, items.front()->name);
   }
@@ -52,11 +52,11 @@ void OpenLongestList(game::DressupMenuControl& control, game::MainGameModel& mod
   for (const std::string& menu : {game::Category::HeadMenu, game::Category::FaceMenu, game::Category::HatMenu,
                                   game::Category::FootMenu, game::Category::OutfitMenu, game::Category::AccMenu})
     for (const std::string& code : game::Category::getCategoriesByMenu(menu)) {
-      const std::size_t n = model.GetItemsByCategoryWithColorFilter("female", code).size();
+      const std::size_t n = model.GetItemsByCategoryWithColorFilter(game::Gender::Female, code).size();
       if (n > most) most = n, bestMenu = menu, bestCode = code;
     }
   control.OnClickDressButton(bestMenu);
-  control.choicePanel->OnSelectCategory("female", bestCode);
+  control.choicePanel->OnSelectCategory(game::Gender::Female, bestCode);
 }
 
 // Args: case (0 full outfit, 1 item panel open), output width.
@@ -81,7 +81,7 @@ void BM_DressupScreenVersusBare(benchmark::State& state) {
     runtime.LoadSceneNow("GamePlay");
     for (int i = 0; i < 3; ++i) runtime.RunFrame();
     game::MainGameModel& model = game::MainGameModel::Instance();
-    game::DressupModel& female = model.Dressup("female");
+    game::DressupModel& female = model.Dressup(game::Gender::Female);
     std::vector<std::string> everything;
     for (const std::string& code : game::Category::getAllBaseCategories())
       for (const auto& sprite : female.GetItemsByCategory(code)) everything.push_back(sprite->name);

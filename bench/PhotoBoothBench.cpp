@@ -112,7 +112,7 @@ class RecordingRenderer final : public engine::RenderBackend {
   engine::RenderBackend& real_;
 };
 
-game::Outfit FullOutfit(game::MainGameModel& model, const std::string& gender) {
+game::Outfit FullOutfit(game::MainGameModel& model, game::Gender gender) {
   game::Outfit outfit;
   for (const std::string& code : game::Category::getAllBaseCategories()) {
     game::SpriteList items = model.Dressup(gender).GetItemsByCategory(code);
@@ -125,8 +125,8 @@ game::Outfit FullOutfit(game::MainGameModel& model, const std::string& gender) {
 // StageRoom: 10 avatars, 40 items and 5 bubbles spread over the room.
 void StageRoom(game::PhotoBoothController& booth, game::MainGameModel& model) {
   for (int i = 0; i < 10; ++i) {
-    const std::string gender = i % 2 == 0 ? "female" : "male";
-    game::AvatarControl* avatar = booth.PlaceAvatar(gender, game::AvatarSlot(i, FullOutfit(model, gender), gender));
+    const game::Gender gender = i % 2 == 0 ? game::Gender::Female : game::Gender::Male;
+    game::AvatarControl* avatar = booth.PlaceAvatar(game::AvatarSlot(i, FullOutfit(model, gender), gender));
     engine::Transform& t = avatar->GetTransform();
     const float scale = 0.5f + 0.1f * static_cast<float>(i + 1);  // 0.6 .. 1.5
     t.SetLocalScale({scale, scale, 1});

@@ -86,7 +86,7 @@ void AvatarController::Record() {
   }
 }
 
-void AvatarController::BasicSetup(const std::string& g) {
+void AvatarController::BasicSetup(Gender g) {
   gender = g;
   Apply([](OutfitRules& rules) { rules.Setup(); });
 }

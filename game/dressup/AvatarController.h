@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/Gender.h"
 #include "game/dressup/AvatarSlot.h"
 #include "game/dressup/OutfitRules.h"
 
@@ -33,7 +34,7 @@ class AvatarController : public engine::Component {
       leftHorn, rightHorn, leftHairRibbon, rightHairRibbon, facePaint, bodyAcc, skin, leftTail, rightTail,
       ribbonBack, leftPointHair, rightPointHair;
 
-  std::string gender = "female";
+  Gender gender = Gender::Female;
   // recordsEquipStatus: the dress-up screen's avatar keeps the gender's equip status (and
   // the pair sides) in the model; a view that only shows an outfit turns it off before
   // it wakes (in its template).
@@ -47,7 +48,7 @@ class AvatarController : public engine::Component {
 
   // BasicSetup: takes the gender and its default inner and bottom, then wears the
   // starting outfit.
-  void BasicSetup(const std::string& g);
+  void BasicSetup(Gender g);
   // ChangeOutfit: one category; side -1 for a single category, 0, 1 or 2 for a pair.
   // An empty name takes the item off. Unknown codes and sides change nothing.
   void ChangeOutfit(const std::string& category, const std::string& spriteName, int side);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/OrderedMap.h"
+#include "game/core/Gender.h"
 
 namespace game {
 
@@ -13,11 +14,11 @@ using Outfit = engine::OrderedMap<std::string, std::string>;
 
 struct AvatarSlot {
   int SlotId = 0;
-  std::string gender;
+  Gender gender = Gender::Female;
   Outfit Cloth;
 
   AvatarSlot() = default;
-  AvatarSlot(int i, Outfit x, std::string g) : SlotId(i), gender(std::move(g)), Cloth(std::move(x)) {}
+  AvatarSlot(int i, Outfit x, Gender g) : SlotId(i), gender(g), Cloth(std::move(x)) {}
 };
 
 }  // namespace game

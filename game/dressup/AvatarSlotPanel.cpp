@@ -16,7 +16,7 @@ void AvatarSlotPanel::Start() {
   GetGameObject().SetActive(false);
 }
 
-void AvatarSlotPanel::Show(const std::string& g, const std::vector<AvatarSlot>& list, const std::string& displayLabel) {
+void AvatarSlotPanel::Show(Gender g, const std::vector<AvatarSlot>& list, const std::string& displayLabel) {
   if (engine::Text* l = label.Get()) l->SetText(displayLabel);
   gender = g;
   CreateScrollList<AvatarSlot, AvatarSlotButton>(

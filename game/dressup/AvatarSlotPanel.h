@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/core/Gender.h"
 #include "game/dressup/AvatarSlot.h"
 #include "game/ui/BasePanel.h"
 
@@ -19,17 +20,16 @@ namespace game {
 class AvatarSlotPanel : public BasePanel {
  public:
   engine::Ref<engine::Text> label;
-  std::function<void(const std::string& gender, const AvatarSlot& slot)> ChooseItem;
+  std::function<void(Gender gender, const AvatarSlot& slot)> ChooseItem;
 
-  void Show(const std::string& g, const std::vector<AvatarSlot>& list, const std::string& displayLabel);
+  void Show(Gender g, const std::vector<AvatarSlot>& list, const std::string& displayLabel);
   void OnClickUnlockedItem(const AvatarSlot& item);
-  const std::string& Gender() const { return gender; }
 
  protected:
   void Start() override;
 
  private:
-  std::string gender;
+  Gender gender = Gender::Female;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ void ChoiceButton::SetData(SpritePtr spriteIcon, const std::string& category, bo
   Selected(didEquip);
 }
 
-void ChoiceButton::SetAction(const std::string& gender, std::function<void(const std::string&, ChoiceButton*)> action) {
+void ChoiceButton::SetAction(Gender gender, std::function<void(Gender, ChoiceButton*)> action) {
   engine::Button* b = button.Get();
   if (b == nullptr) return;
   b->onClick.RemoveAllListeners();

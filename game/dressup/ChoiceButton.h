@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/BaseSpriteModel.h"
+#include "game/core/Gender.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ class ChoiceButton : public engine::Component {
 
   void SetData(SpritePtr spriteIcon, const std::string& category, bool didEquip, float spaceBetweenDressItemInPanel);
   // SetAction: the button's click runs action(gender, this) and nothing else code added.
-  void SetAction(const std::string& gender, std::function<void(const std::string&, ChoiceButton*)> action);
+  void SetAction(Gender gender, std::function<void(Gender, ChoiceButton*)> action);
   void Selected(bool state);
   bool IsSelected() const;
 

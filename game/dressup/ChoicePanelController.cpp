@@ -41,12 +41,12 @@ void ChoicePanelController::TintButton(engine::Button* button, bool selected) co
   if (auto* image = button->GetComponent<engine::Image>()) image->SetColor(selected ? selectedColor : idleColor);
 }
 
-bool ChoicePanelController::IsPair(const std::string& gender, const std::string& category) const {
+bool ChoicePanelController::IsPair(Gender gender, const std::string& category) const {
   const auto& pairs = MainGameModel::Instance().PairedCategories(gender);
   return std::find(pairs.begin(), pairs.end(), category) != pairs.end();
 }
 
-void ChoicePanelController::CreateSubMenu(const std::string& gender, const std::string& menu) {
+void ChoicePanelController::CreateSubMenu(Gender gender, const std::string& menu) {
   currentGender = gender;
   if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   GetGameObject().SetActive(true);
@@ -74,7 +74,7 @@ void ChoicePanelController::CreateSubMenu(const std::string& gender, const std::
   ShowPanel(nullptr);
 }
 
-void ChoicePanelController::OnSelectCategory(const std::string& gender, const std::string& category) {
+void ChoicePanelController::OnSelectCategory(Gender gender, const std::string& category) {
   for (const auto& ref : currentSubMenuButtons) {
     engine::Button* button = ref.Get();
     if (button != nullptr) TintButton(button, button->GetGameObject().GetName() == category);
@@ -85,7 +85,7 @@ void ChoicePanelController::OnSelectCategory(const std::string& gender, const st
   Create(gender, category, items, model.GetCurrentEquippedItems(gender, category));
 }
 
-void ChoicePanelController::Create(const std::string& gender, const std::string& category, const SpriteList& spriteList,
+void ChoicePanelController::Create(Gender gender, const std::string& category, const SpriteList& spriteList,
                                    const std::string& equippedSpriteName) {
   if (engine::GameObject* strip = palleteContainer.Get()) strip->SetActive(false);
   ClearContainer(container.Get());
@@ -107,23 +107,23 @@ void ChoicePanelController::Create(const std::string& gender, const std::string&
   ScrollToTop(scrollRect.Get(), true);
 }
 
-engine::GameObject* ChoicePanelController::CreateChild(const std::string& gender, const std::string& category,
+engine::GameObject* ChoicePanelController::CreateChild(Gender gender, const std::string& category,
                                                        const SpritePtr& spriteIcon, bool isEquipped) {
   auto* item = AddToParent<ChoiceButton>(container.Get(), ChoiceButton::kPath);
   if (item == nullptr) return nullptr;
   item->SetData(spriteIcon, category, isEquipped, spaceBetweenDressItemInPanel);
   if (isEquipped) currentSelectedButton = item;
-  item->SetAction(gender, [this](const std::string& g, ChoiceButton* b) { OnSelectDress(g, b); });
+  item->SetAction(gender, [this](Gender g, ChoiceButton* b) { OnSelectDress(g, b); });
   return &item->GetGameObject();
 }
 
-void ChoicePanelController::OnPairEquipMode(const std::string& gender, int side) {
+void ChoicePanelController::OnPairEquipMode(Gender gender, int side) {
   currentPairEquipedMode = side;
   for (std::size_t i = 0; i < LRButtons.size(); ++i) TintButton(LRButtons[i].Get(), static_cast<int>(i) == side);
   MainGameModel::Instance().UpdateCurrentPairMode(gender, currentCategory, side);
 }
 
-void ChoicePanelController::OnSelectDress(const std::string& gender, ChoiceButton* selectedButton) {
+void ChoicePanelController::OnSelectDress(Gender gender, ChoiceButton* selectedButton) {
   if (selectedButton == nullptr) return;
   if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   if (std::find(showReviewPopupAt.begin(), showReviewPopupAt.end(), countDownForAutoPopup) != showReviewPopupAt.end())
@@ -158,12 +158,12 @@ void ChoicePanelController::OnSelectDress(const std::string& gender, ChoiceButto
       strip->FindChild("Pallete"), entries, PalleteButton::kPath, [this, gender](const PaletteInfo& p, PalleteButton* b) {
         if (b == nullptr) return;
         b->Setup(gender, p.SpriteName, p.HexColor, p.Category,
-                 [this](std::string g, std::string s, std::string c) { OnSelectPallete(g, s, c); });
+                 [this](Gender g, std::string s, std::string c) { OnSelectPallete(g, s, c); });
         b->GetGameObject().SetName(p.SpriteName);
       });
 }
 
-void ChoicePanelController::OnSelectPallete(const std::string& gender, const std::string& spriteName,
+void ChoicePanelController::OnSelectPallete(Gender gender, const std::string& spriteName,
                                             const std::string& category) {
   const int side = IsPair(gender, category) ? currentPairEquipedMode : Category::NoSide;
   if (selectedCallback) selectedCallback(category, spriteName, side);

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/BaseSpriteModel.h"
+#include "game/core/Gender.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ class ChoicePanelController : public BasePanel {
   engine::Color idleColor;
   int currentPairEquipedMode = 2;
   std::string currentCategory;
-  std::string currentGender;
+  Gender currentGender = Gender::Female;
   int countDownForAutoPopup = 0;
   std::vector<int> showReviewPopupAt{5, 8, 15, 20, 25, 35};
   float spaceBetweenDressItemInPanel = 0;
@@ -46,23 +47,23 @@ class ChoicePanelController : public BasePanel {
   std::function<void(const std::string&, const std::string&, int)> selectedCallback;
   std::vector<engine::Ref<engine::Button>> currentSubMenuButtons;
 
-  void CreateSubMenu(const std::string& gender, const std::string& menu);
-  void OnSelectCategory(const std::string& gender, const std::string& category);
-  void Create(const std::string& gender, const std::string& category, const SpriteList& spriteList,
+  void CreateSubMenu(Gender gender, const std::string& menu);
+  void OnSelectCategory(Gender gender, const std::string& category);
+  void Create(Gender gender, const std::string& category, const SpriteList& spriteList,
               const std::string& equippedSpriteName);
-  engine::GameObject* CreateChild(const std::string& gender, const std::string& category, const SpritePtr& spriteIcon,
+  engine::GameObject* CreateChild(Gender gender, const std::string& category, const SpritePtr& spriteIcon,
                                   bool isEquipped);
-  void OnSelectDress(const std::string& gender, ChoiceButton* selectedButton);
-  void OnPairEquipMode(const std::string& gender, int side);
+  void OnSelectDress(Gender gender, ChoiceButton* selectedButton);
+  void OnPairEquipMode(Gender gender, int side);
   void OnChangePairEquipment(int side) { OnPairEquipMode(currentGender, side); }
-  void OnSelectPallete(const std::string& gender, const std::string& spriteName, const std::string& category);
+  void OnSelectPallete(Gender gender, const std::string& spriteName, const std::string& category);
   void OnClosePanel() { ClosePanel(closeCallback); }
 
  protected:
   void Start() override;
 
  private:
-  bool IsPair(const std::string& gender, const std::string& category) const;
+  bool IsPair(Gender gender, const std::string& category) const;
   void TintButton(engine::Button* button, bool selected) const;
 };
 

@@ -24,8 +24,8 @@
 namespace game {
 
 void DressupMenuControl::Start() {
-  gender = MainGameModel::Male;
-  if (AvatarController* a = avatar.Get()) a->BasicSetup(MainGameModel::Male);
+  gender = Gender::Male;
+  if (AvatarController* a = avatar.Get()) a->BasicSetup(Gender::Male);
   ChangeGender();
 
   ClearContainer(menuButtonContainer.Get());
@@ -54,7 +54,7 @@ void DressupMenuControl::Start() {
     };
   }
   if (AvatarSlotPanel* slots = saveSlotPanel.Get()) {
-    slots->ChooseItem = [this](const std::string& slotGender, const AvatarSlot& slot) { OnChooseSlot(slotGender, slot); };
+    slots->ChooseItem = [this](Gender slotGender, const AvatarSlot& slot) { OnChooseSlot(slotGender, slot); };
   }
 }
 
@@ -66,7 +66,7 @@ std::string DressupMenuControl::MenuLabel(const std::string& menu) {
   return ScreenLabel(Category::getCategoryName(menu));
 }
 
-void DressupMenuControl::OnChooseSlot(const std::string& slotGender, const AvatarSlot& slot) {
+void DressupMenuControl::OnChooseSlot(Gender slotGender, const AvatarSlot& slot) {
   MainGameModel& model = MainGameModel::Instance();
   if (isSaveAvatarMode) {
     bool saved = false;
@@ -84,8 +84,8 @@ void DressupMenuControl::OnChooseSlot(const std::string& slotGender, const Avata
 }
 
 void DressupMenuControl::ChangeGender() {
-  gender = gender == MainGameModel::Female ? MainGameModel::Male : MainGameModel::Female;
-  const bool male = gender == MainGameModel::Male;
+  gender = OtherGender(gender);
+  const bool male = gender == Gender::Male;
   SpriteModel& ui = SpriteModel::Instance();
   if (engine::Image* icon = genderIcon.Get()) icon->SetSprite(ui.GetUISpriteByName(male ? "maleShop" : "femaleShop"));
   if (engine::Image* icon = loadIcon.Get())

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/Gender.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +33,7 @@ class DressupMenuControl : public engine::Component {
   engine::Ref<engine::Image> genderIcon;
   engine::Ref<engine::Image> loadIcon;
   bool isSaveAvatarMode = true;
-  std::string gender;
+  Gender gender = Gender::Female;
 
   // MenuLabel: the name a menu goes by on its button and over its panel.
   static std::string MenuLabel(const std::string& menu);
@@ -47,7 +48,7 @@ class DressupMenuControl : public engine::Component {
   void Start() override;
 
  private:
-  void OnChooseSlot(const std::string& slotGender, const AvatarSlot& slot);
+  void OnChooseSlot(Gender slotGender, const AvatarSlot& slot);
 };
 
 }  // namespace game

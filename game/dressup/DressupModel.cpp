@@ -18,18 +18,15 @@ namespace {
 const Outfit kNoOutfit;
 }
 
-DressupModel::DressupModel(const std::string& atlasName, const std::string& dataPrefix) {
-  Setup(atlasName, dataPrefix);
-}
+DressupModel::DressupModel(const std::string& atlasName, Gender which) : gender(which) { Setup(atlasName); }
 
-void DressupModel::Setup(const std::string& atlasName, const std::string& gender) {
-  model_gender = gender;
+void DressupModel::Setup(const std::string& atlasName) {
   LoadAtlasSprites("Dressup/" + atlasName);
-  if (!atlas) engine::LogWarning("The sprite atlas Dressup/" + atlasName + " is missing; no " + gender + " items can be shown.");
+  if (!atlas) engine::LogWarning("The sprite atlas Dressup/" + atlasName + " is missing; no " + GenderName(gender) + " items can be shown.");
   FileByCategories(Category::getAllBaseCategories());
   InitAllAvatarSlots();
   LoadClosetJson();
-  InitColorViewModel(model_gender);
+  InitColorViewModel();
 }
 
 // --- Closet ---------------------------------------------------------------------------
@@ -132,13 +129,13 @@ std::string DressupModel::ChangeSkin() {
 
 // --- Colour families --------------------------------------------------------------------
 
-void DressupModel::InitColorViewModel(const std::string& gender) {
-  const std::string fileName = gender + "_ClosetColorset.json";
+void DressupModel::InitColorViewModel() {
+  const std::string fileName = ColorSetFileName();
   colorSets.clear();
   palleteTargets.clear();
   auto loaded = Util::LoadJson<ColorSet>(fileName);
   if (!loaded) {
-    engine::LogWarning("No colour families for " + gender + ": " + fileName + " could not be read.");
+    engine::LogWarning("No colour families for " + GenderName(gender) + ": " + fileName + " could not be read.");
     colorSetMaster = ColorSet{};
     return;
   }
@@ -187,19 +184,19 @@ const std::vector<PaletteInfo>* DressupModel::GetPallete(const std::string& spri
 
 // --- Avatar slots -----------------------------------------------------------------------
 
-std::string DressupModel::GetSlotName(const std::string& gender, int slotId) {
+std::string DressupModel::GetSlotName(Gender gender, int slotId) {
   char number[16];
   std::snprintf(number, sizeof number, "%02d", slotId);
-  return gender + "_avatar_slot_id_" + number + ".bin";
+  return GenderName(gender) + "_avatar_slot_id_" + number + ".bin";
 }
 
 std::vector<AvatarSlot> DressupModel::CreateSlots() {
   std::vector<AvatarSlot> built;
   built.reserve(static_cast<std::size_t>(maxSlot));
   for (int number = 0; number < maxSlot; ++number) {
-    const std::string fileName = GetSlotName(model_gender, number);
+    const std::string fileName = GetSlotName(gender, number);
     auto outfit = LoadPlayerDictionary(fileName);
-    built.emplace_back(number, outfit ? std::move(*outfit) : Outfit{}, model_gender);
+    built.emplace_back(number, outfit ? std::move(*outfit) : Outfit{}, gender);
   }
   return built;
 }
@@ -218,8 +215,8 @@ bool DressupModel::SaveAvatar(int slotId, const Outfit& equipment) {
   if (slotId < 0 || slotId >= static_cast<int>(slots.size())) return false;
   Outfit copy;  // compact copy: same entries in the same order, no free slots carried over
   for (const auto& [key, value] : equipment) copy.Set(key, value);
-  SaveManager::SaveDictionary(copy, GetSlotName(model_gender, slotId));
-  slots[static_cast<std::size_t>(slotId)] = AvatarSlot(slotId, std::move(copy), model_gender);
+  SaveManager::SaveDictionary(copy, GetSlotName(gender, slotId));
+  slots[static_cast<std::size_t>(slotId)] = AvatarSlot(slotId, std::move(copy), gender);
   return true;
 }
 

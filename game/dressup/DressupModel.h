@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/core/BaseSpriteModel.h"
+#include "game/core/Gender.h"
 #include "game/dressup/AvatarSlot.h"
 #include "game/dressup/ClosetMaster.h"
 #include "game/dressup/ColorChoice.h"
@@ -23,9 +24,9 @@ class DressupModel : public BaseSpriteModel {
   // Builds the model: atlas "Dressup/<atlasName>", slot files, closet catalogue, the
   // player's closet and the palette file, in that order. Throws CatalogueMissing (after
   // asking the application to quit) when the closet catalogue cannot be read.
-  DressupModel(const std::string& atlasName, const std::string& dataPrefix);
+  DressupModel(const std::string& atlasName, Gender gender);
 
-  const std::string& Gender() const { return model_gender; }
+  Gender GetGender() const { return gender; }
 
   // --- Closet -------------------------------------------------------------------------
   // LoadClosetJson: reads the catalogue and the player's closet; a missing or damaged
@@ -67,9 +68,9 @@ class DressupModel : public BaseSpriteModel {
   std::string ChangeSkin();
 
   // --- Colour families ----------------------------------------------------------------
-  // InitColorViewModel: reads GENDER_ClosetColorset.json. A missing palette file is not
+  // InitColorViewModel: reads the gender's ColorSetFileName(). A missing palette file is not
   // fatal: every item is then listed on its own.
-  void InitColorViewModel(const std::string& gender);
+  void InitColorViewModel();
   // GetItemsByCategoryWithColorFilter: owned items of a category with each colour family
   // reduced to its first owned member; rebuilds the families (unless nothing is owned).
   SpriteList GetItemsByCategoryWithColorFilter(const std::string& category);
@@ -78,7 +79,7 @@ class DressupModel : public BaseSpriteModel {
   const std::vector<ColorChoice>& CurrentPalleteSet() const { return currentPalleteSet; }
 
   // --- Avatar slots -------------------------------------------------------------------
-  static std::string GetSlotName(const std::string& gender, int slotId);
+  static std::string GetSlotName(Gender gender, int slotId);
   std::vector<AvatarSlot> CreateSlots();
   void InitAllAvatarSlots() { slots = CreateSlots(); }
   const std::vector<AvatarSlot>& GetAvatarSlots() const { return slots; }
@@ -91,12 +92,12 @@ class DressupModel : public BaseSpriteModel {
   const Outfit& GetAvatar(int slotId) const;
   int MaxSlot() const { return maxSlot; }
 
-  std::string UserClosetFileName() const { return model_gender + "_UserClosetJsonFileName.json"; }
-  std::string ClosetMasterFileName() const { return model_gender + "_ClosetMaster.json"; }
-  std::string ColorSetFileName() const { return model_gender + "_ClosetColorset.json"; }
+  std::string UserClosetFileName() const { return GenderName(gender) + "_UserClosetJsonFileName.json"; }
+  std::string ClosetMasterFileName() const { return GenderName(gender) + "_ClosetMaster.json"; }
+  std::string ColorSetFileName() const { return GenderName(gender) + "_ClosetColorset.json"; }
 
  private:
-  void Setup(const std::string& atlasName, const std::string& gender);
+  void Setup(const std::string& atlasName);
   void UpdateEquippedItems(const std::string& key, const std::string& spriteName) {
     _currentEquippedItems.Set(key, spriteName);
   }
@@ -110,7 +111,7 @@ class DressupModel : public BaseSpriteModel {
   std::unordered_set<std::string> palleteTargets;
   ClosetMaster master;
   UserCloset closet;
-  std::string model_gender;
+  Gender gender;
   Outfit initialOutfit{{"in", "in_00"}, {"bo", "bo_00"}, {"sk", "sk_00"}};
   Outfit _currentEquippedItems;
   std::unordered_map<std::string, int> currentPairMode;

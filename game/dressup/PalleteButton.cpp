@@ -10,8 +10,8 @@ void PalleteButton::Awake() {
   if (auto* button = GetComponent<engine::Button>()) button->onClick.AddPersistentListener([this] { Choose(); });
 }
 
-void PalleteButton::Setup(const std::string& gender, const std::string& id, const std::string& color,
-                          const std::string& category, std::function<void(std::string, std::string, std::string)> action) {
+void PalleteButton::Setup(Gender gender, const std::string& id, const std::string& color,
+                          const std::string& category, std::function<void(Gender, std::string, std::string)> action) {
   currentGender = gender;
   if (engine::Image* disc = icon.Get()) disc->SetColor(ParseHtmlColor(color).value_or(engine::Color{0.6f, 0.6f, 0.6f, 1}));
   spriteId = id;

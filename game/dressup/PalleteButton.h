@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/Gender.h"
 
 namespace engine {
 class Image;
@@ -20,14 +21,14 @@ class PalleteButton : public engine::Component {
 
   engine::Ref<engine::Image> icon;
   std::string spriteId;
-  std::function<void(std::string, std::string, std::string)> callback;
+  std::function<void(Gender, std::string, std::string)> callback;
   std::string itemCategory;
-  std::string currentGender;
+  Gender currentGender = Gender::Female;
 
   // Setup: a colour text that is not "#RRGGBB[AA]" leaves the disc grey, so a bad palette
   // entry stays visible and usable instead of vanishing.
-  void Setup(const std::string& gender, const std::string& id, const std::string& color, const std::string& category,
-             std::function<void(std::string, std::string, std::string)> action);
+  void Setup(Gender gender, const std::string& id, const std::string& color, const std::string& category,
+             std::function<void(Gender, std::string, std::string)> action);
   void Choose();
 
  protected:

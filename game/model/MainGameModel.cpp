@@ -75,13 +75,13 @@ void MainGameModel::Setup() {
   settingUp = true;
   try {
     InitTakeMoneyAvailable();
-    femaleModel = std::make_unique<DressupModel>("FemaleDressupAtlas", Female);
-    maleModel = std::make_unique<DressupModel>("MaleDressupAtlas", Male);
+    femaleModel = std::make_unique<DressupModel>("FemaleDressupAtlas", Gender::Female);
+    maleModel = std::make_unique<DressupModel>("MaleDressupAtlas", Gender::Male);
     roomModel = std::make_unique<RoomModel>();
     femaleGacha = std::make_unique<GachaManager>(
-        Female, [this](const std::vector<std::string>& names) { return GetSpritesByIdList(Female, names); });
+        Female, [this](const std::vector<std::string>& names) { return GetSpritesByIdList(Gender::Female, names); });
     maleGacha = std::make_unique<GachaManager>(
-        Male, [this](const std::vector<std::string>& names) { return GetSpritesByIdList(Male, names); });
+        Male, [this](const std::vector<std::string>& names) { return GetSpritesByIdList(Gender::Male, names); });
     roomGacha = std::make_unique<GachaManager>(
         Room, [this](const std::vector<std::string>& names) { return roomModel->GetSpritesByIdList(names); });
     shopModel = std::make_unique<ShopModel>();
@@ -120,54 +120,54 @@ void MainGameModel::Setup() {
 
 // --- Forwarding by gender -------------------------------------------------------------
 
-DressupModel& MainGameModel::Dressup(const std::string& gender) {
-  return gender == Female ? *femaleModel : *maleModel;
+DressupModel& MainGameModel::Dressup(Gender gender) {
+  return gender == Gender::Female ? *femaleModel : *maleModel;
 }
 
-void MainGameModel::UpdateEquipStatus(const std::string& gender, const std::string& category,
+void MainGameModel::UpdateEquipStatus(Gender gender, const std::string& category,
                                       const std::string& spriteName) {
   Dressup(gender).UpdateEquipStatus(category, spriteName);
 }
-void MainGameModel::EmptyCurrentEquippedItems(const std::string& gender) { Dressup(gender).EmptyCurrentEquippedItems(); }
-std::string MainGameModel::GetCurrentEquippedItems(const std::string& gender, const std::string& category) {
+void MainGameModel::EmptyCurrentEquippedItems(Gender gender) { Dressup(gender).EmptyCurrentEquippedItems(); }
+std::string MainGameModel::GetCurrentEquippedItems(Gender gender, const std::string& category) {
   return Dressup(gender).GetCurrentEquippedItems(category);
 }
-SpriteList MainGameModel::GetItemsByCategoryWithColorFilter(const std::string& gender, const std::string& category) {
+SpriteList MainGameModel::GetItemsByCategoryWithColorFilter(Gender gender, const std::string& category) {
   return Dressup(gender).GetItemsByCategoryWithColorFilter(category);
 }
-const std::vector<std::string>& MainGameModel::PairedCategories(const std::string& gender) {
+const std::vector<std::string>& MainGameModel::PairedCategories(Gender gender) {
   return Dressup(gender).PairedCategories();
 }
 void MainGameModel::SetPairedCategories(const std::vector<std::string>& list) {
   femaleModel->SetPairedCategories(list);
   maleModel->SetPairedCategories(list);
 }
-int MainGameModel::GetCurrentPairMode(const std::string& gender, const std::string& category) {
+int MainGameModel::GetCurrentPairMode(Gender gender, const std::string& category) {
   return Dressup(gender).GetCurrentPairMode(category);
 }
-void MainGameModel::UpdateCurrentPairMode(const std::string& gender, const std::string& category, int mode) {
+void MainGameModel::UpdateCurrentPairMode(Gender gender, const std::string& category, int mode) {
   Dressup(gender).UpdateCurrentPairMode(category, mode);
 }
-SpriteList MainGameModel::GetSpritesByIdList(const std::string& gender, const std::vector<std::string>& list) {
+SpriteList MainGameModel::GetSpritesByIdList(Gender gender, const std::vector<std::string>& list) {
   return Dressup(gender).GetSpritesByIdList(list);
 }
-void MainGameModel::AddNewCloset(const std::string& gender, const std::string& item) { Dressup(gender).AddNewCloset(item); }
-const std::vector<PaletteInfo>* MainGameModel::GetPallete(const std::string& gender, const std::string& spriteName) {
+void MainGameModel::AddNewCloset(Gender gender, const std::string& item) { Dressup(gender).AddNewCloset(item); }
+const std::vector<PaletteInfo>* MainGameModel::GetPallete(Gender gender, const std::string& spriteName) {
   return Dressup(gender).GetPallete(spriteName);
 }
-const std::vector<AvatarSlot>& MainGameModel::GetAvatarSlots(const std::string& gender) {
+const std::vector<AvatarSlot>& MainGameModel::GetAvatarSlots(Gender gender) {
   return Dressup(gender).GetAvatarSlots();
 }
-std::vector<AvatarSlot> MainGameModel::GetAvailableSlots(const std::string& gender) {
+std::vector<AvatarSlot> MainGameModel::GetAvailableSlots(Gender gender) {
   return Dressup(gender).GetAvailableSlots();
 }
-bool MainGameModel::SaveAvatar(const std::string& gender, int slotId, const Outfit* equipment) {
+bool MainGameModel::SaveAvatar(Gender gender, int slotId, const Outfit* equipment) {
   DressupModel& model = Dressup(gender);
   return equipment ? model.SaveAvatar(slotId, *equipment) : model.SaveAvatar(slotId);
 }
-const Outfit& MainGameModel::GetAvatar(const std::string& gender, int slotId) { return Dressup(gender).GetAvatar(slotId); }
-std::string MainGameModel::ChangeSkin(const std::string& gender) { return Dressup(gender).ChangeSkin(); }
-const Outfit& MainGameModel::CurrentEquipItems(const std::string& gender) { return Dressup(gender).CurrentEquipItems(); }
+const Outfit& MainGameModel::GetAvatar(Gender gender, int slotId) { return Dressup(gender).GetAvatar(slotId); }
+std::string MainGameModel::ChangeSkin(Gender gender) { return Dressup(gender).ChangeSkin(); }
+const Outfit& MainGameModel::CurrentEquipItems(Gender gender) { return Dressup(gender).CurrentEquipItems(); }
 
 // --- Room -----------------------------------------------------------------------------
 
@@ -184,6 +184,10 @@ SpritePtr MainGameModel::GetSpriteBy(const std::string& type, const std::string&
   if (type == Male) return maleModel->GetSpriteBy(spriteName);
   if (type == Room) return roomModel->GetSpriteBy(spriteName);
   return nullptr;
+}
+
+SpritePtr MainGameModel::GetSpriteBy(Gender gender, const std::string& spriteName) {
+  return Dressup(gender).GetSpriteBy(spriteName);
 }
 
 SpritePtr MainGameModel::GetShopItemSprite(const ShopItem& item) {

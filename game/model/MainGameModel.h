@@ -3,7 +3,7 @@
 // model (two dress-up models, the room, three gacha managers, the shop) and the player's
 // pocket, holds the game's vocabulary of genders, item types and currencies, and applies
 // the money rules. Screens never keep sub-models: they call this class, which forwards by
-// gender ("female" selects the female model, anything else the male one) or by item type.
+// gender (a Gender) or by item type ("female", "male" or "room").
 //
 // Sections: access and set-up | forwarding | sprite lookups | money | shop | gacha | misc.
 
@@ -17,6 +17,7 @@
 
 #include "engine/core/Math.h"
 #include "game/core/BaseSpriteModel.h"
+#include "game/core/Gender.h"
 #include "game/core/PackType.h"
 #include "game/core/Pocket.h"
 #include "game/core/PurchaseStatus.h"
@@ -36,8 +37,9 @@ struct Gacha;
 
 class MainGameModel {
  public:
-  static inline const std::string Female = "female";
-  static inline const std::string Male = "male";
+  // Item types of the shop, the gacha and the packs: a gender's stored name, or "room".
+  static inline const std::string& Female = GenderName(Gender::Female);
+  static inline const std::string& Male = GenderName(Gender::Male);
   static inline const std::string Room = "room";
   static inline const std::string Coin = "coin";
   static inline const std::string Diamond = "diamond";
@@ -80,24 +82,24 @@ class MainGameModel {
   const Outfit& InitialOutfit() const { return initialOutfit; }
 
   // --- Forwarding by gender ----------------------------------------------------------
-  void UpdateEquipStatus(const std::string& gender, const std::string& category, const std::string& spriteName);
-  void EmptyCurrentEquippedItems(const std::string& gender);
-  std::string GetCurrentEquippedItems(const std::string& gender, const std::string& category);
-  SpriteList GetItemsByCategoryWithColorFilter(const std::string& gender, const std::string& category);
-  const std::vector<std::string>& PairedCategories(const std::string& gender);
+  void UpdateEquipStatus(Gender gender, const std::string& category, const std::string& spriteName);
+  void EmptyCurrentEquippedItems(Gender gender);
+  std::string GetCurrentEquippedItems(Gender gender, const std::string& category);
+  SpriteList GetItemsByCategoryWithColorFilter(Gender gender, const std::string& category);
+  const std::vector<std::string>& PairedCategories(Gender gender);
   void SetPairedCategories(const std::vector<std::string>& list);
-  int GetCurrentPairMode(const std::string& gender, const std::string& category);
-  void UpdateCurrentPairMode(const std::string& gender, const std::string& category, int mode);
-  SpriteList GetSpritesByIdList(const std::string& gender, const std::vector<std::string>& list);
-  void AddNewCloset(const std::string& gender, const std::string& item);
-  const std::vector<PaletteInfo>* GetPallete(const std::string& gender, const std::string& spriteName);
-  const std::vector<AvatarSlot>& GetAvatarSlots(const std::string& gender);
-  std::vector<AvatarSlot> GetAvailableSlots(const std::string& gender);
+  int GetCurrentPairMode(Gender gender, const std::string& category);
+  void UpdateCurrentPairMode(Gender gender, const std::string& category, int mode);
+  SpriteList GetSpritesByIdList(Gender gender, const std::vector<std::string>& list);
+  void AddNewCloset(Gender gender, const std::string& item);
+  const std::vector<PaletteInfo>* GetPallete(Gender gender, const std::string& spriteName);
+  const std::vector<AvatarSlot>& GetAvatarSlots(Gender gender);
+  std::vector<AvatarSlot> GetAvailableSlots(Gender gender);
   // SaveAvatar: equipment null means what the avatar of that gender wears now.
-  bool SaveAvatar(const std::string& gender, int slotId, const Outfit* equipment = nullptr);
-  const Outfit& GetAvatar(const std::string& gender, int slotId);
-  std::string ChangeSkin(const std::string& gender);
-  const Outfit& CurrentEquipItems(const std::string& gender);
+  bool SaveAvatar(Gender gender, int slotId, const Outfit* equipment = nullptr);
+  const Outfit& GetAvatar(Gender gender, int slotId);
+  std::string ChangeSkin(Gender gender);
+  const Outfit& CurrentEquipItems(Gender gender);
 
   // --- Room ----------------------------------------------------------------------------
   SpriteList GetRoomItemByCategory(const std::string& category);
@@ -111,6 +113,7 @@ class MainGameModel {
   // --- Sprite lookups ------------------------------------------------------------------
   // GetSpriteBy: the sprite in the catalogue of "female", "male" or "room"; null otherwise.
   SpritePtr GetSpriteBy(const std::string& type, const std::string& spriteName);
+  SpritePtr GetSpriteBy(Gender gender, const std::string& spriteName);
   SpritePtr GetShopItemSprite(const ShopItem& item);
   std::vector<ShopSprite> GetShopPackSpriteListBy(const std::string& identifier);
 
@@ -185,7 +188,7 @@ class MainGameModel {
   std::string GetRandomDoremeSoundPath();
 
   // Sub-models, for the few callers that need a whole one (tests, tools, benchmarks).
-  DressupModel& Dressup(const std::string& gender);
+  DressupModel& Dressup(Gender gender);
   RoomModel& RoomItems() { return *roomModel; }
   ShopModel& Shop() { return *shopModel; }
   GachaManager* GachaOf(const std::string& type);

@@ -62,7 +62,7 @@ bool IsOrIsInside(const engine::GameObject* object, const engine::GameObject* ro
 
 void PhotoBoothController::Start() {
   if (AvatarSlotPanel* slots = avatarSlotPanel.Get())
-    slots->ChooseItem = [this](const std::string& gender, const AvatarSlot& slot) { PlaceAvatar(gender, slot); };
+    slots->ChooseItem = [this](Gender, const AvatarSlot& slot) { PlaceAvatar(slot); };
   if (DecoPanel* panel = decoPanel.Get()) {
     panel->ChooseItem = [this](const std::shared_ptr<engine::Sprite>& sprite) { PlaceItem(sprite); };
     panel->ShowEditTextAction = [this](const std::shared_ptr<engine::Sprite>& sprite) { PlaceTextBubble(sprite); };
@@ -85,11 +85,11 @@ void PhotoBoothController::ShowHowTo() {
 
 // --- The menus ---------------------------------------------------------------------------
 
-void PhotoBoothController::ShowFemaleAvatarList() { ShowAvatarList(MainGameModel::Female); }
+void PhotoBoothController::ShowFemaleAvatarList() { ShowAvatarList(Gender::Female); }
 
-void PhotoBoothController::ShowMaleAvatarList() { ShowAvatarList(MainGameModel::Male); }
+void PhotoBoothController::ShowMaleAvatarList() { ShowAvatarList(Gender::Male); }
 
-void PhotoBoothController::ShowAvatarList(const std::string& gender) {
+void PhotoBoothController::ShowAvatarList(Gender gender) {
   if (!OnlineCheck::DidMeetRequirementToPlay()) return;
   const std::vector<AvatarSlot> slots = MainGameModel::Instance().GetAvailableSlots(gender);
   if (slots.empty()) {
@@ -146,20 +146,20 @@ void PhotoBoothController::ClearSelection() {
   latestSelectObject = {};
 }
 
-AvatarControl* PhotoBoothController::PlaceAvatar(const std::string& gender, const AvatarSlot& slot) {
+AvatarControl* PhotoBoothController::PlaceAvatar(const AvatarSlot& slot) {
   if (!RoomForMore(true)) return nullptr;
   ClearSelection();
   auto* control = AddToParent<AvatarControl>(avatarContainer.Get(), kDecoItemPath);
   if (control == nullptr) return nullptr;
   latestSelectObject = control;
   // Named after what it shows, so a script (or a log) can tell the placed objects apart.
-  control->GetGameObject().SetName((slot.gender.empty() ? gender : slot.gender) + "Slot" + std::to_string(slot.SlotId));
+  control->GetGameObject().SetName(GenderName(slot.gender) + "Slot" + std::to_string(slot.SlotId));
   // A view: it shows the slot's outfit and leaves the dress-up screen's equip status alone.
   auto* avatar = AddToParent<AvatarController>(&control->GetGameObject(), kAvatarPath);
   control->buttonAction = [this](AvatarControl* tapped) { Select(tapped); };
   if (avatar == nullptr) return control;
   avatar->GetTransform().SetLocalScale({kAvatarScale, kAvatarScale, 1});
-  avatar->gender = slot.gender.empty() ? gender : slot.gender;
+  avatar->gender = slot.gender;
   avatar->ChangeOverallOutfit(slot.Cloth, false);
   // The figure, not the whole empty canvas around it, answers the finger.
   engine::Image* hit = ui::NewImage(&avatar->GetGameObject(), "HitArea", "white", {0, -60}, {330, 1020});

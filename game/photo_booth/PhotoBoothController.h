@@ -77,7 +77,7 @@ class PhotoBoothController : public engine::Component {
   bool CanUndo() const;
 
   // The placing steps (the panels' choices); each answers the object placed, or null.
-  AvatarControl* PlaceAvatar(const std::string& gender, const AvatarSlot& slot);
+  AvatarControl* PlaceAvatar(const AvatarSlot& slot);
   AvatarControl* PlaceItem(const std::shared_ptr<engine::Sprite>& sprite);
   AvatarControl* PlaceTextBubble(const std::shared_ptr<engine::Sprite>& sprite);
   // Select: the tapped idle object becomes the selected one, in moving mode.
@@ -97,7 +97,7 @@ class PhotoBoothController : public engine::Component {
 
  private:
   // After the internet check: the gender's saved avatars, or the item panel in `mode`.
-  void ShowAvatarList(const std::string& gender);
+  void ShowAvatarList(Gender gender);
   void ShowItems(const std::string& mode);
   void EnableMenuButtons(bool state);
   void OnAvatarControl(bool state);

@@ -29,8 +29,8 @@ const std::string kRoom = "RoomJsonFileName.json";
 // What the model holds in memory, in the form of its files.
 std::map<std::string, std::string> InMemory(MainGameModel& model) {
   return {{kPocket, engine::ToJsonText(model.GetPocket())},
-          {kFemaleCloset, engine::ToJsonText(model.Dressup("female").Closet())},
-          {kMaleCloset, engine::ToJsonText(model.Dressup("male").Closet())},
+          {kFemaleCloset, engine::ToJsonText(model.Dressup(Gender::Female).Closet())},
+          {kMaleCloset, engine::ToJsonText(model.Dressup(Gender::Male).Closet())},
           {kRoom, engine::ToJsonText(model.RoomItems().Room())}};
 }
 

@@ -34,7 +34,7 @@ TEST_F(SetupTest, NewPlayerGetsExactlyTheDefaultFiles) {
   // No slot file is written before the player saves an avatar; nothing else appears.
   EXPECT_EQ(world.PlayerFiles(), (std::vector<std::string>{"RoomJsonFileName.json", "female_UserClosetJsonFileName.json",
                                                             "male_UserClosetJsonFileName.json", "pocketSavedFileName.json"}));
-  for (const std::string gender : {"female", "male"}) {
+  for (const Gender gender : {Gender::Female, Gender::Male}) {
     ASSERT_EQ(model->GetAvatarSlots(gender).size(), 10u);
     for (int i = 0; i < 10; ++i) {
       EXPECT_EQ(model->GetAvatarSlots(gender)[static_cast<std::size_t>(i)].SlotId, i);
@@ -119,8 +119,8 @@ TEST_F(SetupTest, MissingPaletteFileListsEveryItemOnItsOwn) {
   world.RemoveCatalogue("female_ClosetColorset.json");
   auto model = world.Start();
   ASSERT_TRUE(model->IsReady());
-  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter("female", "ha")), (std::vector<std::string>{"ha_02", "ha_03"}));
-  EXPECT_EQ(model->GetPallete("female", "ha_02"), nullptr);
+  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter(Gender::Female, "ha")), (std::vector<std::string>{"ha_02", "ha_03"}));
+  EXPECT_EQ(model->GetPallete(Gender::Female, "ha_02"), nullptr);
 }
 
 TEST_F(SetupTest, MissingAtlasLeavesTheModelEmptyButWorking) {
@@ -178,8 +178,8 @@ TEST_F(SetupTest, PlayerFileWithoutArraysReadsThemAsEmpty) {
   ModelTestWorld fresh;
   fresh.WritePlayerFile("female_UserClosetJsonFileName.json", R"({"AvailableIds":null})");
   auto model = fresh.Start();
-  EXPECT_TRUE(model->Dressup("female").Closet().AvailableIds.empty());
-  model->AddNewCloset("female", "dr_02");
+  EXPECT_TRUE(model->Dressup(Gender::Female).Closet().AvailableIds.empty());
+  model->AddNewCloset(Gender::Female, "dr_02");
   EXPECT_EQ(fresh.ReadPlayerFile("female_UserClosetJsonFileName.json"), R"({"AvailableIds":["dr_02"]})");
 }
 
@@ -188,10 +188,10 @@ TEST_F(SetupTest, RestartReadsBackTheSameState) {
   {
     auto model = world.Start();
     model->SetPairedCategories({"ey"});
-    model->UpdateEquipStatus("female", "dr", "dr_01");
-    model->UpdateEquipStatus("female", "ey", "ey_00");
-    model->SaveAvatar("female", 3);
-    saved = model->GetAvatar("female", 3);
+    model->UpdateEquipStatus(Gender::Female, "dr", "dr_01");
+    model->UpdateEquipStatus(Gender::Female, "ey", "ey_00");
+    model->SaveAvatar(Gender::Female, 3);
+    saved = model->GetAvatar(Gender::Female, 3);
     model->BuyShopItemsStatus({model->AvailableShopItems("female", "ha").at(0)});
     model->BuyPack(model->AvailablePacks(PackType::DIAMOND).at(0));
     model->AddMoney("coin", 1234);
@@ -205,19 +205,19 @@ TEST_F(SetupTest, RestartReadsBackTheSameState) {
   auto again = world.Restart();
   EXPECT_EQ(world.ReadPlayerFile("pocketSavedFileName.json"), before);
   EXPECT_EQ(world.PlayerFiles(), beforeFiles);  // nothing was reset or replaced
-  EXPECT_EQ(again->GetAvatar("female", 3), saved);
-  EXPECT_EQ(again->GetAvatar("female", 3).Keys(), (std::vector<std::string>{"dr", "ey_2"}));
-  EXPECT_EQ(again->GetAvailableSlots("female").size(), 1u);
+  EXPECT_EQ(again->GetAvatar(Gender::Female, 3), saved);
+  EXPECT_EQ(again->GetAvatar(Gender::Female, 3).Keys(), (std::vector<std::string>{"dr", "ey_2"}));
+  EXPECT_EQ(again->GetAvailableSlots(Gender::Female).size(), 1u);
   EXPECT_EQ(again->GetPocket().PurchasedPackedIdentifiers, (std::vector<std::string>{"pack_dia"}));
   EXPECT_EQ(again->GetPocket().FemaleShopPurchasedItems, (std::vector<std::string>{"ha_01"}));
-  EXPECT_TRUE(again->Dressup("male").IsOwned("dr_01"));
+  EXPECT_TRUE(again->Dressup(Gender::Male).IsOwned("dr_01"));
   EXPECT_TRUE(again->RoomItems().IsOwned("pet_01"));
   EXPECT_EQ(again->GetLastTimeBackgroundName(), "bg_02");
   EXPECT_TRUE(again->IsFinishedBonusReview());
   // Everything the gacha granted is owned and recorded as won, and the other way round.
   for (const std::string type : {"female", "male", "room"}) {
     for (const auto& id : again->AlreadyGotGachaIds(type)) {
-      const bool owned = type == "room" ? again->RoomItems().IsOwned(id) : again->Dressup(type).IsOwned(id);
+      const bool owned = type == "room" ? again->RoomItems().IsOwned(id) : again->Dressup(GenderFromName(type)).IsOwned(id);
       EXPECT_TRUE(owned) << id;
     }
   }
@@ -226,9 +226,9 @@ TEST_F(SetupTest, RestartReadsBackTheSameState) {
 
 TEST_F(SetupTest, ForwardingByGenderAndType) {
   auto model = world.Start();
-  model->UpdateEquipStatus("FEMALE", "dr", "dr_01");  // exact comparison: the male model
-  EXPECT_EQ(model->GetCurrentEquippedItems("male", "dr"), "dr_01");
-  EXPECT_EQ(model->GetCurrentEquippedItems("female", "dr"), "");
+  model->UpdateEquipStatus(GenderFromName("FEMALE"), "dr", "dr_01");  // exact comparison: the male model
+  EXPECT_EQ(model->GetCurrentEquippedItems(Gender::Male, "dr"), "dr_01");
+  EXPECT_EQ(model->GetCurrentEquippedItems(Gender::Female, "dr"), "");
   EXPECT_TRUE(model->GetGachaSprites("Female").empty());
   EXPECT_TRUE(model->AlreadyGotGachaIds("pets").empty());
   EXPECT_EQ(model->GetGacha("coin"), nullptr);

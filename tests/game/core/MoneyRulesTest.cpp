@@ -178,8 +178,8 @@ TEST_F(MoneyTest, CartNeedsBothTotalsCovered) {
     EXPECT_EQ(model->GetPocket().Coin, c.coinsAfter);
     EXPECT_EQ(model->GetPocket().Diamond, c.diamondsAfter);
     const bool bought = c.status == PurchaseStatus::OK;
-    EXPECT_EQ(model->Dressup("female").IsOwned("ha_01"), bought);
-    EXPECT_EQ(model->Dressup("female").IsOwned("sk_02"), bought);
+    EXPECT_EQ(model->Dressup(Gender::Female).IsOwned("ha_01"), bought);
+    EXPECT_EQ(model->Dressup(Gender::Female).IsOwned("sk_02"), bought);
     EXPECT_EQ(fresh.ReadPlayerFile("female_UserClosetJsonFileName.json") != closetBefore, bought);
     EXPECT_EQ(model->AvailableShopItems("female", "ha").empty(), bought);
   }
@@ -192,7 +192,7 @@ TEST_F(MoneyTest, CartKindIsDecidedByTheFirstItem) {
   EXPECT_EQ(model->BuyShopItems({hat, background}), "");  // success says nothing
   EXPECT_EQ(model->GetPocket().FemaleShopPurchasedItems, (std::vector<std::string>{"ha_01", "bg_03"}));
   EXPECT_TRUE(model->GetPocket().RoomShopPurchasedItems.empty());
-  EXPECT_TRUE(model->Dressup("female").IsOwned("bg_03"));
+  EXPECT_TRUE(model->Dressup(Gender::Female).IsOwned("bg_03"));
   EXPECT_FALSE(model->RoomItems().IsOwned("bg_03"));
   EXPECT_EQ(model->GetPocket().Coin, 100000 - 800);
   // Buying again: nothing changes, and the message says why.
@@ -229,8 +229,8 @@ TEST_F(MoneyTest, ANegativePriceIsNotForSale) {
   EXPECT_EQ(model->BuyShopItemsStatus({freeOne, gift}), PurchaseStatus::ITEM_NOT_FOUND);
   EXPECT_EQ(model->BuyPack(model->Shop().Packs().at(0)), "<ItemNotFound>");
   EXPECT_EQ(model->GetPocket().Diamond, 20000);
-  EXPECT_FALSE(model->Dressup("female").IsOwned("bo_01"));
-  EXPECT_FALSE(model->Dressup("female").IsOwned("dr_03"));
+  EXPECT_FALSE(model->Dressup(Gender::Female).IsOwned("bo_01"));
+  EXPECT_FALSE(model->Dressup(Gender::Female).IsOwned("dr_03"));
   EXPECT_EQ(model->BuyShopItemsStatus({freeOne}), PurchaseStatus::OK);
 }
 
@@ -244,8 +244,8 @@ TEST_F(MoneyTest, PacksAreBoughtOnceAndGrantEverything) {
 
   EXPECT_EQ(model->BuyPack(coinPack), "<TransactionComplete>");
   EXPECT_EQ(model->GetPocket().Coin, 99000);
-  EXPECT_TRUE(model->Dressup("female").IsOwned("sk_02"));
-  EXPECT_TRUE(model->Dressup("female").IsOwned("dr_03"));
+  EXPECT_TRUE(model->Dressup(Gender::Female).IsOwned("sk_02"));
+  EXPECT_TRUE(model->Dressup(Gender::Female).IsOwned("dr_03"));
   EXPECT_TRUE(model->RoomItems().IsOwned("bg_02"));
   EXPECT_TRUE(model->AvailablePacks(PackType::COIN).empty());
   EXPECT_EQ(model->BuyPack(coinPack), "<AlreadyPurchased>");

@@ -23,7 +23,7 @@ class AvatarTest : public DressupScreenTest {
   void SetUp() override {
     avatar = MakeAvatar();
     ASSERT_NE(avatar, nullptr);
-    avatar->BasicSetup("female");
+    avatar->BasicSetup(Gender::Female);
   }
   // Shown: the sprite name on a category's image (side 0/1 for pairs), "" for none.
   std::string Shown(const std::string& code, int side = -1) const {
@@ -31,7 +31,7 @@ class AvatarTest : public DressupScreenTest {
     if (image == nullptr || image->GetSprite() == nullptr) return "";
     return image->GetGameObject().IsActiveSelf() ? image->GetSprite()->name : "<hidden>";
   }
-  std::string Equip(const std::string& key) { return ValueOf(Model().CurrentEquipItems("female"), key); }
+  std::string Equip(const std::string& key) { return ValueOf(Model().CurrentEquipItems(Gender::Female), key); }
 
   AvatarController* avatar = nullptr;
 };
@@ -55,7 +55,7 @@ TEST_F(AvatarTest, StartingAvatarWearsOnlyInnerBottomAndSkin) {
   EXPECT_EQ(Shown("sk"), "sk_00");
   EXPECT_EQ(Shown("dr"), "");
   EXPECT_EQ(Shown("ey", 0), "");
-  const Outfit& equip = Model().CurrentEquipItems("female");
+  const Outfit& equip = Model().CurrentEquipItems(Gender::Female);
   EXPECT_EQ(equip, (Outfit{{"in", "in_00"}, {"bo", "bo_00"}, {"sk", "sk_00"}}));
   EXPECT_EQ(avatar->DefaultInner(), "in_00");
   EXPECT_EQ(avatar->DefaultBottom(), "bo_00");
@@ -122,8 +122,8 @@ TEST_F(AvatarTest, SideModesChangeOneOrBothImages) {
     const char* key;
   };
   for (const Case& c : {Case{0, "ey_01", "", "ey_0"}, Case{1, "", "ey_01", "ey_1"}, Case{2, "ey_01", "ey_01", "ey_2"}}) {
-    avatar->BasicSetup("female");
-    Model().UpdateCurrentPairMode("female", "ey", c.mode);
+    avatar->BasicSetup(Gender::Female);
+    Model().UpdateCurrentPairMode(Gender::Female, "ey", c.mode);
     avatar->ChangeOutfit("ey", "ey_01", c.mode);
     EXPECT_EQ(Shown("ey", 0), c.left) << c.mode;
     EXPECT_EQ(Shown("ey", 1), c.right) << c.mode;
@@ -182,7 +182,7 @@ TEST_F(AvatarTest, FinalCheckResetsOnceWhenTheStartingOutfitCannotBeShown) {
   MainGameModel::DestroyInstance();
   avatar = MakeAvatar();
   ASSERT_NE(avatar, nullptr);
-  avatar->BasicSetup("male");
+  avatar->BasicSetup(Gender::Male);
   EXPECT_EQ(Shown("in"), "");
   EXPECT_EQ(Shown("bo"), "bo_00");
   avatar->ChangeOutfit("dr", "dr_01", -1);
@@ -192,16 +192,16 @@ TEST_F(AvatarTest, FinalCheckResetsOnceWhenTheStartingOutfitCannotBeShown) {
 }
 
 TEST_F(AvatarTest, EveryNewAvatarSetsThePairModesBackToBoth) {
-  Model().UpdateCurrentPairMode("female", "ey", 0);
-  Model().UpdateCurrentPairMode("male", "sh", 1);
+  Model().UpdateCurrentPairMode(Gender::Female, "ey", 0);
+  Model().UpdateCurrentPairMode(Gender::Male, "sh", 1);
   ASSERT_NE(MakeAvatar(), nullptr);
-  EXPECT_EQ(Model().GetCurrentPairMode("female", "ey"), 2);
-  EXPECT_EQ(Model().GetCurrentPairMode("male", "sh"), 2);
+  EXPECT_EQ(Model().GetCurrentPairMode(Gender::Female, "ey"), 2);
+  EXPECT_EQ(Model().GetCurrentPairMode(Gender::Male, "sh"), 2);
 }
 
 TEST_F(AvatarTest, AViewShowsAnOutfitAndLeavesTheEquipStatusAndPairModesAlone) {
-  Model().UpdateCurrentPairMode("female", "ey", 0);
-  const Outfit before = Model().CurrentEquipItems("female");
+  Model().UpdateCurrentPairMode(Gender::Female, "ey", 0);
+  const Outfit before = Model().CurrentEquipItems(Gender::Female);
   engine::GameObject* object = engine::Templates::Instantiate(AvatarTemplate::kViewPath, canvas);
   ASSERT_NE(object, nullptr);
   AvatarController* view = object->GetComponent<AvatarController>();
@@ -210,8 +210,8 @@ TEST_F(AvatarTest, AViewShowsAnOutfitAndLeavesTheEquipStatusAndPairModesAlone) {
   EXPECT_EQ(view->ImageOf("dr")->GetSprite()->name, "dr_02");
   EXPECT_EQ(view->ImageOf("ey", 1)->GetSprite()->name, "ey_01");
   EXPECT_EQ(view->ImageOf("ha")->GetSprite()->name, "ha_01");
-  EXPECT_EQ(Model().CurrentEquipItems("female"), before);
-  EXPECT_EQ(Model().GetCurrentPairMode("female", "ey"), 0);
+  EXPECT_EQ(Model().CurrentEquipItems(Gender::Female), before);
+  EXPECT_EQ(Model().GetCurrentPairMode(Gender::Female, "ey"), 0);
   EXPECT_EQ(Shown("dr"), "") << "the dress-up avatar shows what it showed";
 }
 

@@ -42,7 +42,7 @@ class DressupMenuTest : public DressupScreenTest {
     canvas->SetName("TestCanvas");
     world.SetAtlas("UIAtlas", {"slotEmpty", "slotOccupied", "femaleShop", "maleShop", "avatarIcon_female",
                                "avatarIcon_male", "icon_in", "icon_ey"});
-    Model().Dressup("female").AddClosetItems({"in_01", "bo_01", "ey_01", "ey_02", "dr_02"});
+    Model().Dressup(Gender::Female).AddClosetItems({"in_01", "bo_01", "ey_01", "ey_02", "dr_02"});
     RegisterCommonPopupScreen();
     GamePlayScene::Build();
     Frames(2);
@@ -131,12 +131,12 @@ class DressupMenuTest : public DressupScreenTest {
 };
 
 TEST_F(DressupMenuTest, OpensWithHerInTheStartingOutfit) {
-  EXPECT_EQ(control->gender, "female");
-  EXPECT_EQ(avatar->gender, "female");
+  EXPECT_EQ(GenderName(control->gender), "female");
+  EXPECT_EQ(GenderName(avatar->gender), "female");
   EXPECT_EQ(control->genderIcon->GetSprite()->name, "femaleShop");
   EXPECT_EQ(control->loadIcon->GetSprite()->name, "avatarIcon_female");
-  EXPECT_EQ(Model().CurrentEquipItems("male"), Model().InitialOutfit());
-  EXPECT_EQ(Model().CurrentEquipItems("female"), Model().InitialOutfit());
+  EXPECT_EQ(Model().CurrentEquipItems(Gender::Male), Model().InitialOutfit());
+  EXPECT_EQ(Model().CurrentEquipItems(Gender::Female), Model().InitialOutfit());
   EXPECT_EQ(control->menuButtonContainer->ChildCount(), 6);
   EXPECT_FALSE(panel->GetGameObject().IsActiveSelf());
 }
@@ -175,8 +175,8 @@ TEST_F(DressupMenuTest, TappingMarksAndPutsOnTappingAgainTakesOff) {
   EXPECT_EQ(Shown("bo"), "bo_00");
   // Listed again, the worn item comes marked.
   TapItem("dr_01");
-  panel->OnSelectCategory("female", "in");
-  panel->OnSelectCategory("female", "dr");
+  panel->OnSelectCategory(Gender::Female, "in");
+  panel->OnSelectCategory(Gender::Female, "dr");
   Frames(1);
   EXPECT_EQ(Marked(), (std::vector<std::string>{"dr_01"}));
 }
@@ -187,16 +187,16 @@ TEST_F(DressupMenuTest, SideButtonsStartOnBothAndLeftChangesOnlyTheLeftEye) {
   EXPECT_EQ(panel->currentPairEquipedMode, 2);
   EXPECT_EQ(panel->LRButtons[2]->GetComponent<engine::Image>()->GetColor(), panel->selectedColor);
   Tap(&panel->LRButtons[0]->GetGameObject());
-  EXPECT_EQ(Model().GetCurrentPairMode("female", "ey"), 0);
+  EXPECT_EQ(Model().GetCurrentPairMode(Gender::Female, "ey"), 0);
   TapItem("ey_01");
   EXPECT_EQ(Shown("ey", 0), "ey_01");
   EXPECT_EQ(Shown("ey", 1), "");
-  EXPECT_EQ(ValueOf(Model().CurrentEquipItems("female"), "ey_0"), "ey_01");
+  EXPECT_EQ(ValueOf(Model().CurrentEquipItems(Gender::Female), "ey_0"), "ey_01");
   EXPECT_EQ(Marked(), (std::vector<std::string>{"ey_01"}));
-  panel->OnSelectCategory("female", "ey");
+  panel->OnSelectCategory(Gender::Female, "ey");
   Frames(1);
   EXPECT_TRUE(Marked().empty()) << "listed again: a pair has no entry under its bare code to mark";
-  panel->OnSelectCategory("female", "mo");
+  panel->OnSelectCategory(Gender::Female, "mo");
   EXPECT_FALSE(panel->sideButtonsMenu->IsActiveSelf());
 }
 
@@ -214,7 +214,7 @@ TEST_F(DressupMenuTest, PaletteColourChangesTheAvatarButNotTheMarks) {
   EXPECT_EQ(Marked(), (std::vector<std::string>{"ha_02"}));
   EXPECT_EQ(panel->countDownForAutoPopup, 1) << "colours are not counted as item taps";
   // An item without a family hides the strip.
-  panel->OnSelectCategory("female", "dr");
+  panel->OnSelectCategory(Gender::Female, "dr");
   TapItem("dr_01");
   EXPECT_FALSE(panel->palleteContainer->IsActiveSelf());
 }
@@ -236,9 +236,9 @@ TEST_F(DressupMenuTest, SwitchingGenderTwiceReturnsToHerStartingOutfit) {
   Frames(25);
   control->ChangeGender();
   EXPECT_EQ(control->genderIcon->GetSprite()->name, "maleShop");
-  EXPECT_EQ(avatar->gender, "male");
+  EXPECT_EQ(GenderName(avatar->gender), "male");
   control->ChangeGender();
-  EXPECT_EQ(avatar->gender, "female");
+  EXPECT_EQ(GenderName(avatar->gender), "female");
   EXPECT_EQ(Shown("dr"), "");
   EXPECT_EQ(Shown("in"), "in_00");
 }
@@ -299,7 +299,7 @@ TEST_F(DressupMenuTest, AnOpenPanelTakesTheTapsAndTheToolsBehindItDoNot) {
   Frames(25);
   AvatarSlotPanel* slots = control->saveSlotPanel.Get();
   for (const char* tool : {"GenderButton", "SkinButton", "LoadButton"}) TapAt(Find(std::string("Canvas/LeftTools/") + tool));
-  EXPECT_EQ(control->gender, "female");
+  EXPECT_EQ(GenderName(control->gender), "female");
   EXPECT_EQ(Shown("sk"), skin);
   EXPECT_EQ(Message(), "") << "Load stacked nothing over the panel";
   EXPECT_TRUE(slots->GetGameObject().IsActiveSelf());
@@ -308,7 +308,7 @@ TEST_F(DressupMenuTest, AnOpenPanelTakesTheTapsAndTheToolsBehindItDoNot) {
   Frames(25);
   EXPECT_FALSE(slots->GetGameObject().IsActiveSelf()) << "its own close works";
   TapAt(Find("Canvas/LeftTools/GenderButton"));
-  EXPECT_EQ(control->gender, "male") << "closed, the tools answer again";
+  EXPECT_EQ(GenderName(control->gender), "male") << "closed, the tools answer again";
 }
 
 TEST_F(DressupMenuTest, LoadingWithoutSavedAvatarsSaysSoInTheDisplayLanguage) {
@@ -372,7 +372,7 @@ TEST_F(DressupMenuTest, FailedSaveTellsThePlayerAndKeepsTheOldSlot) {
   Frames(1);
   EXPECT_EQ(Message(), DressupMenuControl::kSaveFailedMessage);
   EXPECT_EQ(world.ReadPlayerFile("female_avatar_slot_id_00.bin"), before);
-  EXPECT_EQ(ValueOf(Model().GetAvatar("female", 0), "dr"), "dr_01") << "the slot keeps what was stored";
+  EXPECT_EQ(ValueOf(Model().GetAvatar(Gender::Female, 0), "dr"), "dr_01") << "the slot keeps what was stored";
 }
 
 TEST_F(DressupMenuTest, SlotPreviews) {
@@ -394,7 +394,7 @@ TEST_F(DressupMenuTest, SlotPreviews) {
   };
   for (const Case& c : cases) {
     auto* button = engine::Templates::Instantiate(AvatarSlotButton::kPath, canvas)->GetComponent<AvatarSlotButton>();
-    button->SetContent(AvatarSlot(1, c.cloth, "female"), nullptr);
+    button->SetContent(AvatarSlot(1, c.cloth, Gender::Female), nullptr);
     EXPECT_EQ(button->background->GetSprite()->name, c.background);
     EXPECT_EQ(shown(button->innerOrDress.Get()), c.upper);
     EXPECT_EQ(shown(button->bottom.Get()), c.lower);
@@ -404,11 +404,12 @@ TEST_F(DressupMenuTest, SlotPreviews) {
 TEST_F(DressupMenuTest, PaletteButtonTintsItsDiscAndReportsItsColour) {
   auto* button = engine::Templates::Instantiate(PalleteButton::kPath, canvas)->GetComponent<PalleteButton>();
   std::string got;
-  button->Setup("female", "ha_03", "#0000FF", "ha", [&](std::string g, std::string s, std::string c) { got = g + s + c; });
+  button->Setup(Gender::Female, "ha_03", "#0000FF", "ha",
+                [&](Gender g, std::string s, std::string c) { got = GenderName(g) + s + c; });
   EXPECT_EQ(button->icon->GetColor(), (engine::Color{0, 0, 1, 1}));
   Tap(&button->GetGameObject());
   EXPECT_EQ(got, "femaleha_03ha");
-  button->Setup("female", "ha_03", "not a colour", "ha", nullptr);
+  button->Setup(Gender::Female, "ha_03", "not a colour", "ha", nullptr);
   EXPECT_EQ(button->icon->GetColor().a, 1.0f) << "a bad colour leaves a visible disc";
   button->Choose();  // no action: nothing happens
 }

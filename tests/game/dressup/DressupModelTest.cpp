@@ -23,23 +23,23 @@ std::vector<std::string> PaletteNames(const std::vector<PaletteInfo>* palettes) 
 
 TEST_F(DressupTest, ClosetGrowsWithoutDuplicates) {
   auto model = world.Start();
-  DressupModel& female = model->Dressup("female");
+  DressupModel& female = model->Dressup(Gender::Female);
   female.AddClosetItems({"dr_01", "dr_02", "in_00", "dr_02", "dr_03"});
   EXPECT_EQ(world.ReadPlayerFile("female_UserClosetJsonFileName.json"),
             R"({"AvailableIds":["in_00","bo_00","sk_00","sk_01","ey_00","dr_01","ha_02","ha_03","dr_02","dr_03"]})");
   const std::string before = world.ReadPlayerFile("female_UserClosetJsonFileName.json");
-  model->AddNewCloset("female", "dr_01");
+  model->AddNewCloset(Gender::Female, "dr_01");
   EXPECT_EQ(world.ReadPlayerFile("female_UserClosetJsonFileName.json"), before);
   // An older file with repeated names is cleaned by the next merge.
   world.WritePlayerFile("male_UserClosetJsonFileName.json", R"({"AvailableIds":["to_01","to_01","sk_00"]})");
   auto again = world.Restart();
-  again->Dressup("male").AddClosetItems({"sk_00", "dr_01"});
+  again->Dressup(Gender::Male).AddClosetItems({"sk_00", "dr_01"});
   EXPECT_EQ(world.ReadPlayerFile("male_UserClosetJsonFileName.json"), R"({"AvailableIds":["to_01","sk_00","dr_01"]})");
 }
 
 TEST_F(DressupTest, OwnedItemsOfACategoryLeaveOutTheDefaults) {
   auto model = world.Start();
-  DressupModel& female = model->Dressup("female");
+  DressupModel& female = model->Dressup(Gender::Female);
   female.AddClosetItems({"in_01", "bo_01"});
   EXPECT_EQ(Names(female.GetItemsByCategory("in")), (std::vector<std::string>{"in_01"}));
   EXPECT_EQ(Names(female.GetItemsByCategory("bo")), (std::vector<std::string>{"bo_01"}));
@@ -67,76 +67,76 @@ TEST_F(DressupTest, EquipStatusKeysFollowThePairMode) {
     auto model = fresh.Start();
     if (c.registered) {
       model->SetPairedCategories({"ey", "sh"});
-      model->UpdateCurrentPairMode("female", "ey", c.mode);
+      model->UpdateCurrentPairMode(Gender::Female, "ey", c.mode);
     }
-    model->UpdateEquipStatus("female", "ey", "ey_01");
-    EXPECT_EQ(model->CurrentEquipItems("female").Keys(), c.keys);
-    EXPECT_EQ(model->GetCurrentEquippedItems("female", "ey"), c.registered ? "" : "ey_01");
+    model->UpdateEquipStatus(Gender::Female, "ey", "ey_01");
+    EXPECT_EQ(model->CurrentEquipItems(Gender::Female).Keys(), c.keys);
+    EXPECT_EQ(model->GetCurrentEquippedItems(Gender::Female, "ey"), c.registered ? "" : "ey_01");
   }
 }
 
 TEST_F(DressupTest, EquipStatusKeepsInsertionOrder) {
   auto model = world.Start();
   model->SetPairedCategories({"ey"});
-  EXPECT_EQ(model->GetCurrentPairMode("male", "ey"), 2);  // both models get the list
-  EXPECT_EQ(model->GetCurrentPairMode("female", "dr"), -1);
-  EXPECT_EQ(model->PairedCategories("male"), (std::vector<std::string>{"ey"}));
-  model->UpdateEquipStatus("female", "dr", "dr_01");
-  model->UpdateEquipStatus("female", "ey", "ey_00");
-  model->UpdateCurrentPairMode("female", "ey", 0);
-  model->UpdateEquipStatus("female", "ey", "ey_01");
-  model->UpdateEquipStatus("female", "dr", "dr_02");  // overwritten in place
-  EXPECT_EQ(model->CurrentEquipItems("female").Keys(), (std::vector<std::string>{"dr", "ey_2", "ey_0"}));
-  EXPECT_EQ(model->GetCurrentEquippedItems("female", "dr"), "dr_02");
-  model->EmptyCurrentEquippedItems("female");
-  EXPECT_TRUE(model->CurrentEquipItems("female").Empty());
+  EXPECT_EQ(model->GetCurrentPairMode(Gender::Male, "ey"), 2);  // both models get the list
+  EXPECT_EQ(model->GetCurrentPairMode(Gender::Female, "dr"), -1);
+  EXPECT_EQ(model->PairedCategories(Gender::Male), (std::vector<std::string>{"ey"}));
+  model->UpdateEquipStatus(Gender::Female, "dr", "dr_01");
+  model->UpdateEquipStatus(Gender::Female, "ey", "ey_00");
+  model->UpdateCurrentPairMode(Gender::Female, "ey", 0);
+  model->UpdateEquipStatus(Gender::Female, "ey", "ey_01");
+  model->UpdateEquipStatus(Gender::Female, "dr", "dr_02");  // overwritten in place
+  EXPECT_EQ(model->CurrentEquipItems(Gender::Female).Keys(), (std::vector<std::string>{"dr", "ey_2", "ey_0"}));
+  EXPECT_EQ(model->GetCurrentEquippedItems(Gender::Female, "dr"), "dr_02");
+  model->EmptyCurrentEquippedItems(Gender::Female);
+  EXPECT_TRUE(model->CurrentEquipItems(Gender::Female).Empty());
   // Registering again (a new avatar view) puts every mode back to both sides.
   model->SetPairedCategories({"ey"});
-  EXPECT_EQ(model->GetCurrentPairMode("female", "ey"), 2);
+  EXPECT_EQ(model->GetCurrentPairMode(Gender::Female, "ey"), 2);
 }
 
 TEST_F(DressupTest, SkinCycleGoesRoundTheOwnedSkins) {
   auto model = world.Start();
-  model->Dressup("female").AddNewCloset("sk_02");
+  model->Dressup(Gender::Female).AddNewCloset("sk_02");
   std::vector<std::string> cycle;
-  for (int i = 0; i < 5; ++i) cycle.push_back(model->ChangeSkin("female"));
+  for (int i = 0; i < 5; ++i) cycle.push_back(model->ChangeSkin(Gender::Female));
   EXPECT_EQ(cycle, (std::vector<std::string>{"sk_01", "sk_02", "sk_00", "sk_01", "sk_02"}));
-  EXPECT_EQ(model->GetCurrentEquippedItems("female", "sk"), "sk_02");
+  EXPECT_EQ(model->GetCurrentEquippedItems(Gender::Female, "sk"), "sk_02");
   // One skin: always that one.
-  EXPECT_EQ(model->ChangeSkin("male"), "sk_00");
-  EXPECT_EQ(model->ChangeSkin("male"), "sk_00");
+  EXPECT_EQ(model->ChangeSkin(Gender::Male), "sk_00");
+  EXPECT_EQ(model->ChangeSkin(Gender::Male), "sk_00");
 }
 
 TEST_F(DressupTest, SkinCycleWithoutOwnedSkinKeepsTheWornOne) {
   world.WritePlayerFile("female_UserClosetJsonFileName.json", R"({"AvailableIds":["in_00"]})");
   auto model = world.Start();
-  EXPECT_EQ(model->ChangeSkin("female"), "sk_00");  // the default skin
-  EXPECT_TRUE(model->CurrentEquipItems("female").Empty());
-  model->UpdateEquipStatus("female", "sk", "sk_01");
-  EXPECT_EQ(model->ChangeSkin("female"), "sk_01");
+  EXPECT_EQ(model->ChangeSkin(Gender::Female), "sk_00");  // the default skin
+  EXPECT_TRUE(model->CurrentEquipItems(Gender::Female).Empty());
+  model->UpdateEquipStatus(Gender::Female, "sk", "sk_01");
+  EXPECT_EQ(model->ChangeSkin(Gender::Female), "sk_01");
 }
 
 TEST_F(DressupTest, ColourFamiliesShowTheirFirstOwnedMember) {
   auto model = world.Start();  // owns ha_02 and ha_03 of the family ha_01, ha_02, ha_03
-  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter("female", "ha")), (std::vector<std::string>{"ha_02"}));
-  EXPECT_EQ(PaletteNames(model->GetPallete("female", "ha_02")), (std::vector<std::string>{"ha_02", "ha_03"}));
-  EXPECT_EQ(PaletteNames(model->GetPallete("female", "ha_03")), (std::vector<std::string>{"ha_02", "ha_03"}));
+  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter(Gender::Female, "ha")), (std::vector<std::string>{"ha_02"}));
+  EXPECT_EQ(PaletteNames(model->GetPallete(Gender::Female, "ha_02")), (std::vector<std::string>{"ha_02", "ha_03"}));
+  EXPECT_EQ(PaletteNames(model->GetPallete(Gender::Female, "ha_03")), (std::vector<std::string>{"ha_02", "ha_03"}));
   // Items without entries are listed each on their own and open no palette.
-  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter("female", "sk")), (std::vector<std::string>{"sk_00", "sk_01"}));
-  EXPECT_EQ(model->GetPallete("female", "sk_00"), nullptr);
+  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter(Gender::Female, "sk")), (std::vector<std::string>{"sk_00", "sk_01"}));
+  EXPECT_EQ(model->GetPallete(Gender::Female, "sk_00"), nullptr);
   // That listing replaced the families: the hat family has no palette now.
-  EXPECT_EQ(model->GetPallete("female", "ha_02"), nullptr);
+  EXPECT_EQ(model->GetPallete(Gender::Female, "ha_02"), nullptr);
   // A category with nothing owned leaves the previous families in place.
-  model->GetItemsByCategoryWithColorFilter("female", "ha");
-  EXPECT_TRUE(model->GetItemsByCategoryWithColorFilter("female", "wi").empty());
-  EXPECT_EQ(PaletteNames(model->GetPallete("female", "ha_02")), (std::vector<std::string>{"ha_02", "ha_03"}));
+  model->GetItemsByCategoryWithColorFilter(Gender::Female, "ha");
+  EXPECT_TRUE(model->GetItemsByCategoryWithColorFilter(Gender::Female, "wi").empty());
+  EXPECT_EQ(PaletteNames(model->GetPallete(Gender::Female, "ha_02")), (std::vector<std::string>{"ha_02", "ha_03"}));
 }
 
 TEST_F(DressupTest, SingleOwnedColourStillHasAPalette) {
   world.WritePlayerFile("female_UserClosetJsonFileName.json", R"({"AvailableIds":["ha_03"]})");
   auto model = world.Start();
-  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter("female", "ha")), (std::vector<std::string>{"ha_03"}));
-  EXPECT_EQ(PaletteNames(model->GetPallete("female", "ha_03")), (std::vector<std::string>{"ha_03"}));
+  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter(Gender::Female, "ha")), (std::vector<std::string>{"ha_03"}));
+  EXPECT_EQ(PaletteNames(model->GetPallete(Gender::Female, "ha_03")), (std::vector<std::string>{"ha_03"}));
 }
 
 TEST_F(DressupTest, DuplicatePaletteEntries) {
@@ -147,44 +147,44 @@ TEST_F(DressupTest, DuplicatePaletteEntries) {
                        R"({"SpriteName":"ha_02","HexColor":"#333333","Key":"B","Category":"ha"}],"TargetCatogories":[]})");
   auto model = world.Start();
   // The later entry decides the listing: ha_02 and ha_03 are one family B.
-  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter("female", "ha")), (std::vector<std::string>{"ha_02"}));
-  EXPECT_EQ(model->Dressup("female").CurrentPalleteSet().size(), 1u);
+  EXPECT_EQ(Names(model->GetItemsByCategoryWithColorFilter(Gender::Female, "ha")), (std::vector<std::string>{"ha_02"}));
+  EXPECT_EQ(model->Dressup(Gender::Female).CurrentPalleteSet().size(), 1u);
   // The earlier entry decides the lookup: family A was never grouped, so no palette.
-  EXPECT_EQ(model->GetPallete("female", "ha_02"), nullptr);
-  EXPECT_EQ(PaletteNames(model->GetPallete("female", "ha_03")), (std::vector<std::string>{"ha_02", "ha_03"}));
+  EXPECT_EQ(model->GetPallete(Gender::Female, "ha_02"), nullptr);
+  EXPECT_EQ(PaletteNames(model->GetPallete(Gender::Female, "ha_03")), (std::vector<std::string>{"ha_02", "ha_03"}));
 }
 
 TEST_F(DressupTest, SlotsAreSavedCopiedAndReadBack) {
   auto model = world.Start();
   model->SetPairedCategories({"ey", "sh"});
-  model->UpdateEquipStatus("female", "sk", "sk_01");
-  model->UpdateEquipStatus("female", "ey", "ey_00");
-  model->UpdateEquipStatus("female", "dr", "dr_01");
-  model->UpdateEquipStatus("female", "sh", "");
-  ASSERT_TRUE(model->SaveAvatar("female", 3));
+  model->UpdateEquipStatus(Gender::Female, "sk", "sk_01");
+  model->UpdateEquipStatus(Gender::Female, "ey", "ey_00");
+  model->UpdateEquipStatus(Gender::Female, "dr", "dr_01");
+  model->UpdateEquipStatus(Gender::Female, "sh", "");
+  ASSERT_TRUE(model->SaveAvatar(Gender::Female, 3));
   EXPECT_TRUE(world.HasPlayerFile("female_avatar_slot_id_03.bin"));
   // Changing the avatar afterwards does not touch the slot.
-  model->UpdateEquipStatus("female", "dr", "dr_02");
-  EXPECT_EQ(ValueOf(model->GetAvatar("female", 3), "dr"), "dr_01");
+  model->UpdateEquipStatus(Gender::Female, "dr", "dr_02");
+  EXPECT_EQ(ValueOf(model->GetAvatar(Gender::Female, 3), "dr"), "dr_01");
   // An outfit of empty values still occupies its slot.
   Outfit nothing{{"ha", ""}};
-  ASSERT_TRUE(model->SaveAvatar("male", 9, &nothing));
+  ASSERT_TRUE(model->SaveAvatar(Gender::Male, 9, &nothing));
   EXPECT_TRUE(world.HasPlayerFile("male_avatar_slot_id_09.bin"));
-  EXPECT_EQ(model->GetAvailableSlots("male").size(), 1u);
+  EXPECT_EQ(model->GetAvailableSlots(Gender::Male).size(), 1u);
   // Out of range: refused, nothing written.
-  EXPECT_FALSE(model->SaveAvatar("female", 10));
-  EXPECT_FALSE(model->SaveAvatar("female", -1));
-  EXPECT_TRUE(model->GetAvatar("female", 42).Empty());
+  EXPECT_FALSE(model->SaveAvatar(Gender::Female, 10));
+  EXPECT_FALSE(model->SaveAvatar(Gender::Female, -1));
+  EXPECT_TRUE(model->GetAvatar(Gender::Female, 42).Empty());
 
   auto again = world.Restart();
-  const Outfit& slot = again->GetAvatar("female", 3);
+  const Outfit& slot = again->GetAvatar(Gender::Female, 3);
   EXPECT_EQ(slot.Keys(), (std::vector<std::string>{"sk", "ey_2", "dr", "sh_2"}));
   EXPECT_EQ(ValueOf(slot, "sk"), "sk_01");
   EXPECT_EQ(ValueOf(slot, "sh_2"), "");
-  const auto available = again->GetAvailableSlots("female");
+  const auto available = again->GetAvailableSlots(Gender::Female);
   ASSERT_EQ(available.size(), 1u);
   EXPECT_EQ(available[0].SlotId, 3);
-  EXPECT_EQ(available[0].gender, "female");
+  EXPECT_EQ(GenderName(available[0].gender), "female");
 }
 
 TEST_F(DressupTest, AvailableSlotsComeInSlotOrderAndSurviveARestart) {
@@ -199,19 +199,19 @@ TEST_F(DressupTest, AvailableSlotsComeInSlotOrderAndSurviveARestart) {
     auto model = fresh.Start();
     for (int slot : c.savedInOrder) {
       Outfit outfit{{"dr", "dr_0" + std::to_string(slot % 3 + 1)}, {"sk", "sk_00"}};
-      ASSERT_TRUE(model->SaveAvatar("female", slot, &outfit));
+      ASSERT_TRUE(model->SaveAvatar(Gender::Female, slot, &outfit));
     }
     auto again = fresh.Restart();
     for (auto* run : {model.get(), again.get()}) {
       std::vector<int> ids;
-      for (const auto& slot : run->GetAvailableSlots("female")) ids.push_back(slot.SlotId);
+      for (const auto& slot : run->GetAvailableSlots(Gender::Female)) ids.push_back(slot.SlotId);
       EXPECT_EQ(ids, c.available);
-      EXPECT_TRUE(run->GetAvailableSlots("male").empty());  // the genders never share slots
-      EXPECT_EQ(run->GetAvatarSlots("female").size(), 10u);
+      EXPECT_TRUE(run->GetAvailableSlots(Gender::Male).empty());  // the genders never share slots
+      EXPECT_EQ(run->GetAvatarSlots(Gender::Female).size(), 10u);
     }
     for (int slot : c.available) {
-      EXPECT_TRUE(fresh.HasPlayerFile(DressupModel::GetSlotName("female", slot)));
-      EXPECT_FALSE(fresh.HasPlayerFile(DressupModel::GetSlotName("male", slot)));
+      EXPECT_TRUE(fresh.HasPlayerFile(DressupModel::GetSlotName(Gender::Female, slot)));
+      EXPECT_FALSE(fresh.HasPlayerFile(DressupModel::GetSlotName(Gender::Male, slot)));
     }
   }
 }
@@ -236,33 +236,33 @@ TEST_F(DressupTest, SlotFilesReadBackEntryForEntry) {
     ModelTestWorld fresh;
     {
       auto model = fresh.Start();
-      ASSERT_TRUE(model->SaveAvatar("male", 7, &c.outfit));
+      ASSERT_TRUE(model->SaveAvatar(Gender::Male, 7, &c.outfit));
     }
     EXPECT_TRUE(fresh.HasPlayerFile("male_avatar_slot_id_07.bin"));
     auto again = fresh.Restart();
-    const Outfit& read = again->GetAvatar("male", 7);
+    const Outfit& read = again->GetAvatar(Gender::Male, 7);
     EXPECT_EQ(read.Keys(), c.outfit.Keys());
     for (const auto& key : c.outfit.Keys()) EXPECT_EQ(ValueOf(read, key), ValueOf(c.outfit, key)) << key;
-    EXPECT_EQ(again->GetAvailableSlots("male").size(), c.occupied ? 1u : 0u);
+    EXPECT_EQ(again->GetAvailableSlots(Gender::Male).size(), c.occupied ? 1u : 0u);
   }
 }
 
 TEST_F(DressupTest, DamagedSlotFileGivesAnEmptySlotAndIsKept) {
   world.WritePlayerFile("female_avatar_slot_id_05.bin", "this is not a dictionary");
   auto model = world.Start();
-  EXPECT_TRUE(model->GetAvatar("female", 5).Empty());
+  EXPECT_TRUE(model->GetAvatar(Gender::Female, 5).Empty());
   EXPECT_EQ(world.SideCopiesOf("female_avatar_slot_id_05.bin"), std::vector<std::string>{"this is not a dictionary"});
-  EXPECT_EQ(DressupModel::GetSlotName("male", 0), "male_avatar_slot_id_00.bin");
-  EXPECT_EQ(DressupModel::GetSlotName("female", 9), "female_avatar_slot_id_09.bin");
+  EXPECT_EQ(DressupModel::GetSlotName(Gender::Male, 0), "male_avatar_slot_id_00.bin");
+  EXPECT_EQ(DressupModel::GetSlotName(Gender::Female, 9), "female_avatar_slot_id_09.bin");
 }
 
 TEST_F(DressupTest, SpritesByIdListComeInNameOrder) {
   auto model = world.Start();
-  EXPECT_EQ(Names(model->GetSpritesByIdList("female", {"to_01", "ha_03", "dr_01", "nope", "dr_01"})),
+  EXPECT_EQ(Names(model->GetSpritesByIdList(Gender::Female, {"to_01", "ha_03", "dr_01", "nope", "dr_01"})),
             (std::vector<std::string>{"dr_01", "ha_03", "to_01"}));
-  EXPECT_TRUE(model->GetSpritesByIdList("male", {}).empty());
+  EXPECT_TRUE(model->GetSpritesByIdList(Gender::Male, {}).empty());
   // allSprites is the whole atlas in name order, whatever order the atlas had.
-  EXPECT_EQ(Names(model->Dressup("male").AllSprites()),
+  EXPECT_EQ(Names(model->Dressup(Gender::Male).AllSprites()),
             (std::vector<std::string>{"bo_00", "dr_01", "in_00", "sk_00", "to_01", "to_02"}));
 }
 

@@ -115,9 +115,9 @@ TEST_F(GachaTest, PaidDrawsGrantEveryKindAndMissOnceAllAreWon) {
   }
   EXPECT_EQ(wins, 5);  // two female, one male, two room entries; the rest are misses
   EXPECT_EQ(model->GetPocket().Coin, 0);
-  EXPECT_TRUE(model->Dressup("female").IsOwned("dr_02"));
-  EXPECT_TRUE(model->Dressup("female").IsOwned("dr_03"));
-  EXPECT_TRUE(model->Dressup("male").IsOwned("to_02"));
+  EXPECT_TRUE(model->Dressup(Gender::Female).IsOwned("dr_02"));
+  EXPECT_TRUE(model->Dressup(Gender::Female).IsOwned("dr_03"));
+  EXPECT_TRUE(model->Dressup(Gender::Male).IsOwned("to_02"));
   EXPECT_TRUE(model->RoomItems().IsOwned("bg_03"));
   EXPECT_TRUE(model->RoomItems().IsOwned("obj_02"));
   EXPECT_EQ(model->AlreadyGotGachaIds("room"), (std::vector<std::string>{"bg_03", "obj_02"}));

@@ -218,7 +218,7 @@ TEST_F(PhotoBoothTest, ADragEndsWithAQuarterOfTheObjectStillInTheRoom) {
   EXPECT_NEAR(right, width * DragObject::kShareKeptInside, 0.5f);
   // An avatar keeps a quarter of its figure inside, not of the empty canvas around it.
   booth->EndAvatarControl();
-  AvatarControl* avatar = booth->PlaceAvatar("female", AvatarSlot(0, {}, "female"));
+  AvatarControl* avatar = booth->PlaceAvatar(AvatarSlot(0, {}, Gender::Female));
   Frames(1);
   booth->Select(avatar);
   Drag({540, 960}, {3000, 960});
@@ -550,19 +550,19 @@ TEST_F(PhotoBoothTest, ThePhotoHidesTheMenusTheControlBarAndTheSelectionFrameThe
 TEST_F(PhotoBoothTest, AvatarsShowTheSlotOutfitLeaveTheEquipStatusAloneAndStopAtTen) {
   Open();
   MainGameModel& model = MainGameModel::Instance();
-  const Outfit equipped = model.CurrentEquipItems("female");
+  const Outfit equipped = model.CurrentEquipItems(Gender::Female);
   Outfit saved;
   saved.Set("dr", "dr_01");
   saved.Set("ey_2", "ey_01");
   saved.Set("sk", "sk_00");
   for (int i = 0; i < PhotoBoothController::maxAvatarOnScene; ++i)
-    ASSERT_NE(booth->PlaceAvatar("female", AvatarSlot(i, saved, "female")), nullptr) << i;
+    ASSERT_NE(booth->PlaceAvatar(AvatarSlot(i, saved, Gender::Female)), nullptr) << i;
   Frames(1);
   auto* avatar = Room()->GetTransform().GetChild(0)->GetChild(0)->GetGameObject().GetComponent<AvatarController>();
   ASSERT_NE(avatar, nullptr);
   EXPECT_EQ(avatar->ImageOf("dr")->GetSprite()->name, "dr_01");
-  EXPECT_EQ(model.CurrentEquipItems("female"), equipped);
-  EXPECT_EQ(booth->PlaceAvatar("female", AvatarSlot(0, saved, "female")), nullptr);
+  EXPECT_EQ(model.CurrentEquipItems(Gender::Female), equipped);
+  EXPECT_EQ(booth->PlaceAvatar(AvatarSlot(0, saved, Gender::Female)), nullptr);
   EXPECT_NE(Message().find("10"), std::string::npos);
   CloseMessage();
   EXPECT_EQ(Placed(), PhotoBoothController::maxAvatarOnScene);
