@@ -204,7 +204,7 @@ void BM_PhotoBoothVersusBare(benchmark::State& state) {
         // A photo: the frames until it is stored; the longest is the stall.
         game::AndroidActivityHelper& helper = game::AndroidActivityHelper::Instance();
         bool done = false;
-        helper.ScreenShotCompleteCallback = [&done](const game::AndroidActivityHelper::ShotResult&) { done = true; };
+        helper.screenShotCompleteCallback = [&done](const game::AndroidActivityHelper::ShotResult&) { done = true; };
         helper.CaptureScreenshot();
         double longest = 0;
         const Clock::time_point start = Clock::now();

@@ -3,8 +3,8 @@
 // added and removed from any thread and called on the thread that raises the event,
 // which for every SDK is the SDK's own callback thread, never the game's main thread.
 //
-//   int token = ad->OnAdClosed.Subscribe([] { ... });
-//   ad->OnAdClosed.Unsubscribe(token);
+//   int token = ad->onAdClosed.Subscribe([] { ... });
+//   ad->onAdClosed.Unsubscribe(token);
 //
 // Raise calls the handlers outside the event's lock, so a handler may subscribe,
 // unsubscribe or raise again. A handler removed while a raise is under way on another

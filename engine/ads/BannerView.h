@@ -25,12 +25,12 @@ class BannerView {
  public:
   virtual ~BannerView() = default;
 
-  AdEvent<> OnAdLoaded;
-  AdEvent<const std::string&> OnAdFailedToLoad;  // the SDK's message
-  AdEvent<> OnAdOpening;                         // the player opened the ad
-  AdEvent<> OnAdClosed;                          // the player came back from it
+  AdEvent<> onAdLoaded;
+  AdEvent<const std::string&> onAdFailedToLoad;  // the SDK's message
+  AdEvent<> onAdOpening;                         // the player opened the ad
+  AdEvent<> onAdClosed;                          // the player came back from it
 
-  // LoadAd: starts loading; the outcome arrives as OnAdLoaded or OnAdFailedToLoad.
+  // LoadAd: starts loading; the outcome arrives as onAdLoaded or onAdFailedToLoad.
   // Loading again replaces the creative. Ignored after Destroy.
   virtual void LoadAd(const AdRequest& request) = 0;
   // Show / Hide: whether a loaded banner is on screen. Hiding keeps it loaded.

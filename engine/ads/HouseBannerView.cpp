@@ -29,11 +29,11 @@ void HouseBannerView::Finish(unsigned load, bool ok, const std::string& message)
     visible = !hidden_;
   }
   if (!ok) {
-    OnAdFailedToLoad.Raise(message);
+    onAdFailedToLoad.Raise(message);
     return;
   }
   core_->Stage().PutBanner(id_, core_->PickCreative(), visible);
-  OnAdLoaded.Raise();
+  onAdLoaded.Raise();
 }
 
 void HouseBannerView::Show() {
@@ -57,10 +57,10 @@ void HouseBannerView::Destroy() {
     destroyed_ = true;
   }
   core_->Stage().RemoveBanner(id_);
-  OnAdLoaded.Clear();
-  OnAdFailedToLoad.Clear();
-  OnAdOpening.Clear();
-  OnAdClosed.Clear();
+  onAdLoaded.Clear();
+  onAdFailedToLoad.Clear();
+  onAdOpening.Clear();
+  onAdClosed.Clear();
 }
 
 bool HouseBannerView::IsDestroyed() const {

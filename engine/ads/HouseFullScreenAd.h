@@ -2,7 +2,7 @@
 // HouseFullScreenAd<Ad, Base>: what the two house full-screen ads (interstitial and
 // rewarded video) share: their place on the ads stage, their state, and the load that the
 // house SDK simulates. `Ad` is the ad class itself, `Base` its SDK interface (which holds
-// OnAdLoaded and OnAdFailedToLoad).
+// onAdLoaded and onAdFailedToLoad).
 
 #include <cstdint>
 #include <memory>
@@ -36,7 +36,7 @@ class HouseFullScreenAd : public Base, public std::enable_shared_from_this<Ad> {
   // Closed: the player closed the ad (posted to the SDK's thread by the stage).
   void Closed() {
     if (!state_.Move(State::Showing, State::Done)) return;
-    this->OnAdClosed.Raise();
+    this->onAdClosed.Raise();
   }
 
   std::shared_ptr<HouseAdsCore> core_;
@@ -47,9 +47,9 @@ class HouseFullScreenAd : public Base, public std::enable_shared_from_this<Ad> {
   void Finish(bool ok, const std::string& message) {
     if (!state_.Move(State::Loading, ok ? State::Loaded : State::Failed)) return;
     if (ok) {
-      this->OnAdLoaded.Raise();
+      this->onAdLoaded.Raise();
     } else {
-      this->OnAdFailedToLoad.Raise(message);
+      this->onAdFailedToLoad.Raise(message);
     }
   }
 };

@@ -16,18 +16,18 @@ void HouseInterstitialAd::Show() {
     return;
   }
   core_->Post([self] {
-    if (auto ad = self.lock(); ad && ad->state_.Is(State::Showing)) ad->OnAdOpening.Raise();
+    if (auto ad = self.lock(); ad && ad->state_.Is(State::Showing)) ad->onAdOpening.Raise();
   });
 }
 
 void HouseInterstitialAd::Destroy() {
   if (!state_.Destroy()) return;
   core_->Stage().RemoveFullScreen(id_);
-  OnAdLoaded.Clear();
-  OnAdFailedToLoad.Clear();
-  OnAdOpening.Clear();
-  OnAdClosed.Clear();
-  OnAdLeavingApplication.Clear();
+  onAdLoaded.Clear();
+  onAdFailedToLoad.Clear();
+  onAdOpening.Clear();
+  onAdClosed.Clear();
+  onAdLeavingApplication.Clear();
 }
 
 }  // namespace engine::ads

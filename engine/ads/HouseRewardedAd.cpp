@@ -9,7 +9,7 @@ void HouseRewardedAd::Show() {
   const bool loaded = state_.Move(State::Loaded, State::Showing);
   if (!loaded) {
     core_->Post([self] {
-      if (auto ad = self.lock(); ad && !ad->state_.Is(State::Destroyed)) ad->OnAdFailedToShow.Raise("The ad is not ready.");
+      if (auto ad = self.lock(); ad && !ad->state_.Is(State::Destroyed)) ad->onAdFailedToShow.Raise("The ad is not ready.");
     });
     return;
   }
@@ -28,12 +28,12 @@ void HouseRewardedAd::Show() {
   if (!opened) {
     state_.Move(State::Showing, State::Loaded);
     core_->Post([self] {
-      if (auto ad = self.lock(); ad && !ad->state_.Is(State::Destroyed)) ad->OnAdFailedToShow.Raise("Another ad is showing.");
+      if (auto ad = self.lock(); ad && !ad->state_.Is(State::Destroyed)) ad->onAdFailedToShow.Raise("Another ad is showing.");
     });
     return;
   }
   core_->Post([self] {
-    if (auto ad = self.lock(); ad && ad->state_.Is(State::Showing)) ad->OnAdOpening.Raise();
+    if (auto ad = self.lock(); ad && ad->state_.Is(State::Showing)) ad->onAdOpening.Raise();
   });
   core_->PostAfter(length, [self] {
     if (auto ad = self.lock()) ad->CountdownEnded();
@@ -43,18 +43,18 @@ void HouseRewardedAd::Show() {
 void HouseRewardedAd::CountdownEnded() {
   if (!state_.EarnOnce()) return;
   core_->Stage().MarkRewardEarned(id_);
-  OnUserEarnedReward.Raise(Reward{"reward", 1});
+  onUserEarnedReward.Raise(Reward{"reward", 1});
 }
 
 void HouseRewardedAd::Destroy() {
   if (!state_.Destroy()) return;
   core_->Stage().RemoveFullScreen(id_);
-  OnAdLoaded.Clear();
-  OnAdFailedToLoad.Clear();
-  OnAdOpening.Clear();
-  OnAdFailedToShow.Clear();
-  OnUserEarnedReward.Clear();
-  OnAdClosed.Clear();
+  onAdLoaded.Clear();
+  onAdFailedToLoad.Clear();
+  onAdOpening.Clear();
+  onAdFailedToShow.Clear();
+  onUserEarnedReward.Clear();
+  onAdClosed.Clear();
 }
 
 }  // namespace engine::ads

@@ -14,11 +14,11 @@ class InterstitialAd {
  public:
   virtual ~InterstitialAd() = default;
 
-  AdEvent<> OnAdLoaded;
-  AdEvent<const std::string&> OnAdFailedToLoad;  // the SDK's message
-  AdEvent<> OnAdOpening;
-  AdEvent<> OnAdClosed;
-  AdEvent<> OnAdLeavingApplication;  // the player followed the ad out of the game
+  AdEvent<> onAdLoaded;
+  AdEvent<const std::string&> onAdFailedToLoad;  // the SDK's message
+  AdEvent<> onAdOpening;
+  AdEvent<> onAdClosed;
+  AdEvent<> onAdLeavingApplication;  // the player followed the ad out of the game
 
   // LoadAd: starts loading; ignored when already loading, loaded, shown or destroyed.
   virtual void LoadAd(const AdRequest& request) = 0;

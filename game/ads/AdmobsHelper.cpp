@@ -69,18 +69,18 @@ void AdmobsHelper::RequestBanner() {
   bannerView = sdk->CreateBanner(adBannerUnitId, engine::ads::AdSize::FullWidth(), engine::ads::AdPosition::Top);
   std::weak_ptr<engine::ads::BannerView> failing = bannerView;
   std::weak_ptr<int> alive = alive_;
-  bannerView->OnAdLoaded.Subscribe([this, queue = mainThread_, alive] {
+  bannerView->onAdLoaded.Subscribe([this, queue = mainThread_, alive] {
     engine::Log("HandleAdLoaded event received");
     OnMainThread(queue, alive, [this] { bannerBackoff.Reset(); });
   });
-  bannerView->OnAdFailedToLoad.Subscribe([this, queue = mainThread_, alive, failing](const std::string& message) {
+  bannerView->onAdFailedToLoad.Subscribe([this, queue = mainThread_, alive, failing](const std::string& message) {
     engine::Log("HandleFailedToReceiveAd event received with message: " + message);
     OnMainThread(queue, alive, [this, failing] {
       if (failing.lock() == bannerView) RetryBannerLater();  // a banner replaced meanwhile asks for nothing
     });
   });
-  bannerView->OnAdOpening.Subscribe([] { engine::Log("HandleAdOpened event received"); });
-  bannerView->OnAdClosed.Subscribe([] { engine::Log("HandleAdClosed event received"); });
+  bannerView->onAdOpening.Subscribe([] { engine::Log("HandleAdOpened event received"); });
+  bannerView->onAdClosed.Subscribe([] { engine::Log("HandleAdClosed event received"); });
   bannerView->LoadAd(createRequest());
 }
 
@@ -145,19 +145,19 @@ void AdmobsHelper::SetUpRewardAds() {
   std::weak_ptr<engine::ads::RewardedAd> failing = rewardedAd;
   std::weak_ptr<int> alive = alive_;
   std::shared_ptr<engine::MainThreadQueue> queue = mainThread_;
-  rewardedAd->OnAdLoaded.Subscribe([this, queue, alive] { OnMainThread(queue, alive, [this] { videoBackoff.Reset(); }); });
-  rewardedAd->OnAdFailedToLoad.Subscribe([this, queue, alive, failing](const std::string&) {
+  rewardedAd->onAdLoaded.Subscribe([this, queue, alive] { OnMainThread(queue, alive, [this] { videoBackoff.Reset(); }); });
+  rewardedAd->onAdFailedToLoad.Subscribe([this, queue, alive, failing](const std::string&) {
     OnMainThread(queue, alive, [this, failing] {
       if (failing.lock() == rewardedAd) RetryVideoLater();
     });
   });
-  rewardedAd->OnUserEarnedReward.Subscribe([this, queue, alive](const engine::ads::Reward&) {
+  rewardedAd->onUserEarnedReward.Subscribe([this, queue, alive](const engine::ads::Reward&) {
     OnMainThread(queue, alive, [this] {
       SetUpRewardAds();
       DeliverReward(true);
     });
   });
-  rewardedAd->OnAdClosed.Subscribe([this, queue, alive] {
+  rewardedAd->onAdClosed.Subscribe([this, queue, alive] {
     OnMainThread(queue, alive, [this] {
       SetUpRewardAds();
       DeliverReward(false);
@@ -165,7 +165,7 @@ void AdmobsHelper::SetUpRewardAds() {
   });
   // A video that was ready but could not start (another ad took the screen) ends like a
   // video closed without a reward, so the screen waiting for it does not wait forever.
-  rewardedAd->OnAdFailedToShow.Subscribe([this, queue, alive, failing](const std::string&) {
+  rewardedAd->onAdFailedToShow.Subscribe([this, queue, alive, failing](const std::string&) {
     OnMainThread(queue, alive, [this, failing] {
       if (failing.lock() == rewardedAd) SetUpRewardAds();
       DeliverReward(false);

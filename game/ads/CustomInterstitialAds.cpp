@@ -29,26 +29,26 @@ void CustomInterstitialAds::RequestInterstitial() {
   engine::ads::AdsSdk* sdk = Sdk();
   if (!sdk) return;
   interstitial = sdk->CreateInterstitial(adInterstitialUnitId);
-  failedToken_ = interstitial->OnAdFailedToLoad.Subscribe([](const std::string& message) {
+  failedToken_ = interstitial->onAdFailedToLoad.Subscribe([](const std::string& message) {
     engine::Log("HandleFailedToReceiveAd event received with message: " + message);
   });
   std::shared_ptr<engine::MainThreadQueue> queue = queue_;
   std::weak_ptr<int> alive = alive_;
-  closedToken_ = interstitial->OnAdClosed.Subscribe([this, queue, alive] {
+  closedToken_ = interstitial->onAdClosed.Subscribe([this, queue, alive] {
     engine::Log("HandleAdClosed event received");
     // The next ad is loaded from the main thread; a holder gone by then asks for nothing.
     queue->Enqueue([this, alive] {
       if (alive.lock()) RequestInterstitial();
     });
   });
-  interstitial->OnAdLeavingApplication.Subscribe([] { engine::Log("HandleAdLeavingApplication event received"); });
+  interstitial->onAdLeavingApplication.Subscribe([] { engine::Log("HandleAdLeavingApplication event received"); });
   interstitial->LoadAd(createRequest());
 }
 
 void CustomInterstitialAds::DestroyAds() {
   if (!interstitial) return;
-  interstitial->OnAdFailedToLoad.Unsubscribe(failedToken_);
-  interstitial->OnAdClosed.Unsubscribe(closedToken_);
+  interstitial->onAdFailedToLoad.Unsubscribe(failedToken_);
+  interstitial->onAdClosed.Unsubscribe(closedToken_);
   interstitial->Destroy();
   interstitial.reset();
 }

@@ -20,16 +20,16 @@ SpritePtr SpriteModel::Lookup(std::shared_ptr<engine::SpriteAtlas>& atlas, const
 }
 
 SpritePtr SpriteModel::GetUISpriteByName(const std::string& spriteName) {
-  return Lookup(_uiAtlas, kUIAtlasPath, spriteName);
+  return Lookup(uiAtlas, kUIAtlasPath, spriteName);
 }
 
 SpritePtr SpriteModel::GetObjectProbByName(const std::string& spriteName) {
-  return Lookup(_objectAtlas, kObjectAtlasPath, spriteName);
+  return Lookup(objectAtlas, kObjectAtlasPath, spriteName);
 }
 
 void SpriteModel::ForgetAtlases() {
-  _uiAtlas.reset();
-  _objectAtlas.reset();
+  uiAtlas.reset();
+  objectAtlas.reset();
 }
 
 }  // namespace game

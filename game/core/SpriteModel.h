@@ -32,8 +32,8 @@ class SpriteModel {
   static SpritePtr Lookup(std::shared_ptr<engine::SpriteAtlas>& atlas, const char* path, const std::string& name);
 
   static std::mutex lockObject;
-  std::shared_ptr<engine::SpriteAtlas> _uiAtlas;
-  std::shared_ptr<engine::SpriteAtlas> _objectAtlas;
+  std::shared_ptr<engine::SpriteAtlas> uiAtlas;
+  std::shared_ptr<engine::SpriteAtlas> objectAtlas;
 };
 
 }  // namespace game

@@ -32,7 +32,7 @@ void AvatarSlotPanel::Show(Gender g, const std::vector<AvatarSlot>& list, const 
 void AvatarSlotPanel::OnClickUnlockedItem(const AvatarSlot& item) {
   // A copy: the handler may save into the slot, which replaces the entry the button holds.
   const AvatarSlot chosen = item;
-  if (ChooseItem) ChooseItem(gender, chosen);
+  if (chooseItem) chooseItem(gender, chosen);
   ClosePanel(nullptr);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // AvatarSlotPanel: the sliding panel listing a gender's save slots side by side; choosing
-// one runs ChooseItem (save into it, or load it) and closes the panel.
+// one runs chooseItem (save into it, or load it) and closes the panel.
 
 #include <functional>
 #include <string>
@@ -20,7 +20,7 @@ namespace game {
 class AvatarSlotPanel : public BasePanel {
  public:
   engine::Ref<engine::Text> label;
-  std::function<void(Gender gender, const AvatarSlot& slot)> ChooseItem;
+  std::function<void(Gender gender, const AvatarSlot& slot)> chooseItem;
 
   void Show(Gender g, const std::vector<AvatarSlot>& list, const std::string& displayLabel);
   void OnClickUnlockedItem(const AvatarSlot& item);

@@ -119,7 +119,7 @@ engine::GameObject* ChoicePanelController::CreateChild(Gender gender, const std:
 
 void ChoicePanelController::OnPairEquipMode(Gender gender, int side) {
   currentPairEquipedMode = side;
-  for (std::size_t i = 0; i < LRButtons.size(); ++i) TintButton(LRButtons[i].Get(), static_cast<int>(i) == side);
+  for (std::size_t i = 0; i < sideButtons.size(); ++i) TintButton(sideButtons[i].Get(), static_cast<int>(i) == side);
   MainGameModel::Instance().UpdateCurrentPairMode(gender, currentCategory, side);
 }
 

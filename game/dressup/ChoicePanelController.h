@@ -28,7 +28,7 @@ class ChoicePanelController : public BasePanel {
  public:
   static constexpr const char* kMenuButtonPath = "Prefabs/MenuButton";
 
-  std::vector<engine::Ref<engine::Button>> LRButtons;
+  std::vector<engine::Ref<engine::Button>> sideButtons;
   engine::Ref<engine::GameObject> sideButtonsMenu;
   engine::Ref<engine::GameObject> subMenu;
   std::shared_ptr<engine::SpriteAtlas> uiAtlas;

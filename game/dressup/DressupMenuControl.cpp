@@ -54,7 +54,7 @@ void DressupMenuControl::Start() {
     };
   }
   if (AvatarSlotPanel* slots = saveSlotPanel.Get()) {
-    slots->ChooseItem = [this](Gender slotGender, const AvatarSlot& slot) { OnChooseSlot(slotGender, slot); };
+    slots->chooseItem = [this](Gender slotGender, const AvatarSlot& slot) { OnChooseSlot(slotGender, slot); };
   }
 }
 

@@ -77,7 +77,7 @@ SpriteList DressupModel::GetItemsByCategory(const std::string& category) const {
 // --- Equip status and pair modes --------------------------------------------------------
 
 std::string DressupModel::GetCurrentEquippedItems(const std::string& category) const {
-  const std::string* value = _currentEquippedItems.Find(category);
+  const std::string* value = currentEquippedItems.Find(category);
   return value ? *value : std::string();
 }
 
@@ -91,7 +91,7 @@ void DressupModel::UpdateEquipStatus(const std::string& category, const std::str
 }
 
 void DressupModel::SetPairedCategories(const std::vector<std::string>& list) {
-  _pairedCategories = list;
+  pairedCategories = list;
   for (const auto& code : list) currentPairMode[code] = 2;
 }
 
@@ -116,7 +116,7 @@ std::string DressupModel::ChangeSkin() {
   if (skins.empty()) {
     // Nothing to cycle through: keep the skin the avatar wears.
     currentSkinIndex = 0;
-    if (const std::string* worn = _currentEquippedItems.Find("sk"); worn && !worn->empty()) return *worn;
+    if (const std::string* worn = currentEquippedItems.Find("sk"); worn && !worn->empty()) return *worn;
     const std::string* initial = initialOutfit.Find("sk");
     return initial ? *initial : std::string();
   }
@@ -209,7 +209,7 @@ std::vector<AvatarSlot> DressupModel::GetAvailableSlots() const {
   return available;
 }
 
-bool DressupModel::SaveAvatar(int slotId) { return SaveAvatar(slotId, _currentEquippedItems); }
+bool DressupModel::SaveAvatar(int slotId) { return SaveAvatar(slotId, currentEquippedItems); }
 
 bool DressupModel::SaveAvatar(int slotId, const Outfit& equipment) {
   if (slotId < 0 || slotId >= static_cast<int>(slots.size())) return false;

@@ -50,12 +50,12 @@ class DressupModel : public BaseSpriteModel {
 
   // --- Equip status and pair modes ----------------------------------------------------
   std::string GetCurrentEquippedItems(const std::string& category) const;
-  void EmptyCurrentEquippedItems() { _currentEquippedItems.Clear(); }
+  void EmptyCurrentEquippedItems() { currentEquippedItems.Clear(); }
   void UpdateEquipStatus(const std::string& category, const std::string& spriteName);
-  const Outfit& CurrentEquipItems() const { return _currentEquippedItems; }
-  Outfit& CurrentEquipItems() { return _currentEquippedItems; }
+  const Outfit& CurrentEquipItems() const { return currentEquippedItems; }
+  Outfit& CurrentEquipItems() { return currentEquippedItems; }
   void SetPairedCategories(const std::vector<std::string>& list);
-  const std::vector<std::string>& PairedCategories() const { return _pairedCategories; }
+  const std::vector<std::string>& PairedCategories() const { return pairedCategories; }
   // GetCurrentPairMode: the side mode of a registered pair category; -1 (no side) for a
   // category that was never registered.
   int GetCurrentPairMode(const std::string& category) const;
@@ -99,7 +99,7 @@ class DressupModel : public BaseSpriteModel {
  private:
   void Setup(const std::string& atlasName);
   void UpdateEquippedItems(const std::string& key, const std::string& spriteName) {
-    _currentEquippedItems.Set(key, spriteName);
+    currentEquippedItems.Set(key, spriteName);
   }
   SpriteList OwnedSkins() const;
 
@@ -113,9 +113,9 @@ class DressupModel : public BaseSpriteModel {
   UserCloset closet;
   Gender gender;
   Outfit initialOutfit{{"in", "in_00"}, {"bo", "bo_00"}, {"sk", "sk_00"}};
-  Outfit _currentEquippedItems;
+  Outfit currentEquippedItems;
   std::unordered_map<std::string, int> currentPairMode;
-  std::vector<std::string> _pairedCategories;
+  std::vector<std::string> pairedCategories;
   int currentSkinIndex = 0;
 };
 

@@ -72,7 +72,7 @@ ChoicePanelController* BuildChoicePanel(GameObject* canvas) {
   for (int side = 0; side < 3; ++side) {
     GameObject* b = ui::NewCardButton(sides, sideNames[side], sideSprites[side], {-170.0f + 170.0f * side, 0},
                                         [panel, side] { panel->OnChangePairEquipment(side); });
-    panel->LRButtons.emplace_back(b->GetComponent<engine::Button>());
+    panel->sideButtons.emplace_back(b->GetComponent<engine::Button>());
   }
   panel->sideButtonsMenu = sides;
   sides->SetActive(false);

@@ -99,7 +99,7 @@ void GachaPanel::OnDrawGacha() {
   if (draw.won) {
     // A won item without a picture is still a win: the popup shows a stand-in and its name.
     if (GotItemPopup* popup = GotItemPopup::Show(draw.sprite, draw.itemName)) {
-      popup->CloseCallback = done;
+      popup->closeCallback = done;
       return;
     }
   }

@@ -109,10 +109,10 @@ void MainGameModel::Setup() {
     settingUp = false;
     throw;
   }
-  _categorySelectColor = ParseHtmlColor("#FFA9B7").value_or(engine::Color{});
-  _categoryIdleColor = ParseHtmlColor("#FCEED3").value_or(engine::Color{});
-  _coinColor = ParseHtmlColor("#FFE26F").value_or(engine::Color{});
-  _diamondColor = ParseHtmlColor("#FAA6B4").value_or(engine::Color{});
+  categorySelectColor = ParseHtmlColor("#FFA9B7").value_or(engine::Color{});
+  categoryIdleColor = ParseHtmlColor("#FCEED3").value_or(engine::Color{});
+  coinColor = ParseHtmlColor("#FFE26F").value_or(engine::Color{});
+  diamondColor = ParseHtmlColor("#FAA6B4").value_or(engine::Color{});
   settingUp = false;
   failed = false;
   ready = true;

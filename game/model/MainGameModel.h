@@ -75,10 +75,10 @@ class MainGameModel {
   void Setup();
   bool IsReady() const { return ready; }
 
-  engine::Color CategoryIdleColor() const { return _categoryIdleColor; }
-  engine::Color CategorySelectedColor() const { return _categorySelectColor; }
-  engine::Color CoinColor() const { return _coinColor; }
-  engine::Color DiamondColor() const { return _diamondColor; }
+  engine::Color CategoryIdleColor() const { return categoryIdleColor; }
+  engine::Color CategorySelectedColor() const { return categorySelectColor; }
+  engine::Color CoinColor() const { return coinColor; }
+  engine::Color DiamondColor() const { return diamondColor; }
   const Outfit& InitialOutfit() const { return initialOutfit; }
 
   // --- Forwarding by gender ----------------------------------------------------------
@@ -231,10 +231,10 @@ class MainGameModel {
   std::unique_ptr<GachaManager> femaleGacha;
   std::unique_ptr<GachaManager> maleGacha;
   std::unique_ptr<GachaManager> roomGacha;
-  engine::Color _categoryIdleColor;
-  engine::Color _categorySelectColor;
-  engine::Color _coinColor;
-  engine::Color _diamondColor;
+  engine::Color categoryIdleColor;
+  engine::Color categorySelectColor;
+  engine::Color coinColor;
+  engine::Color diamondColor;
   Pocket pocket;
   bool ready = false;
   bool settingUp = false;

@@ -28,7 +28,7 @@ void AndroidActivityHelper::CaptureScreenshot() {
 
 void AndroidActivityHelper::Complete(const ShotResult& result) {
   if (!result.error.empty()) engine::LogError("Photo not stored: " + result.error);
-  if (ScreenShotCompleteCallback) ScreenShotCompleteCallback(result);
+  if (screenShotCompleteCallback) screenShotCompleteCallback(result);
 }
 
 engine::Routine AndroidActivityHelper::TakeScreenShot() {

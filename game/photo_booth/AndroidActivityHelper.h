@@ -28,12 +28,12 @@ class AndroidActivityHelper : public engine::Component {
     std::string address;
     std::string error;
   };
-  std::function<void(const ShotResult&)> ScreenShotCompleteCallback;
+  std::function<void(const ShotResult&)> screenShotCompleteCallback;
 
   // HasPermission: whether pictures may be stored; always granted on the desktop.
   static bool HasPermission() { return true; }
   // CaptureScreenshot: captures the frame drawn at the end of this one and stores it;
-  // ScreenShotCompleteCallback gets the outcome on the main thread. A capture already
+  // screenShotCompleteCallback gets the outcome on the main thread. A capture already
   // running makes this one report an error at once.
   void CaptureScreenshot();
   // ShareActivity: opens the stored picture and puts the share text on the clipboard;

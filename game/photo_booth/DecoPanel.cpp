@@ -38,10 +38,10 @@ void DecoPanel::Show(const std::string& mode) {
 }
 
 void DecoPanel::OnClickItem(const std::shared_ptr<engine::Sprite>& item) {
-  if (currentMode == RoomModel::TEXTBUBLE && ShowEditTextAction)
-    ShowEditTextAction(item);
-  else if (ChooseItem)
-    ChooseItem(item);
+  if (currentMode == RoomModel::TEXTBUBLE && showEditTextAction)
+    showEditTextAction(item);
+  else if (chooseItem)
+    chooseItem(item);
   ClosePanel(nullptr);
 }
 

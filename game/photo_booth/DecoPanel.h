@@ -20,8 +20,8 @@ class DecoPanel : public BasePanel {
  public:
   using SpriteAction = std::function<void(const std::shared_ptr<engine::Sprite>&)>;
 
-  SpriteAction ChooseItem;          // a decoration, pet or emoticon was picked
-  SpriteAction ShowEditTextAction;  // a text bubble was picked
+  SpriteAction chooseItem;          // a decoration, pet or emoticon was picked
+  SpriteAction showEditTextAction;  // a text bubble was picked
   engine::Ref<engine::Text> title;  // the list's name (may be unset)
 
   void Show(const std::string& mode);

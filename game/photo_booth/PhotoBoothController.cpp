@@ -62,10 +62,10 @@ bool IsOrIsInside(const engine::GameObject* object, const engine::GameObject* ro
 
 void PhotoBoothController::Start() {
   if (AvatarSlotPanel* slots = avatarSlotPanel.Get())
-    slots->ChooseItem = [this](Gender, const AvatarSlot& slot) { PlaceAvatar(slot); };
+    slots->chooseItem = [this](Gender, const AvatarSlot& slot) { PlaceAvatar(slot); };
   if (DecoPanel* panel = decoPanel.Get()) {
-    panel->ChooseItem = [this](const std::shared_ptr<engine::Sprite>& sprite) { PlaceItem(sprite); };
-    panel->ShowEditTextAction = [this](const std::shared_ptr<engine::Sprite>& sprite) { PlaceTextBubble(sprite); };
+    panel->chooseItem = [this](const std::shared_ptr<engine::Sprite>& sprite) { PlaceItem(sprite); };
+    panel->showEditTextAction = [this](const std::shared_ptr<engine::Sprite>& sprite) { PlaceTextBubble(sprite); };
   }
   if (engine::GameObject* bar = avatarControl.Get()) bar->SetActive(false);
   if (engine::Slider* slider = scaleSlider.Get()) slider->SetRange(kMinScale, kMaxScale);

@@ -8,17 +8,17 @@ namespace game {
 void PluginReceiver::Start() { GetGameObject().SetName(kObjectName); }
 
 void PluginReceiver::ShareScreenShotComplete(const std::string& /*state*/) {
-  if (AfterAction) AfterAction();
+  if (afterAction) afterAction();
 }
 
 void PluginReceiver::Share() {
-  if (BeforeAction) BeforeAction();
+  if (beforeAction) beforeAction();
   StartRoutine(WaitToTakeScreenShot());
 }
 
 engine::Routine PluginReceiver::WaitToTakeScreenShot() {
   co_await engine::WaitSeconds{0.5f};
-  if (engine::Application::IsEditor() && AfterAction) AfterAction();
+  if (engine::Application::IsEditor() && afterAction) afterAction();
 }
 
 }  // namespace game

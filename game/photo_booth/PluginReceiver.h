@@ -1,6 +1,6 @@
 #pragma once
-// PluginReceiver: carries a scene's actions around a photo — BeforeAction hides the menus
-// and the banner, AfterAction brings them back.
+// PluginReceiver: carries a scene's actions around a photo — beforeAction hides the menus
+// and the banner, afterAction brings them back.
 
 #include <functional>
 
@@ -13,8 +13,8 @@ class PluginReceiver : public engine::Component {
  public:
   static constexpr const char* kObjectName = "PluginListenerObject";
 
-  std::function<void()> AfterAction;
-  std::function<void()> BeforeAction;
+  std::function<void()> afterAction;
+  std::function<void()> beforeAction;
 
   void ShareScreenShotComplete(const std::string& state);
   void Share();

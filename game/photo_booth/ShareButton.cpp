@@ -21,8 +21,8 @@ void ShareButton::Awake() {
 
 void ShareButton::Setup(std::function<void()> BeforeUseCamera, std::function<void()> AfterUseCamera) {
   if (PluginReceiver* r = receiver.Get()) {
-    r->BeforeAction = std::move(BeforeUseCamera);
-    r->AfterAction = std::move(AfterUseCamera);
+    r->beforeAction = std::move(BeforeUseCamera);
+    r->afterAction = std::move(AfterUseCamera);
   }
 }
 
@@ -34,17 +34,17 @@ void ShareButton::Share() {
   }
   AndroidActivityHelper& helper = AndroidActivityHelper::Instance();
   if (helper.IsCapturing()) return;  // one photo at a time; the menus are hidden already
-  if (PluginReceiver* r = receiver.Get(); r != nullptr && r->BeforeAction) r->BeforeAction();
+  if (PluginReceiver* r = receiver.Get(); r != nullptr && r->beforeAction) r->beforeAction();
   // The callback outlives this scene on the helper: it finds the button through a handle.
   engine::Ref<ShareButton> self = this;
-  helper.ScreenShotCompleteCallback = [self](const AndroidActivityHelper::ShotResult& result) {
+  helper.screenShotCompleteCallback = [self](const AndroidActivityHelper::ShotResult& result) {
     if (ShareButton* button = self.Get()) button->OnShotComplete(result);
   };
   helper.CaptureScreenshot();
 }
 
 void ShareButton::OnShotComplete(const AndroidActivityHelper::ShotResult& result) {
-  if (PluginReceiver* r = receiver.Get(); r != nullptr && r->AfterAction) r->AfterAction();
+  if (PluginReceiver* r = receiver.Get(); r != nullptr && r->afterAction) r->afterAction();
   if (result.address.empty()) {
     // The reason names the folder, which is what a player needs to put it right.
     CommonPopup::Instance().Show(ScreenLabel("The photo could not be saved.") + "\n(" + result.error + ")", std::nullopt,

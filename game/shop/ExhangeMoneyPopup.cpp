@@ -23,7 +23,7 @@ ExhangeMoneyPopup* ExhangeMoneyPopup::Show(std::function<void()> closeCallback) 
   SetLabel(popup->dia, ToCommaFormat(MainGameModel::RateDiaPerCoin));
   SetLabel(popup->coinButtonLabel, terms.GetCoin());
   SetLabel(popup->diaButtonLabel, terms.GetDia());
-  popup->CloseCallback = std::move(closeCallback);
+  popup->closeCallback = std::move(closeCallback);
   popup->ShowWithAnimation(nullptr);
   return popup;
 }

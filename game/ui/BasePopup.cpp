@@ -42,7 +42,7 @@ void BasePopup::OnClose() {
   StartRoutine(WaitForAnimationToFinish(
       panelAnimation.Get(),
       [this] {
-        if (CloseCallback) CloseCallback();
+        if (closeCallback) closeCallback();
         engine::Object::Destroy(&GetGameObject());
       },
       0));

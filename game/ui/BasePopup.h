@@ -1,6 +1,6 @@
 #pragma once
 // BasePopup: a popup made from a screen template when needed. It grows in with its show
-// clip and, once closed, runs CloseCallback and destroys itself; it is never reused.
+// clip and, once closed, runs closeCallback and destroys itself; it is never reused.
 
 #include <functional>
 #include <string>
@@ -21,7 +21,7 @@ class BasePopup : public engine::Component {
  public:
   engine::Ref<engine::Animation> panelAnimation;
   // Runs once, after the close clip and just before the popup is destroyed; may be empty.
-  std::function<void()> CloseCallback;
+  std::function<void()> closeCallback;
   engine::Ref<engine::ScrollRect> scrollRect;
   std::string closeAnimationName = "ScaleIn";
   std::string showAnimationName = "ScaleOut";
@@ -47,7 +47,7 @@ class BasePopup : public engine::Component {
   static void JustShow(const std::string& path);
 
   // OnClose: plays the close clip once (later requests are ignored), then runs
-  // CloseCallback and destroys the popup.
+  // closeCallback and destroys the popup.
   void OnClose();
 
  protected:

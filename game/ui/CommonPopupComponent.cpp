@@ -20,7 +20,7 @@ void CommonPopupComponent::Reset() {
   for (const engine::Ref<PopupButton>& slot : buttons) {
     PopupButton* button = slot.Get();
     if (button == nullptr) continue;
-    button->PopupCloseCallback = [this] { Close(); };
+    button->popupCloseCallback = [this] { Close(); };
     button->GetGameObject().SetActive(false);
   }
   if (engine::Text* text = dialogMessage.Get()) text->SetText("");
@@ -29,7 +29,7 @@ void CommonPopupComponent::Reset() {
 void CommonPopupComponent::Open(const std::string& message, const ButtonList& buttonInfos,
                                 std::function<void()> closeAction) {
   Reset();
-  CloseCallback = std::move(closeAction);
+  closeCallback = std::move(closeAction);
   backAction = [this] { Close(); };
   std::vector<ButtonElement> elements =
       buttonInfos ? *buttonInfos : std::vector<ButtonElement>{ButtonElement(LocalizeTerms::Instance().Close(), nullptr)};

@@ -33,7 +33,7 @@ class CommonPopupComponent : public BasePopup {
   // otherwise none), then plays the show clip; the message appears when it has ended.
   void Open(const std::string& message, const ButtonList& buttonInfos, std::function<void()> closeAction);
   void Open(const PopupElement& element);
-  // Close: no button can be pressed again; then the close clip, CloseCallback, destroy.
+  // Close: no button can be pressed again; then the close clip, closeCallback, destroy.
   void Close();
   // Reset: every slot hidden and wired to close this popup; the message empty.
   void Reset();

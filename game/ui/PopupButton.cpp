@@ -7,20 +7,20 @@
 namespace game {
 
 void PopupButton::SetItem(ButtonElement item) {
-  _item = std::move(item);
+  element = std::move(item);
   GetGameObject().SetActive(true);
-  if (auto* label = GetGameObject().GetComponentInChildren<engine::Text>(true)) label->SetText(_item.Label);
+  if (auto* label = GetGameObject().GetComponentInChildren<engine::Text>(true)) label->SetText(element.Label);
 }
 
 void PopupButton::OnClick() {
-  if (_item.Callback) {
+  if (element.Callback) {
     // A copy: the callback may close or replace this popup while it runs.
-    ButtonElement item = _item;
+    ButtonElement item = element;
     item.Callback(item.Param);
     return;
   }
-  if (PopupCloseCallback) {
-    std::function<void()> close = PopupCloseCallback;
+  if (popupCloseCallback) {
+    std::function<void()> close = popupCloseCallback;
     close();
   }
 }

@@ -16,21 +16,21 @@ namespace game {
 class PopupButton : public engine::Component {
  public:
   // What a press does when the element has no callback (closes the popup it belongs to).
-  std::function<void()> PopupCloseCallback;
+  std::function<void()> popupCloseCallback;
   // The slot's button; its click is wired to OnClick by the template.
   engine::Ref<engine::Button> button;
 
   // SetItem: shows the slot with the element's caption in its first label.
   void SetItem(ButtonElement item);
-  const ButtonElement& Item() const { return _item; }
+  const ButtonElement& Item() const { return element; }
   // OnClick: the element's callback with its Param when it has one (the popup stays open
-  // unless the callback closes it), otherwise PopupCloseCallback.
+  // unless the callback closes it), otherwise popupCloseCallback.
   void OnClick();
   // Disable: the button stops taking presses; it stays visible.
   void Disable();
 
  private:
-  ButtonElement _item;
+  ButtonElement element;
 };
 
 }  // namespace game

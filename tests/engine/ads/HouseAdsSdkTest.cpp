@@ -28,19 +28,19 @@ HouseAdsConfig Quick(double failureRate, std::chrono::milliseconds rewardedLengt
 }
 
 void Record(InterstitialAd& ad, EventRecorder& recorder) {
-  ad.OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
-  ad.OnAdFailedToLoad.Subscribe([&](const std::string& m) { recorder.Add("failed: " + m); });
-  ad.OnAdOpening.Subscribe([&] { recorder.Add("opening"); });
-  ad.OnAdClosed.Subscribe([&] { recorder.Add("closed"); });
+  ad.onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  ad.onAdFailedToLoad.Subscribe([&](const std::string& m) { recorder.Add("failed: " + m); });
+  ad.onAdOpening.Subscribe([&] { recorder.Add("opening"); });
+  ad.onAdClosed.Subscribe([&] { recorder.Add("closed"); });
 }
 
 void Record(RewardedAd& ad, EventRecorder& recorder) {
-  ad.OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
-  ad.OnAdFailedToLoad.Subscribe([&](const std::string& m) { recorder.Add("failed: " + m); });
-  ad.OnAdOpening.Subscribe([&] { recorder.Add("opening"); });
-  ad.OnAdFailedToShow.Subscribe([&](const std::string&) { recorder.Add("failed to show"); });
-  ad.OnUserEarnedReward.Subscribe([&](const Reward&) { recorder.Add("earned"); });
-  ad.OnAdClosed.Subscribe([&] { recorder.Add("closed"); });
+  ad.onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  ad.onAdFailedToLoad.Subscribe([&](const std::string& m) { recorder.Add("failed: " + m); });
+  ad.onAdOpening.Subscribe([&] { recorder.Add("opening"); });
+  ad.onAdFailedToShow.Subscribe([&](const std::string&) { recorder.Add("failed to show"); });
+  ad.onUserEarnedReward.Subscribe([&](const Reward&) { recorder.Add("earned"); });
+  ad.onAdClosed.Subscribe([&] { recorder.Add("closed"); });
 }
 
 void ExpectOffMainThread(const EventRecorder& recorder) {
@@ -166,8 +166,8 @@ TEST(HouseAdsSdk, OnlyOneFullScreenAdAtATime) {
   HouseAdsSdk sdk(Quick(0));
   auto first = sdk.CreateInterstitial("a");
   auto second = sdk.CreateInterstitial("b");
-  first->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
-  second->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  first->onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  second->onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
   first->LoadAd({});
   second->LoadAd({});
   ASSERT_TRUE(recorder.WaitFor(2));
@@ -207,7 +207,7 @@ TEST(HouseAdsSdk, BannerAppearsOnLoadUnlessHidden) {
     EventRecorder recorder;
     HouseAdsSdk sdk(Quick(0));
     auto banner = sdk.CreateBanner("unit", AdSize::FullWidth(), AdPosition::Top);
-    banner->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+    banner->onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
     if (c.hideFirst) banner->Hide();
     banner->LoadAd({});
     ASSERT_TRUE(recorder.WaitFor(1));
@@ -232,7 +232,7 @@ TEST(HouseAdsSdk, DestroyedAdsRaiseNothingAndMayOutliveTheSdk) {
     config.minLoadDelay = config.maxLoadDelay = 20ms;
     HouseAdsSdk sdk(config);
     banner = sdk.CreateBanner("unit", AdSize::FullWidth(), AdPosition::Top);
-    banner->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+    banner->onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
     banner->LoadAd({});
     banner->Destroy();
     banner->LoadAd({});  // ignored

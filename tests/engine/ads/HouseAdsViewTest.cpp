@@ -60,7 +60,7 @@ TEST_F(HouseAdsViewTest, BannerRunsAcrossTheTopOnceLoaded) {
   EXPECT_FALSE(Shown("HouseAds/Banner"));
   EXPECT_FALSE(Shown("HouseAds/FullScreen"));
   auto banner = sdk->CreateBanner("unit", AdSize::FullWidth(), AdPosition::Top);
-  banner->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  banner->onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
   banner->LoadAd({});
   ASSERT_TRUE(recorder.WaitFor(1));
   Frame();
@@ -78,8 +78,8 @@ TEST_F(HouseAdsViewTest, BannerRunsAcrossTheTopOnceLoaded) {
 
 TEST_F(HouseAdsViewTest, CloseButtonEndsTheInterstitial) {
   auto ad = sdk->CreateInterstitial("unit");
-  ad->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
-  ad->OnAdClosed.Subscribe([&] { recorder.Add("closed"); });
+  ad->onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  ad->onAdClosed.Subscribe([&] { recorder.Add("closed"); });
   ad->LoadAd({});
   ASSERT_TRUE(recorder.WaitFor(1));
   ad->Show();
@@ -95,9 +95,9 @@ TEST_F(HouseAdsViewTest, CloseButtonEndsTheInterstitial) {
 
 TEST_F(HouseAdsViewTest, RewardedVideoCountsDownAndMayBeClosedEarly) {
   auto ad = sdk->CreateRewarded("unit");
-  ad->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
-  ad->OnUserEarnedReward.Subscribe([&](const Reward&) { recorder.Add("earned"); });
-  ad->OnAdClosed.Subscribe([&] { recorder.Add("closed"); });
+  ad->onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  ad->onUserEarnedReward.Subscribe([&](const Reward&) { recorder.Add("earned"); });
+  ad->onAdClosed.Subscribe([&] { recorder.Add("closed"); });
   ad->LoadAd({});
   ASSERT_TRUE(recorder.WaitFor(1));
   ad->Show();
@@ -117,8 +117,8 @@ TEST_F(HouseAdsViewTest, WatchedVideoSaysTheRewardIsEarned) {
   Frame();
   view = HouseAdsView::Create(sdk->Stage(), config);
   auto ad = sdk->CreateRewarded("unit");
-  ad->OnAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
-  ad->OnUserEarnedReward.Subscribe([&](const Reward&) { recorder.Add("earned"); });
+  ad->onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  ad->onUserEarnedReward.Subscribe([&](const Reward&) { recorder.Add("earned"); });
   ad->LoadAd({});
   ASSERT_TRUE(recorder.WaitFor(1));
   ad->Show();

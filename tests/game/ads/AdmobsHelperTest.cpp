@@ -108,7 +108,7 @@ TEST_F(AdmobsHelperTest, ClosedInterstitialLoadsTheNextOne) {
   auto first = Latest(AdsSettings::defaultInterstitialUnitId);
   first->loaded = true;
   helper->ShowInterstitial(InterstitialType::DEFAULT);
-  RaiseOnSdkThread([&] { first->OnAdClosed.Raise(); });
+  RaiseOnSdkThread([&] { first->onAdClosed.Raise(); });
   EXPECT_EQ(sdk.interstitials.size(), 1u);  // the follow-up waits for the main thread
   Frame();
   auto second = Latest(AdsSettings::defaultInterstitialUnitId);
@@ -125,7 +125,7 @@ TEST_F(AdmobsHelperTest, FailedInterstitialStaysFailedUntilTheNextSetup) {
   helper->Setup();
   helper->ShowInterstitial(InterstitialType::GACHA);
   auto failed = Latest(AdsSettings::gachaInterstitialUnitId);
-  RaiseOnSdkThread([&] { failed->OnAdFailedToLoad.Raise("No fill"); });
+  RaiseOnSdkThread([&] { failed->onAdFailedToLoad.Raise("No fill"); });
   Frame();
   helper->ShowInterstitial(InterstitialType::GACHA);
   EXPECT_EQ(sdk.interstitials.size(), 1u);
@@ -194,11 +194,11 @@ TEST_F(AdmobsHelperTest, RewardedResultsRunOnTheMainThreadInOrder) {
     ASSERT_TRUE(local.ShowRewardAds());
     const auto sdkThread = RaiseOnSdkThread([&] {
       if (c.failsToShow) {
-        video->OnAdFailedToShow.Raise("Another ad is showing.");
+        video->onAdFailedToShow.Raise("Another ad is showing.");
         return;
       }
-      if (c.watched) video->OnUserEarnedReward.Raise({"reward", 1});
-      video->OnAdClosed.Raise();
+      if (c.watched) video->onUserEarnedReward.Raise({"reward", 1});
+      video->onAdClosed.Raise();
     });
     EXPECT_NE(sdkThread, std::this_thread::get_id());
     EXPECT_TRUE(delivered.empty());  // nothing runs on the SDK's thread
@@ -216,12 +216,12 @@ TEST_F(AdmobsHelperTest, CallbackIsReadWhenTheResultRunsAndMayBeNone) {
   auto video = sdk.rewarded.back();
   std::vector<std::string> got;
   helper->rewardsAdsCallback = [&](bool) { got.push_back("old"); };
-  RaiseOnSdkThread([&] { video->OnAdClosed.Raise(); });
+  RaiseOnSdkThread([&] { video->onAdClosed.Raise(); });
   helper->rewardsAdsCallback = [&](bool earned) { got.push_back(earned ? "new true" : "new false"); };
   Frame();
   EXPECT_EQ(got, std::vector<std::string>{"new false"});
   helper->rewardsAdsCallback = nullptr;
-  RaiseOnSdkThread([&] { sdk.rewarded.back()->OnAdClosed.Raise(); });
+  RaiseOnSdkThread([&] { sdk.rewarded.back()->onAdClosed.Raise(); });
   Frame();  // skipped without error
   EXPECT_EQ(got.size(), 1u);
 }
@@ -234,10 +234,10 @@ TEST_F(AdmobsHelperTest, ResultAfterItsScreenIsGoneIsDropped) {
   int calls = 0;
   auto screen = std::make_unique<MoneyScreen>();
   helper->SetRewardsAdsCallback([&](bool) { ++calls; }, screen.get());
-  RaiseOnSdkThread([&] { video->OnUserEarnedReward.Raise({"reward", 1}); });
+  RaiseOnSdkThread([&] { video->onUserEarnedReward.Raise({"reward", 1}); });
   Frame();
   EXPECT_EQ(calls, 1);
-  RaiseOnSdkThread([&] { video->OnAdClosed.Raise(); });
+  RaiseOnSdkThread([&] { video->onAdClosed.Raise(); });
   screen.reset();  // the player left the money game before the next frame
   Frame();
   EXPECT_EQ(calls, 1);
@@ -253,14 +253,14 @@ TEST_F(AdmobsHelperTest, EventsAfterTheHelperIsGoneAreDropped) {
   int calls = 0;
   helper->rewardsAdsCallback = [&](bool) { ++calls; };
   RaiseOnSdkThread([&] {
-    video->OnAdClosed.Raise();
-    banner->OnAdFailedToLoad.Raise("No fill");
+    video->onAdClosed.Raise();
+    banner->onAdFailedToLoad.Raise("No fill");
   });
   helper.reset();
   EXPECT_TRUE(banner->destroyed);
   EXPECT_TRUE(interstitial->destroyed);
   // A late event of the destroyed ads, and the queue run by a new helper.
-  RaiseOnSdkThread([&] { video->OnAdClosed.Raise(); });
+  RaiseOnSdkThread([&] { video->onAdClosed.Raise(); });
   const std::size_t adsBefore = sdk.banners.size() + sdk.rewarded.size();
   AdmobsHelper next(&sdk);
   next.RunMainThreadActions();
@@ -276,8 +276,8 @@ TEST_F(AdmobsHelperTest, FailedBannerAndVideoAreRequestedAgainAfterASecond) {
   auto banner = sdk.banners.back();
   auto video = sdk.rewarded.back();
   RaiseOnSdkThread([&] {
-    banner->OnAdFailedToLoad.Raise("No fill");
-    video->OnAdFailedToLoad.Raise("No fill");
+    banner->onAdFailedToLoad.Raise("No fill");
+    video->onAdFailedToLoad.Raise("No fill");
   });
   Frame();
   EXPECT_EQ(sdk.banners.size(), 1u) << "not at once";
@@ -290,7 +290,7 @@ TEST_F(AdmobsHelperTest, FailedBannerAndVideoAreRequestedAgainAfterASecond) {
   ASSERT_EQ(sdk.rewarded.size(), 2u);
   EXPECT_EQ(sdk.rewarded.back()->loads, 1);
   // A failure of an ad already replaced asks for nothing more.
-  RaiseOnSdkThread([&] { video->OnAdFailedToLoad.Raise("late"); });
+  RaiseOnSdkThread([&] { video->onAdFailedToLoad.Raise("late"); });
   Frame();
   EXPECT_EQ(sdk.rewarded.size(), 2u);
 }
@@ -303,8 +303,8 @@ TEST_F(AdmobsHelperTest, FailingLoadsAreRetriedWithAGrowingWaitThatASuccessReset
   helper->Setup();
   auto failLatest = [&] {
     RaiseOnSdkThread([&] {
-      if (auto& b = sdk.banners.back(); b->loads > 0 && !b->destroyed) b->OnAdFailedToLoad.Raise("offline");
-      sdk.rewarded.back()->OnAdFailedToLoad.Raise("offline");
+      if (auto& b = sdk.banners.back(); b->loads > 0 && !b->destroyed) b->onAdFailedToLoad.Raise("offline");
+      sdk.rewarded.back()->onAdFailedToLoad.Raise("offline");
     });
   };
   std::vector<double> bannerRequests;
@@ -329,9 +329,9 @@ TEST_F(AdmobsHelperTest, FailingLoadsAreRetriedWithAGrowingWaitThatASuccessReset
   for (int i = 0; i < 10; ++i) backoff.NextDelay();
   EXPECT_EQ(backoff.NextDelay(), RetryBackoff::kLongestDelaySeconds);
   // A banner that loads resets the wait: its next failure is retried after a second again.
-  RaiseOnSdkThread([&] { sdk.banners.back()->OnAdLoaded.Raise(); });
+  RaiseOnSdkThread([&] { sdk.banners.back()->onAdLoaded.Raise(); });
   Frame();
-  RaiseOnSdkThread([&] { sdk.banners.back()->OnAdFailedToLoad.Raise("offline again"); });
+  RaiseOnSdkThread([&] { sdk.banners.back()->onAdFailedToLoad.Raise("offline again"); });
   Frame();
   const std::size_t before = sdk.banners.size();
   now += 1.01;
@@ -347,7 +347,7 @@ TEST_F(AdmobsHelperTest, ManyEventsFromTheSdkThreadWhileTheMainThreadRuns) {
   auto video = sdk.rewarded.back();
   std::atomic<bool> done{false};
   std::thread sdkThread([&] {
-    for (int i = 0; i < 500; ++i) video->OnUserEarnedReward.Raise({"reward", 1});
+    for (int i = 0; i < 500; ++i) video->onUserEarnedReward.Raise({"reward", 1});
     done = true;
   });
   while (!done) Frame();

@@ -185,8 +185,8 @@ TEST_F(DressupMenuTest, SideButtonsStartOnBothAndLeftChangesOnlyTheLeftEye) {
   Open("FaceMenu");
   EXPECT_TRUE(panel->sideButtonsMenu->IsActiveSelf());
   EXPECT_EQ(panel->currentPairEquipedMode, 2);
-  EXPECT_EQ(panel->LRButtons[2]->GetComponent<engine::Image>()->GetColor(), panel->selectedColor);
-  Tap(&panel->LRButtons[0]->GetGameObject());
+  EXPECT_EQ(panel->sideButtons[2]->GetComponent<engine::Image>()->GetColor(), panel->selectedColor);
+  Tap(&panel->sideButtons[0]->GetGameObject());
   EXPECT_EQ(Model().GetCurrentPairMode(Gender::Female, "ey"), 0);
   TapItem("ey_01");
   EXPECT_EQ(Shown("ey", 0), "ey_01");

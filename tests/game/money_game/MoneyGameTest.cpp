@@ -200,8 +200,8 @@ TEST_F(MoneyOfferTest, WatchingTheVideoStartsGoldenTimeAndTapsLockedMeanwhile) {
   EXPECT_FALSE(Pays()) << "the video is in front";
   auto video = Sdk().rewarded[Sdk().rewarded.size() - 1];
   RaiseOnSdkThread([&] {
-    video->OnUserEarnedReward.Raise({"reward", 1});
-    video->OnAdClosed.Raise();
+    video->onUserEarnedReward.Raise({"reward", 1});
+    video->onAdClosed.Raise();
   });
   Frames(1);
   EXPECT_TRUE(game->isGoldenTime);
@@ -248,7 +248,7 @@ TEST_F(MoneyOfferTest, CancelNotReadyAndFailedToShowEachLeaveTapsAsTheyShouldBe)
   PressOffer("RightButton");
   Frames(1);
   EXPECT_TRUE(game->isLockTouch);
-  RaiseOnSdkThread([&] { video->OnAdFailedToShow.Raise("Another ad is showing."); });
+  RaiseOnSdkThread([&] { video->onAdFailedToShow.Raise("Another ad is showing."); });
   Frames(1);
   EXPECT_FALSE(game->isLockTouch);
   EXPECT_FALSE(game->isGoldenTime);
@@ -267,8 +267,8 @@ TEST_F(MoneyOfferTest, AResultAfterThePlayerLeftReachesNothing) {
   Frames(1);
   ASSERT_EQ(left.Get(), nullptr);
   RaiseOnSdkThread([&] {
-    video->OnUserEarnedReward.Raise({"reward", 1});
-    video->OnAdClosed.Raise();
+    video->onUserEarnedReward.Raise({"reward", 1});
+    video->onAdClosed.Raise();
   });
   Frames(2);
   for (const std::string& line : world.errors) EXPECT_EQ(line.find("exception"), std::string::npos) << line;

@@ -531,18 +531,18 @@ TEST_F(PhotoBoothTest, ThePhotoHidesTheMenusTheControlBarAndTheSelectionFrameThe
   booth->Select(deco);
   PluginReceiver* receiver = booth->shareButton->receiver.Get();
   ASSERT_NE(receiver, nullptr);
-  receiver->BeforeAction();
+  receiver->beforeAction();
   EXPECT_FALSE(booth->IsControlling());
   EXPECT_FALSE(booth->buttonMenu->IsActiveSelf());
   EXPECT_FALSE(booth->sideMenu->IsActiveSelf());
   EXPECT_FALSE(deco->IsSelected());
-  receiver->AfterAction();
+  receiver->afterAction();
   EXPECT_TRUE(booth->IsControlling());
   EXPECT_TRUE(deco->IsSelected());
   EXPECT_FALSE(booth->buttonMenu->IsActiveSelf());
   booth->EndAvatarControl();
-  receiver->BeforeAction();
-  receiver->AfterAction();
+  receiver->beforeAction();
+  receiver->afterAction();
   EXPECT_TRUE(booth->buttonMenu->IsActiveSelf());
   EXPECT_TRUE(booth->sideMenu->IsActiveSelf());
 }

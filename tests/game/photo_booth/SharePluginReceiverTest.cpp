@@ -18,8 +18,8 @@ class PluginReceiverTest : public ScreenTest {
  protected:
   PluginReceiverTest() {
     receiver = engine::GameObject::Create("Receiver")->AddComponent<game::PluginReceiver>();
-    receiver->BeforeAction = [this] { events.push_back("before"); };
-    receiver->AfterAction = [this] { events.push_back("after"); };
+    receiver->beforeAction = [this] { events.push_back("before"); };
+    receiver->afterAction = [this] { events.push_back("after"); };
   }
   game::PluginReceiver* receiver = nullptr;
   std::vector<std::string> events;
@@ -41,8 +41,8 @@ TEST_F(PluginReceiverTest, ShareRunsOnlyTheBeforeActionOutsideAnEditor) {
 }
 
 TEST_F(PluginReceiverTest, ActionsLeftUnsetAreSkipped) {
-  receiver->BeforeAction = nullptr;
-  receiver->AfterAction = nullptr;
+  receiver->beforeAction = nullptr;
+  receiver->afterAction = nullptr;
   receiver->Share();
   receiver->ShareScreenShotComplete("done");
   Frames(60);

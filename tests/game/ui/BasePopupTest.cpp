@@ -61,7 +61,7 @@ TEST_F(BasePopupTest, ShowsWithItsClipThenClosesOnceAndIsDestroyed) {
   EXPECT_EQ(popup->shownCalls, 1);
 
   int closed = 0;
-  popup->CloseCallback = [&] { ++closed; };
+  popup->closeCallback = [&] { ++closed; };
   popup->OnClose();
   popup->OnClose();  // a second tap while closing
   EXPECT_TRUE(popup->panelAnimation->IsPlaying("ScaleIn"));
