@@ -189,7 +189,8 @@ void BM_ShopPurchaseVersusSaves(benchmark::State& state) {
     total += Seconds(start, end);
     // The same durable saves alone: the closet and the pocket.
     const Clock::time_point saveStart = Clock::now();
-    game::SaveManager::SaveJsonToDisk(model.Dressup("female").Closet(), model.Dressup("female").UserClosetFileName());
+    game::DressupModel& female = model.Dressup(game::Gender::Female);
+    game::SaveManager::SaveJsonToDisk(female.Closet(), female.UserClosetFileName());
     game::SaveManager::SaveJsonToDisk(model.GetPocket(), game::MainGameModel::PocketSavedFileName);
     saves += Seconds(saveStart, Clock::now());
   }

@@ -49,7 +49,7 @@ class PlayerFileFaultsTest : public ModelTest {
     auto first = world.Start();
     Outfit outfit;
     outfit.Set("dr", "dr_01");
-    ASSERT_TRUE(first->SaveAvatar("female", 2, &outfit));
+    ASSERT_TRUE(first->SaveAvatar(Gender::Female, 2, &outfit));
     SaveManager::SaveIds("female_kAlreadyGotGachaKey", {"dr_02"});
     first.reset();
     world.WritePlayerFile("pocketSavedFileName.json", kRichPocket);
@@ -88,7 +88,7 @@ TEST_F(PlayerFileFaultsTest, AReadErrorThatPersistsReplacesNothingAndNamesTheFil
   engine::PlayerPrefs::Reload();
   auto model = world.Start();
   EXPECT_EQ(model->GetPocket().Coin, 4242);
-  EXPECT_FALSE(model->GetAvatar("female", 2).Empty());
+  EXPECT_FALSE(model->GetAvatar(Gender::Female, 2).Empty());
   EXPECT_EQ(model->AlreadyGotGachaIds("female"), std::vector<std::string>{"dr_02"});
 }
 

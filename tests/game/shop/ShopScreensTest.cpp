@@ -255,7 +255,7 @@ TEST_F(ShopSceneTest, ATypeWithoutCategoriesIsSoldOut) {
 
 TEST_F(ShopSceneTest, OwnedAndUnaffordableCardsAreMarked) {
   Start(150, 0);
-  MainGameModel::Instance().AddNewCloset("female", "ha_01");  // from a pack, say
+  MainGameModel::Instance().AddNewCloset(Gender::Female, "ha_01");  // from a pack, say
   Open();
   ASSERT_TRUE(ChooseCategory("ha"));
   EXPECT_TRUE(ActiveAt(canvas, std::string(kItems) + "/Items/Content/ha_01/Owned"));
