@@ -1,10 +1,11 @@
 #include "engine/testing/AutomationDriver.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/DataPaths.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/testing/CellFit.h"
+#include "engine/testing/TextContrast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -40,6 +44,24 @@ int PicturesInGallery() {
   for (std::filesystem::directory_iterator it(Gallery::Folder(), error), end; !error && it != end; it.increment(error))
     if (it->path().extension() == ".png" && it->is_regular_file(error)) ++count;
   return count;
+}
+
+// FilesDiffer: why the two files of the data folder are not the same bytes, or "".
+std::string FilesDiffer(const std::string& first, const std::string& second, std::string* a, std::string* b) {
+  for (const std::string& name : {first, second})
+    if (!DataPaths::IsPlainFileName(name)) return "not a plain file name: " + name;
+  auto read = [](const std::filesystem::path& path, std::string* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+  };
+  const std::filesystem::path folder = DataPaths::PersistentDataPath();
+  if (!read(folder / first, a)) return first + " cannot be read";
+  if (!read(folder / second, b)) return second + " cannot be read";
+  if (*a != *b) return first + " (" + std::to_string(a->size()) + " bytes) and " + second + " (" +
+                       std::to_string(b->size()) + " bytes) differ";
+  return "";
 }
 
 }  // namespace
@@ -336,6 +358,25 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
       // The reachability override is read at every question, so this takes effect at once.
       ::setenv("FRILLORA_REACHABILITY", command.text == "online" ? "network" : "none", 1);
       return true;
+    case Kind::CheckWithin: {
+      GameObject* container = Find(command.target.path);
+      if (container == nullptr) {
+        Fail(command, "no object at " + command.target.path);
+        return false;
+      }
+      const std::vector<std::string> outside = GraphicsOutsideTheirCells(*container);
+      if (!outside.empty())
+        Fail(command, std::to_string(outside.size()) + " picture(s) outside their cells, first " + outside.front());
+      return !finished_;
+    }
+    case Kind::CheckContrast:
+      return CheckContrast(command);
+    case Kind::CheckFiles: {
+      std::string a, b;
+      const std::string reason = FilesDiffer(command.target.path, command.text, &a, &b);
+      if (!reason.empty()) Fail(command, reason);
+      return !finished_;
+    }
     case Kind::Screenshot: {
       RenderBackend* renderer = runtime_.Backends().renderer;
       PixelImage pixels = renderer != nullptr ? renderer->ReadPixels() : PixelImage{};
@@ -360,6 +401,56 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
       return false;
   }
   return true;
+}
+
+bool AutomationDriver::CheckContrast(const ScriptCommand& command) {
+  RenderBackend* renderer = runtime_.Backends().renderer;
+  if (phase_ == 0) {
+    // This frame as drawn; the next one is drawn with every label hidden.
+    drawn_ = renderer != nullptr ? renderer->ReadPixels() : PixelImage{};
+    if (drawn_.Empty()) {
+      Fail(command, "no drawn frame could be read back");
+      return false;
+    }
+    hiddenLabels_.clear();
+    // Made transparent rather than disabled, so no layout around them moves.
+    for (Text* label : VisibleLabels(runtime_)) {
+      hiddenLabels_.push_back({label, label->GetColor()});
+      Color clear = label->GetColor();
+      clear.a = 0;
+      label->SetColor(clear);
+    }
+    phase_ = 1;
+    return false;
+  }
+  const PixelImage bare = renderer->ReadPixels();
+  std::vector<Text*> labels;
+  for (const auto& [ref, colour] : hiddenLabels_)
+    if (Text* label = ref.Get()) {
+      label->SetColor(colour);
+      labels.push_back(label);
+    }
+  hiddenLabels_.clear();
+  const std::vector<LabelContrast> results = MeasureLabels(labels, runtime_.Mapping(), drawn_, bare);
+  drawn_ = {};
+  int under = 0;
+  std::string worst;
+  double worstRatio = 1e9;
+  for (const LabelContrast& r : results) {
+    std::printf("contrast %5.2f (goal %.1f) %s \"%s\"\n", r.ratio, r.goal, r.path.c_str(), r.text.c_str());
+    if (r.Meets()) continue;
+    ++under;
+    if (r.ratio / r.goal < worstRatio) {
+      worstRatio = r.ratio / r.goal;
+      char text[64];
+      std::snprintf(text, sizeof text, "%.2f:1 under %.1f:1", r.ratio, r.goal);
+      worst = r.path + " " + Quoted(r.text) + " at " + text;
+    }
+  }
+  std::fflush(stdout);
+  if (results.empty()) Fail(command, "no label on screen to measure");
+  if (under > 0) Fail(command, std::to_string(under) + " label(s) under their contrast goal, worst " + worst);
+  return !finished_;
 }
 
 void AutomationDriver::Fail(const ScriptCommand& command, const std::string& reason) {

@@ -12,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/RenderBackend.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/testing/AutomationScript.h"
 
 namespace engine {
 
 class GameObject;
 class Runtime;
+class Text;
 
 class AutomationDriver {
  public:
@@ -48,6 +51,7 @@ class AutomationDriver {
   // ObjectCheckHolds: check sprite, color, children and order; *problem says what was found.
   bool ObjectCheckHolds(const ScriptCommand& command, std::string* problem) const;
   void Pointer(int type, int id, Vector2 canvasPoint);
+  bool CheckContrast(const ScriptCommand& command);
   void Fail(const ScriptCommand& command, const std::string& reason);
   void Finish();
 
@@ -67,6 +71,8 @@ class AutomationDriver {
     std::future<bool> saved;
   };
   std::vector<PendingShot> shots_;
+  PixelImage drawn_;                   // check contrast: the frame with its labels
+  std::vector<std::pair<Ref<Text>, Color>> hiddenLabels_;  // check contrast: hidden for one frame
   bool finished_ = false;
   std::string failure_;
 };

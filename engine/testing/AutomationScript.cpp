@@ -239,6 +239,24 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
       }
       return noMore();
     }
+    if (!wait && what == "contrast") {
+      command->kind = Kind::CheckContrast;
+      return noMore();
+    }
+    if (!wait && what == "files") {
+      command->kind = Kind::CheckFiles;
+      command->target.path = std::string(NextWord(rest));
+      command->text = std::string(NextWord(rest));
+      if (command->target.path.empty() || command->text.empty()) {
+        *reason = "expects two file names";
+        return false;
+      }
+      return noMore();
+    }
+    if (!wait && what == "within") {
+      command->kind = Kind::CheckWithin;
+      return ExpectPath(rest, &command->target, reason) && noMore();
+    }
     if (what == "pictures") {
       command->kind = wait ? Kind::WaitForPictures : Kind::CheckPictures;
       std::optional<double> count = ParseNumber(NextWord(rest));
@@ -254,7 +272,8 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
     }
     *reason = wait ? "expects 'active PATH', 'text PATH TEXT', 'scene NAME' or 'pictures N'"
                    : "expects 'text PATH TEXT', 'active PATH', 'inactive PATH', 'scene NAME', 'pictures N', "
-                     "'sprite PATH NAME', 'color PATH #RRGGBB', 'children PATH N' or 'order PATH NAME...'";
+                     "'sprite PATH NAME', 'color PATH #RRGGBB', 'children PATH N', 'order PATH NAME...', "
+                     "'contrast', 'within PATH' or 'files A B'";
     return false;
   }
   if (verb == "print") {
@@ -302,7 +321,8 @@ std::optional<KeyCode> ParseKeyName(std::string_view name) {
   static const std::pair<const char*, KeyCode> kKeys[] = {
       {"escape", KeyCode::Escape}, {"back", KeyCode::Back},   {"enter", KeyCode::Enter}, {"backspace", KeyCode::Backspace},
       {"delete", KeyCode::Delete}, {"left", KeyCode::Left},   {"right", KeyCode::Right}, {"home", KeyCode::Home},
-      {"end", KeyCode::End},       {"tab", KeyCode::Tab},     {"f11", KeyCode::F11}};
+      {"end", KeyCode::End},       {"tab", KeyCode::Tab},     {"f11", KeyCode::F11},
+      {"ctrl+z", KeyCode::Undo},   {"ctrl+shift+z", KeyCode::Redo}, {"ctrl+y", KeyCode::Redo}};
   std::string lower = Lower(name);
   for (const auto& [keyName, key] : kKeys)
     if (lower == keyName) return key;

@@ -7,7 +7,7 @@
 //   drag PATH|X Y to X Y            press, move in steps over several frames, release
 //   type TEXT                       commit TEXT to the focused text field (rest of the line)
 //   key NAME                        Escape, Back, Enter, Backspace, Delete, Left, Right,
-//                                   Home, End, Tab, F11 (any case)
+//                                   Home, End, Tab, F11, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y (any case)
 //   wait N | wait Ns                N frames, or N seconds of game time (N may be 0.5)
 //   idle Ns                         frames go on for N seconds of wall-clock time (benchmarks:
 //                                   workers get real time, whatever the fixed game clock does)
@@ -31,6 +31,13 @@
 //                                   scripts whose runner checks the output
 //   network online|offline          what the game sees of the internet from now on (as
 //                                   FRILLORA_REACHABILITY=network|none would say)
+//   check contrast                  fails when a label on screen is under its contrast goal
+//                                   against the pixels behind it (4.5:1, 3:1 large bold);
+//                                   prints every label's ratio (draws one frame without labels)
+//   check files A B                 fails unless the two files of the data folder hold the
+//                                   same bytes (plain file names)
+//   check within PATH               fails when a drawn picture under a child of PATH (a grid's
+//                                   cell) reaches outside that child's rectangle
 //   screenshot FILE                 saves the last drawn frame as PNG (folders are made)
 //   stopwatch LABEL                 prints "stopwatch LABEL: N ms", the wall-clock time since
 //                                   the previous stopwatch (or the start), for benchmarks
@@ -62,7 +69,8 @@ struct ScriptCommand {
   enum class Kind {
     Tap, Tap2, Drag, Type, Key, WaitFrames, WaitSeconds, Idle, Timeout,
     WaitForActive, WaitForText, WaitForScene, WaitForPictures, CheckText, CheckActive, CheckInactive, CheckScene,
-    CheckPictures, CheckSprite, CheckColor, CheckChildren, CheckOrder, Print, Network, Screenshot, Stopwatch, Quit
+    CheckPictures, CheckSprite, CheckColor, CheckChildren, CheckOrder, CheckContrast, CheckWithin, CheckFiles, Print,
+    Network, Screenshot, Stopwatch, Quit
   };
   Kind kind = Kind::Quit;
   int line = 0;            // 1-based line in the file
