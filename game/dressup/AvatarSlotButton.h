@@ -1,6 +1,6 @@
 #pragma once
-// AvatarSlotButton: one save slot in the slot panel, with a small preview of the stored
-// dress, or of the stored inner and bottom.
+// AvatarSlotButton: one save slot in the slot panel, with a small picture of the whole
+// stored avatar (hair, face, clothes), so slots are told apart at a glance.
 
 #include <functional>
 
@@ -15,13 +15,14 @@ class Image;
 
 namespace game {
 
+class AvatarPicture;
+
 class AvatarSlotButton : public engine::Component {
  public:
   static constexpr const char* kPath = "Dressup/AvatarSlotButton";
 
-  engine::Ref<engine::GameObject> dressContainer;
-  engine::Ref<engine::Image> innerOrDress;
-  engine::Ref<engine::Image> bottom;
+  engine::Ref<engine::GameObject> dressContainer;  // the picture's object
+  engine::Ref<AvatarPicture> picture;
   engine::Ref<engine::Image> background;
   AvatarSlot item;
   std::function<void(const AvatarSlot&)> clickAction;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "game/dressup/AvatarSlotButton.h"
+#include "game/dressup/AvatarPicture.h"
 #include "game/dressup/AvatarTemplate.h"
 #include "game/dressup/ChoiceButton.h"
 #include "game/dressup/ChoicePanelController.h"
@@ -58,25 +59,23 @@ GameObject* BuildPalleteButton(GameObject* parent) {
   return root;
 }
 
-// A save slot: the card, and the stored clothes drawn small over it.
+// A save slot: the card, and the whole stored avatar drawn small on it.
 GameObject* BuildAvatarSlotButton(GameObject* parent) {
   GameObject* root = ui::NewCard(parent, "AvatarSlotButton", "slotEmpty", {}, {220, 290});
   root->AddComponent<engine::RectMask2D>();
   root->AddComponent<engine::Button>();
   auto* slot = root->AddComponent<AvatarSlotButton>();
   slot->background = ImageOf(root);
-  // Clothes sit in the middle of the avatar's canvas; lift that part into the card.
-  GameObject* clothes = ui::NewNode(root, "DressContainer", {0, 62}, AvatarTemplate::kCanvasSize);
-  clothes->GetTransform().SetLocalScale({0.38f, 0.38f, 1});
-  slot->dressContainer = clothes;
-  GameObject* bottom = ui::NewNode(clothes, "Bottom", {}, AvatarTemplate::kCanvasSize);
-  slot->bottom = bottom->AddComponent<engine::Image>();
-  Passive(bottom);
-  bottom->SetActive(false);
-  GameObject* upper = ui::NewNode(clothes, "InnerOrDress", {}, AvatarTemplate::kCanvasSize);
-  slot->innerOrDress = upper->AddComponent<engine::Image>();
-  Passive(upper);
-  upper->SetActive(false);
+  // Head to toe inside the card's frame.
+  GameObject* picture = engine::Templates::Instantiate(AvatarTemplate::kPicturePath, root);
+  if (picture != nullptr) {
+    picture->SetName("DressContainer");
+    picture->GetTransform().SetLocalScale({0.215f, 0.215f, 1});
+    picture->GetTransform().SetAnchoredPosition({0, 4});
+    slot->dressContainer = picture;
+    slot->picture = picture->GetComponent<AvatarPicture>();
+    picture->SetActive(false);
+  }
   return root;
 }
 

@@ -4,13 +4,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
 #include "game/core/GameServices.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/GamePlayScene.h"
+#include "game/dressup/ShowcaseAvatars.h"
 #include "game/localization/LanguagePopupScreen.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
@@ -55,7 +58,9 @@ void BuildSplashScene() {
 
 void BuildTitleScene() {
   RequireInterfaceArt();
-  engine::Templates::Instantiate("Title/TitleScreen");
+  engine::GameObject* title = engine::Templates::Instantiate("Title/TitleScreen");
+  engine::GameObject* showcase = title != nullptr ? title->FindChild("Showcase") : nullptr;
+  if (showcase != nullptr) ShowcaseAvatars::Build(showcase, showcase->GetTransform().SizeDelta().y);
 }
 
 void RegisterGameScenes() {

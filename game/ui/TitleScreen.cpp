@@ -25,14 +25,14 @@ using engine::Vector2;
 // Layout of the title (1080 x 1920, origin at the centre). The top 160 units stay free
 // for the banner.
 constexpr Vector2 kLogoAt{0, 400};
-constexpr Vector2 kShowcaseAt{0, -30};
-constexpr Vector2 kShowcaseSize{1080, 480};
-constexpr Vector2 kPlayAt{0, -355};
+constexpr Vector2 kShowcaseAt{0, -40};
+constexpr Vector2 kShowcaseSize{1080, 600};
+constexpr Vector2 kPlayAt{0, -420};
 constexpr float kTopRowY = 690;
-constexpr Vector2 kMoreAppsLabelAt{0, -500};
-constexpr Vector2 kMoreAppsAt{0, -665};
+constexpr Vector2 kMoreAppsLabelAt{0, -540};
+constexpr Vector2 kMoreAppsAt{0, -695};
 constexpr Vector2 kMoreAppsSize{1000, 260};
-constexpr Vector2 kPrivacyAt{0, -865};
+constexpr Vector2 kPrivacyAt{0, -885};
 constexpr Vector2 kPrivacySize{600, 100};
 constexpr Vector2 kAppEntrySize{240, 250};
 
@@ -70,9 +70,11 @@ GameObject* BuildTitleScreen(GameObject* parent) {
   ui::NewButton(canvas, "ExitButton", "button_exit", {440, kTopRowY}, {}, TitleController::OnExit);
 
   ui::NewImage(canvas, "Logo", "logo", kLogoAt);
+  // The showcase avatars stand here; the title scene puts them in (game/scenes).
+  ui::NewNode(canvas, "Showcase", kShowcaseAt, kShowcaseSize);
 
   engine::Button* play = ui::NewButton(canvas, "PlayButton", "button_wide_pink", kPlayAt, {}, TitleController::OnGamePlay);
-  title->playNow = ui::NewText(&play->GetGameObject(), "Label", "", 76, {0, 8}, {680, 130}, ui::kWhite);
+  title->playNow = ui::NewText(&play->GetGameObject(), "Label", "", 76, {0, 8}, {680, 130}, ui::kOnPink);
   auto* pulse = play->GetGameObject().AddComponent<engine::Animation>();
   pulse->AddClip(PulseClip());
   pulse->SetPlayAutomatically(true);
