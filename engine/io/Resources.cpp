@@ -107,6 +107,34 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(const std::string& resourcePat
   return cache.atlases.emplace(key, atlas).first->second;
 }
 
+std::shared_ptr<SpriteAtlas> Resources::LoadBestAtlas(const std::string& resourcePath) {
+  if (!IsSafeResourcePath(resourcePath)) {
+    LogWarning("resource path refused: " + resourcePath);
+    return nullptr;
+  }
+  Cache& cache = TheCache();
+  for (float scale : {1.0f, 0.5f}) {
+    const std::string key = CacheKey(scale, resourcePath);
+    {
+      std::lock_guard<std::mutex> lock(cache.mutex);
+      if (auto found = cache.atlases.find(key); found != cache.atlases.end()) return found->second;
+    }
+    const std::filesystem::path index = DataPaths::ResourcesPath() / DensityFolder(scale) / (resourcePath + ".atlas.json");
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(index, ignored)) continue;
+    std::string error;
+    std::shared_ptr<SpriteAtlas> atlas = LoadAtlasFromIndex(index, &error);
+    if (!atlas) {
+      LogWarning("atlas " + resourcePath + " cannot be loaded: " + error);
+      continue;
+    }
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    return cache.atlases.emplace(key, atlas).first->second;
+  }
+  LogWarning("atlas not found: " + resourcePath);
+  return nullptr;
+}
+
 void Resources::PrefetchAtlas(const std::string& resourcePath) {
   if (std::shared_ptr<SpriteAtlas> atlas = LoadAtlas(resourcePath)) {
     StartDecodingPages(*atlas);

@@ -29,6 +29,10 @@ class Resources {
   // know their sizes at once, pixels decode on worker threads or at first draw.
   static std::shared_ptr<SpriteAtlas> LoadAtlas(const std::string& resourcePath);
 
+  // LoadBestAtlas: the atlas at the highest density shipped (1x, else 0.5x), whatever the
+  // output; for pictures made at full size (an exported avatar). Cached with the others.
+  static std::shared_ptr<SpriteAtlas> LoadBestAtlas(const std::string& resourcePath);
+
   // PrefetchAtlas: loads the atlas (as LoadAtlas) and queues its pages for decoding now,
   // so they are ready before the screen that needs them; once decoded, the runtime's
   // TextureWarmer (when it has one) uploads them a page a frame.

@@ -117,6 +117,16 @@ engine::GameObject* ChoicePanelController::CreateChild(Gender gender, const std:
   return &item->GetGameObject();
 }
 
+void ChoicePanelController::OnChangePairEquipment(int side) {
+  OnPairEquipMode(currentGender, side);
+  if (sideChangedCallback) sideChangedCallback();
+}
+
+void ChoicePanelController::Refresh() {
+  if (!GetGameObject().IsActiveSelf() || currentCategory.empty()) return;
+  OnSelectCategory(currentGender, currentCategory);
+}
+
 void ChoicePanelController::OnPairEquipMode(Gender gender, int side) {
   currentPairEquipedMode = side;
   for (std::size_t i = 0; i < sideButtons.size(); ++i) TintButton(sideButtons[i].Get(), static_cast<int>(i) == side);

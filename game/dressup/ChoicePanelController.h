@@ -45,6 +45,8 @@ class ChoicePanelController : public BasePanel {
   float spaceBetweenDressItemInPanel = 0;
   std::function<void()> closeCallback;
   std::function<void(const std::string&, const std::string&, int)> selectedCallback;
+  // Run when the player picks a side button (a change the screen can undo).
+  std::function<void()> sideChangedCallback;
   std::vector<engine::Ref<engine::Button>> currentSubMenuButtons;
 
   void CreateSubMenu(Gender gender, const std::string& menu);
@@ -55,9 +57,12 @@ class ChoicePanelController : public BasePanel {
                                   bool isEquipped);
   void OnSelectDress(Gender gender, ChoiceButton* selectedButton);
   void OnPairEquipMode(Gender gender, int side);
-  void OnChangePairEquipment(int side) { OnPairEquipMode(currentGender, side); }
+  void OnChangePairEquipment(int side);
   void OnSelectPallete(Gender gender, const std::string& spriteName, const std::string& category);
   void OnClosePanel() { ClosePanel(closeCallback); }
+  // Refresh: lists the open category again, so its marks follow an avatar changed from
+  // outside the panel (undo, redo, a random outfit). Nothing while the panel is hidden.
+  void Refresh();
 
  protected:
   void Start() override;

@@ -1,21 +1,32 @@
 #include "game/dressup/DressupMenuControl.h"
 
+#include <chrono>
+#include <future>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/Random.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/AvatarController.h"
+#include "game/dressup/AvatarExport.h"
 #include "game/dressup/AvatarSlotPanel.h"
 #include "game/dressup/Category.h"
 #include "game/dressup/ChoicePanelController.h"
+#include "game/dressup/DressupModel.h"
+#include "game/dressup/OutfitRandomiser.h"
+#include "game/dressup/RunOutfits.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
 #include "game/model/MainGameModel.h"
@@ -24,9 +35,15 @@
 namespace game {
 
 void DressupMenuControl::Start() {
+  // Both genders are set up; each comes back in the outfit it wore last this run.
+  const std::optional<Gender> dressedLast = RunOutfits::LastGender();
   gender = Gender::Male;
-  if (AvatarController* a = avatar.Get()) a->BasicSetup(Gender::Male);
+  if (AvatarController* a = avatar.Get()) {
+    a->BasicSetup(Gender::Male);
+    if (const Outfit* kept = RunOutfits::Find(Gender::Male)) a->ChangeOverallOutfit(*kept, true);
+  }
   ChangeGender();
+  if (dressedLast == Gender::Male) ChangeGender();
 
   ClearContainer(menuButtonContainer.Get());
   const std::vector<std::pair<std::string, std::string>> menus = {
@@ -52,10 +69,18 @@ void DressupMenuControl::Start() {
       if (AvatarController* a = avatar.Get()) a->GetTransform().SetLocalScale({1, 1, 1});
       if (engine::GameObject* menusObject = menuButtonContainer.Get()) menusObject->SetActive(true);
     };
+    panel->sideChangedCallback = [this] { RecordChange(); };
   }
   if (AvatarSlotPanel* slots = saveSlotPanel.Get()) {
     slots->chooseItem = [this](Gender slotGender, const AvatarSlot& slot) { OnChooseSlot(slotGender, slot); };
   }
+  if (engine::GameObject* card = cueCard.Get()) card->SetActive(false);
+  RefreshUndoButtons();
+}
+
+void DressupMenuControl::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Undo)) OnUndo();
+  if (engine::Input::GetKeyDown(engine::KeyCode::Redo)) OnRedo();
 }
 
 std::string DressupMenuControl::MenuLabel(const std::string& menu) {
@@ -77,20 +102,33 @@ void DressupMenuControl::OnChooseSlot(Gender slotGender, const AvatarSlot& slot)
       // must not believe the avatar was kept.
       engine::LogError(std::string("Saving the avatar failed: ") + e.what());
     }
-    if (!saved) CommonPopup::Instance().Show(ScreenLabel(kSaveFailedMessage), std::nullopt, nullptr);
+    if (!saved)
+      CommonPopup::Instance().Show(ScreenLabel(kSaveFailedMessage), std::nullopt, nullptr);
+    else
+      ShowCue(ScreenLabel("Saved"));
     return;
   }
   if (AvatarController* a = avatar.Get()) a->ChangeOverallOutfit(model.GetAvatar(slotGender, slot.SlotId), true);
+  RecordChange();
 }
 
 void DressupMenuControl::ChangeGender() {
+  MainGameModel& model = MainGameModel::Instance();
+  RunOutfits::Keep(gender, model.CurrentEquipItems(gender));
   gender = OtherGender(gender);
   const bool male = gender == Gender::Male;
   SpriteModel& ui = SpriteModel::Instance();
   if (engine::Image* icon = genderIcon.Get()) icon->SetSprite(ui.GetUISpriteByName(male ? "maleShop" : "femaleShop"));
   if (engine::Image* icon = loadIcon.Get())
     icon->SetSprite(ui.GetUISpriteByName(male ? "avatarIcon_male" : "avatarIcon_female"));
-  if (AvatarController* a = avatar.Get()) a->BasicSetup(gender);
+  if (AvatarController* a = avatar.Get()) {
+    a->BasicSetup(gender);
+    if (const Outfit* kept = RunOutfits::Find(gender)) a->ChangeOverallOutfit(*kept, true);
+  }
+  RunOutfits::KeepGender(gender);
+  OutfitHistory& history = histories_[gender];
+  if (history.Empty()) history.Reset(CurrentLook());
+  RefreshUndoButtons();
 }
 
 void DressupMenuControl::OnClickDressButton(const std::string& menu) {
@@ -100,6 +138,7 @@ void DressupMenuControl::OnClickDressButton(const std::string& menu) {
     panel->CreateSubMenu(gender, menu);
     panel->selectedCallback = [this](const std::string& category, const std::string& spriteName, int side) {
       if (AvatarController* a = avatar.Get()) a->ChangeOutfit(category, spriteName, side);
+      RecordChange();
     };
   }
   if (engine::GameObject* menusObject = menuButtonContainer.Get()) menusObject->SetActive(false);
@@ -124,6 +163,109 @@ void DressupMenuControl::OnSaveAvatar() {
 void DressupMenuControl::OnChangeSkin() {
   const std::string name = MainGameModel::Instance().ChangeSkin(gender);
   if (AvatarController* a = avatar.Get()) a->ChangeSinglePart(Category::Skin, name);
+  RecordChange();
+}
+
+// ---- Undo, redo, random outfits ---------------------------------------------------------
+
+Look DressupMenuControl::CurrentLook() const {
+  MainGameModel& model = MainGameModel::Instance();
+  Look look;
+  look.outfit = model.CurrentEquipItems(gender);
+  for (const std::string& code : model.PairedCategories(gender))
+    look.sideModes.emplace_back(code, model.GetCurrentPairMode(gender, code));
+  return look;
+}
+
+void DressupMenuControl::ShowLook(const Look& look) {
+  MainGameModel& model = MainGameModel::Instance();
+  for (const auto& [code, mode] : look.sideModes) model.UpdateCurrentPairMode(gender, code, mode);
+  if (AvatarController* a = avatar.Get()) a->ChangeOverallOutfit(look.outfit, true);
+  RunOutfits::Keep(gender, model.CurrentEquipItems(gender));
+  if (ChoicePanelController* panel = choicePanel.Get()) panel->Refresh();
+  RefreshUndoButtons();
+}
+
+void DressupMenuControl::RecordChange() {
+  histories_[gender].Record(CurrentLook());
+  RunOutfits::Keep(gender, MainGameModel::Instance().CurrentEquipItems(gender));
+  RefreshUndoButtons();
+}
+
+bool DressupMenuControl::CanUndo() const {
+  auto found = histories_.find(gender);
+  return found != histories_.end() && found->second.CanUndo();
+}
+
+bool DressupMenuControl::CanRedo() const {
+  auto found = histories_.find(gender);
+  return found != histories_.end() && found->second.CanRedo();
+}
+
+void DressupMenuControl::OnUndo() {
+  // A copy: showing it records nothing, but the history may still move on.
+  if (const Look* look = histories_[gender].Undo()) ShowLook(Look(*look));
+}
+
+void DressupMenuControl::OnRedo() {
+  if (const Look* look = histories_[gender].Redo()) ShowLook(Look(*look));
+}
+
+void DressupMenuControl::RefreshUndoButtons() {
+  for (const auto& ref : undoButtons)
+    if (engine::Button* b = ref.Get()) b->SetInteractable(CanUndo());
+  for (const auto& ref : redoButtons)
+    if (engine::Button* b = ref.Get()) b->SetInteractable(CanRedo());
+}
+
+void DressupMenuControl::OnRandomise() {
+  MainGameModel& model = MainGameModel::Instance();
+  DressupModel& dressup = model.Dressup(gender);
+  const OutfitRandomiser::OwnedItems owned = [&dressup](const std::string& category) {
+    std::vector<std::string> names;
+    for (const SpritePtr& sprite : dressup.GetItemsByCategory(category))
+      if (sprite) names.push_back(sprite->name);
+    return names;
+  };
+  const Outfit outfit = OutfitRandomiser::Draw(owned, model.InitialOutfit(), random != nullptr ? *random : Random::Shared());
+  if (AvatarController* a = avatar.Get()) a->ChangeOverallOutfit(outfit, true);
+  if (ChoicePanelController* panel = choicePanel.Get()) panel->Refresh();
+  RecordChange();
+}
+
+// ---- Feedback and export ----------------------------------------------------------------
+
+void DressupMenuControl::ShowCue(const std::string& text) {
+  engine::Text* label = cue.Get();
+  if (label == nullptr) return;
+  label->SetText(text);
+  engine::GameObject* card = cueCard.Get() != nullptr ? cueCard.Get() : &label->GetGameObject();
+  card->SetActive(true);
+  const int serial = ++cueSerial_;
+  StartRoutine([](DressupMenuControl* self, engine::Ref<engine::GameObject> shown, int mine) -> engine::Routine {
+    co_await engine::WaitSeconds{kCueSeconds};
+    // A newer cue keeps the card for its own time.
+    if (engine::GameObject* c = shown.Get(); c != nullptr && self->cueSerial_ == mine) c->SetActive(false);
+  }(this, card, serial));
+}
+
+void DressupMenuControl::OnExport() {
+  if (exporting_) return;
+  exporting_ = true;
+  std::future<engine::ScreenCapture::SaveResult> saving =
+      AvatarExport::Save(gender, MainGameModel::Instance().CurrentEquipItems(gender));
+  StartRoutine([](DressupMenuControl* self, std::future<engine::ScreenCapture::SaveResult> pending) -> engine::Routine {
+    // The encoding runs on a worker; the screen goes on meanwhile.
+    while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame{};
+    const engine::ScreenCapture::SaveResult saved = pending.get();
+    self->exporting_ = false;
+    if (saved.saved) {
+      self->ShowCue(ScreenLabel("Saved to Pictures"));
+    } else {
+      engine::LogError("Exporting the avatar failed: " + saved.error);
+      CommonPopup::Instance().Show(ScreenLabel(kExportFailedMessage), std::nullopt, nullptr);
+    }
+  }(this, std::move(saving)));
 }
 
 }  // namespace game

@@ -1,16 +1,23 @@
 #pragma once
 // DressupMenuControl: the dress-up screen's controller — the six menus, the gender switch,
-// the skin button and saving and loading avatars.
+// the skin button, saving and loading avatars, undo and redo of every change, a random
+// outfit, and exporting the avatar as a picture. Each gender's outfit is kept for the run
+// (RunOutfits), so the screen comes back as the player left it.
 
+#include <map>
+#include <vector>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/Gender.h"
+#include "game/dressup/OutfitHistory.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -18,6 +25,7 @@ namespace game {
 class AvatarController;
 class AvatarSlotPanel;
 class ChoicePanelController;
+class Random;
 struct AvatarSlot;
 
 class DressupMenuControl : public engine::Component {
@@ -25,6 +33,9 @@ class DressupMenuControl : public engine::Component {
   static constexpr const char* kBigButtonPath = "Dressup/DressBigCategoryButton";
   static inline const std::string kSaveFailedMessage =
       "The avatar could not be saved. Please check the free space and try again.";
+  static inline const std::string kExportFailedMessage = "The picture could not be saved.";
+  // How long the "Saved" cue stays, in seconds of game time.
+  static constexpr float kCueSeconds = 1.6f;
 
   engine::Ref<ChoicePanelController> choicePanel;
   engine::Ref<AvatarController> avatar;
@@ -32,6 +43,14 @@ class DressupMenuControl : public engine::Component {
   engine::Ref<AvatarSlotPanel> saveSlotPanel;
   engine::Ref<engine::Image> genderIcon;
   engine::Ref<engine::Image> loadIcon;
+  // The undo and redo buttons (of the screen and of the item panel), greyed when there is
+  // nothing to undo or redo; the cue that tells a save or an export worked.
+  std::vector<engine::Ref<engine::Button>> undoButtons;
+  std::vector<engine::Ref<engine::Button>> redoButtons;
+  engine::Ref<engine::Text> cue;
+  engine::Ref<engine::GameObject> cueCard;  // shown with the cue; the cue's label sits on it
+  // Where random outfits come from (the game's shared generator when null; tests seed one).
+  Random* random = nullptr;
   bool isSaveAvatarMode = true;
   Gender gender = Gender::Female;
 
@@ -43,12 +62,31 @@ class DressupMenuControl : public engine::Component {
   void OnLoadAvatar();
   void OnSaveAvatar();
   void OnChangeSkin();
+  void OnUndo();
+  void OnRedo();
+  // OnRandomise: a random outfit from the owned items, obeying the outfit rules.
+  void OnRandomise();
+  // OnExport: the avatar alone, as a transparent picture in the pictures folder.
+  void OnExport();
+  bool CanUndo() const;
+  bool CanRedo() const;
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void OnChooseSlot(Gender slotGender, const AvatarSlot& slot);
+  Look CurrentLook() const;
+  void ShowLook(const Look& look);
+  // RecordChange: after every change to the avatar: the history and the kept outfit.
+  void RecordChange();
+  void RefreshUndoButtons();
+  void ShowCue(const std::string& text);
+
+  std::map<Gender, OutfitHistory> histories_;
+  int cueSerial_ = 0;
+  bool exporting_ = false;
 };
 
 }  // namespace game

@@ -37,19 +37,41 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr engine::Color kStrip = engine::Color::FromRgba8(0xF3, 0xDE, 0xC4);
+constexpr engine::Color kSkinSwatch = engine::Color::FromRgba8(0xE9, 0xB4, 0x8C);
+
+// The tool columns: six round buttons a side, evenly spaced from under the banner down to
+// the menu card, each with its name under it and room to breathe before the next one.
+constexpr float kToolSize = 130;
+constexpr float kToolStep = 195;
+constexpr float kToolsTop = 720;
+constexpr float kToolsX = 430;
+
+Vector2 ToolAt(int row) { return {0, kToolsTop - kToolStep * static_cast<float>(row) - 232}; }
 
 // A round tool button with its name under it.
 GameObject* Tool(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 at,
                  const std::string& label, std::function<void()> action) {
   GameObject* button = ui::NewCardButton(parent, name, sprite, at, std::move(action));
-  button->GetTransform().SetSizeDelta({150, 150});
-  engine::Text* text = ui::NewLabel(button, "Label", ScreenLabel(label), 34, {0, -98}, {220, 48});
-  text->SetBestFit(true, 20, 34);
+  button->GetTransform().SetSizeDelta({kToolSize, kToolSize});
+  engine::Text* text = ui::NewLabel(button, "Label", ScreenLabel(label), 30, {0, -88}, {200, 42});
+  text->SetBestFit(true, 18, 30);
+  return button;
+}
+
+// A tool whose picture sits on a plain round button (the skin tile, undo and redo).
+GameObject* IconTool(GameObject* parent, const std::string& name, const std::string& icon, Vector2 at,
+                     const std::string& label, std::function<void()> action, bool mirrored = false) {
+  GameObject* button = Tool(parent, name, "button_round", at, label, std::move(action));
+  GameObject* picture = ui::NewCard(button, "Icon", icon, {0, 2}, {80, 80});
+  picture->GetTransform().SetSizeDelta({78, 78});
+  picture->GetTransform().SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
+  picture->GetComponent<engine::Image>()->SetPreserveAspect(true);
+  picture->GetComponent<engine::Image>()->SetRaycastTarget(false);
   return button;
 }
 
 
-ChoicePanelController* BuildChoicePanel(GameObject* canvas) {
+ChoicePanelController* BuildChoicePanel(GameObject* canvas, DressupMenuControl* control) {
   GameObject* root = ui::NewSlidingPanelRoot(canvas, "ChoicePanel");
   auto* panel = root->AddComponent<ChoicePanelController>();
   panel->panelAnimation = root->GetComponent<engine::Animation>();
@@ -57,12 +79,28 @@ ChoicePanelController* BuildChoicePanel(GameObject* canvas) {
   GameObject* card = ui::NewPanelCard(root, 960);
   // From the top: the menu's name and the close button, the category buttons, the side
   // buttons, the item grid and the palette strip.
-  panel->title = ui::NewLabel(card, "Title", "", 56, {-40, 400}, {700, 90});
-  ui::NewCardButton(card, "CloseButton", "buttonPink_close", {436, 372}, [panel] { panel->OnClosePanel(); });
+  panel->title = ui::NewLabel(card, "Title", "", 56, {30, 400}, {600, 90});
+  ui::NewCardButton(card, "CloseButton", "buttonPink_close", {440, 400}, [panel] { panel->OnClosePanel(); });
+  // Undo and redo stay at hand while the panel covers the screen's own.
+  for (bool redo : {false, true}) {
+    GameObject* b = ui::NewCardButton(card, redo ? "RedoButton" : "UndoButton", "button_round",
+                                      {redo ? -330.0f : -450.0f, 400}, [control, redo] {
+                                        if (redo)
+                                          control->OnRedo();
+                                        else
+                                          control->OnUndo();
+                                      });
+    b->GetTransform().SetSizeDelta({100, 100});
+    GameObject* arrow = ui::NewCard(b, "Icon", "glyph_reset", {0, 2}, {60, 52});
+    arrow->GetTransform().SetSizeDelta({60, 52});
+    arrow->GetTransform().SetLocalScale({redo ? -1.0f : 1.0f, 1, 1});
+    arrow->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    (redo ? control->redoButtons : control->undoButtons).emplace_back(b->GetComponent<engine::Button>());
+  }
 
-  GameObject* subMenu = ui::NewNode(card, "SubMenu", {0, 290}, {1040, 160});
+  GameObject* subMenu = ui::NewNode(card, "SubMenu", {0, 265}, {1040, 150});
   auto* row = subMenu->AddComponent<engine::HorizontalLayoutGroup>();
-  row->spacing = 18;
+  row->spacing = 16;
   row->childAlignment = engine::TextAnchor::MiddleCenter;
   panel->subMenu = subMenu;
 
@@ -70,8 +108,14 @@ ChoicePanelController* BuildChoicePanel(GameObject* canvas) {
   const char* sideSprites[] = {"side_left", "side_right", "side_both"};
   const char* sideNames[] = {"Left", "Right", "Both"};
   for (int side = 0; side < 3; ++side) {
-    GameObject* b = ui::NewCardButton(sides, sideNames[side], sideSprites[side], {-170.0f + 170.0f * side, 0},
-                                        [panel, side] { panel->OnChangePairEquipment(side); });
+    GameObject* b = ui::NewCardButton(sides, sideNames[side], "button_small", {-290.0f + 290.0f * side, 0},
+                                      [panel, side] { panel->OnChangePairEquipment(side); });
+    b->GetTransform().SetSizeDelta({270, 112});
+    GameObject* mark = ui::NewCard(b, "Mark", sideSprites[side], {-86, 4}, {70, 70});
+    mark->GetTransform().SetSizeDelta({70, 71});
+    mark->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    engine::Text* name = ui::NewLabel(b, "Label", ScreenLabel(sideNames[side]), 40, {38, 6}, {160, 70});
+    name->SetBestFit(true, 22, 40);
     panel->sideButtons.emplace_back(b->GetComponent<engine::Button>());
   }
   panel->sideButtonsMenu = sides;
@@ -127,19 +171,27 @@ void GamePlayScene::Build() {
     control->avatar = avatarObject->GetComponent<AvatarController>();
   }
 
-  GameObject* leftTools = ui::NewNode(canvas, "LeftTools", {-430, 380}, {200, 900});
-  GameObject* gender = Tool(leftTools, "GenderButton", "femaleShop", {0, 330}, "Gender", [control] { control->ChangeGender(); });
+  GameObject* leftTools = ui::NewNode(canvas, "LeftTools", {-kToolsX, 232}, {200, 1180});
+  GameObject* gender = Tool(leftTools, "GenderButton", "femaleShop", ToolAt(0), "Gender", [control] { control->ChangeGender(); });
   control->genderIcon = gender->GetComponent<engine::Image>();
-  Tool(leftTools, "SkinButton", "icon_sk", {0, 120}, "Skin", [control] { control->OnChangeSkin(); });
-  Tool(leftTools, "SaveButton", "button_save", {0, -90}, terms.Save(), [control] { control->OnSaveAvatar(); });
-  GameObject* load = Tool(leftTools, "LoadButton", "avatarIcon_female", {0, -300}, terms.Load(), [control] { control->OnLoadAvatar(); });
+  // The skin tool: a swatch of skin on the round button, like its neighbours.
+  GameObject* skin = IconTool(leftTools, "SkinButton", "slider_knob", ToolAt(1), "Skin", [control] { control->OnChangeSkin(); });
+  skin->FindChild("Icon")->GetComponent<engine::Image>()->SetColor(kSkinSwatch);
+  Tool(leftTools, "SaveButton", "button_save", ToolAt(2), terms.Save(), [control] { control->OnSaveAvatar(); });
+  GameObject* load = Tool(leftTools, "LoadButton", "avatarIcon_female", ToolAt(3), terms.Load(), [control] { control->OnLoadAvatar(); });
   control->loadIcon = load->GetComponent<engine::Image>();
+  Tool(leftTools, "ExportButton", "button_avatar", ToolAt(4), "Export", [control] { control->OnExport(); });
+  GameObject* undo = IconTool(leftTools, "UndoButton", "glyph_reset", ToolAt(5), "Undo", [control] { control->OnUndo(); });
+  control->undoButtons.emplace_back(undo->GetComponent<engine::Button>());
 
-  GameObject* rightTools = ui::NewNode(canvas, "RightTools", {430, 380}, {200, 900});
-  GameObject* camera = Tool(rightTools, "CameraButton", "button_camera", {0, 330}, "Camera", nullptr);
-  Tool(rightTools, "ShopButton", "button_shop", {0, 90}, "Shop", [gamePlay] { gamePlay->OnPurchase(); });
-  Tool(rightTools, "MoneyButton", "button_coins", {0, -100}, "Money", [gamePlay] { gamePlay->OnMoney(); });
-  Tool(rightTools, "PhotoButton", "button_background", {0, -290}, "Photo", [gamePlay] { gamePlay->OnRoom(); });
+  GameObject* rightTools = ui::NewNode(canvas, "RightTools", {kToolsX, 232}, {200, 1180});
+  GameObject* camera = Tool(rightTools, "CameraButton", "button_camera", ToolAt(0), "Camera", nullptr);
+  Tool(rightTools, "ShopButton", "button_shop", ToolAt(1), "Shop", [gamePlay] { gamePlay->OnPurchase(); });
+  Tool(rightTools, "MoneyButton", "button_coins", ToolAt(2), "Money", [gamePlay] { gamePlay->OnMoney(); });
+  Tool(rightTools, "PhotoButton", "button_background", ToolAt(3), "Photo", [gamePlay] { gamePlay->OnRoom(); });
+  Tool(rightTools, "RandomButton", "button_star", ToolAt(4), "Random", [control] { control->OnRandomise(); });
+  GameObject* redo = IconTool(rightTools, "RedoButton", "glyph_reset", ToolAt(5), "Redo", [control] { control->OnRedo(); }, true);
+  control->redoButtons.emplace_back(redo->GetComponent<engine::Button>());
   gamePlay->shareButton = camera->AddComponent<ShareButton>();
 
   GameObject* bottomMenu = ui::NewNode(canvas, "BottomMenu", {}, {1080, 560});
@@ -157,8 +209,15 @@ void GamePlayScene::Build() {
   menuGrid->childAlignment = engine::TextAnchor::MiddleCenter;
   control->menuButtonContainer = menus;
 
-  control->choicePanel = BuildChoicePanel(canvas);
+  control->choicePanel = BuildChoicePanel(canvas, control);
   control->saveSlotPanel = AvatarSlotPanelScreen::Build(canvas);
+
+  // "Saved": a short word over the avatar that blocks nothing.
+  GameObject* cueCard = ui::NewCard(canvas, "Cue", "button_pill", {0, 300}, {420, 120});
+  cueCard->GetTransform().SetSizeDelta({420, 120});
+  cueCard->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  control->cue = ui::NewLabel(cueCard, "Label", "", 46, {0, 6}, {380, 90});
+  control->cueCard = cueCard;
 
   gamePlay->buttons = {leftTools, rightTools, bottomMenu};
 

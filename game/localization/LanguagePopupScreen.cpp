@@ -28,7 +28,7 @@ GameObject* BuildLanguagePopup(GameObject* parent) {
   popup->panelAnimation = window;
 
   ui::NewImage(frame, "Globe", "glyph_language", {-300, 485}, {100, 100});
-  popup->label = ui::NewText(frame, "Label", "", 64, {40, 485}, {560, 110}, ui::kWhite);
+  popup->label = ui::NewText(frame, "Label", "", 64, {40, 485}, {560, 110}, ui::kOnPink);
   popup->scrollRect = ui::NewScrollView(frame, "List", {0, -60}, {800, 840}, true, 40);
   engine::Ref<LanguagePopup> self = popup;
   ui::NewButton(frame, "CloseButton", "buttonPink_close", {400, 500}, {}, [self] {

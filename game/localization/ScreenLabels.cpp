@@ -64,6 +64,15 @@ constexpr auto kLabels = std::to_array<Label>({
     {"Some saved files were damaged and have been replaced with new ones. The old copies are kept in the data folder:",
      "保存ファイルの一部が壊れていたため、新しいファイルに置き換えました。古いファイルはデータフォルダーに残してあります：",
      "ไฟล์บันทึกบางไฟล์เสียหายและถูกแทนที่ด้วยไฟล์ใหม่ สำเนาเดิมเก็บไว้ในโฟลเดอร์ข้อมูล:"},
+    {"Saved", "保存しました", "บันทึกแล้ว"},
+    {"Saved to Pictures", "ピクチャに保存しました", "บันทึกลงในรูปภาพแล้ว"},
+    {"The picture could not be saved.", "画像を保存できませんでした。", "บันทึกภาพไม่สำเร็จ"},
+    {"Redo", "やり直す", "ทำซ้ำ"},
+    {"Random", "おまかせ", "สุ่ม"},
+    {"Export", "書き出し", "ส่งออก"},
+    {"Left", "左", "ซ้าย"},
+    {"Right", "右", "ขวา"},
+    {"Both", "両方", "ทั้งคู่"},
 });
 
 }  // namespace

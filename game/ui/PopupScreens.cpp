@@ -75,7 +75,7 @@ GameObject* BuildRatePopup(GameObject* parent) {
   auto* popup = root->AddComponent<RatePopup>();
   popup->panelAnimation = window;
 
-  NewTermText(frame, "Title", "review", 64, kTitleAt, kTitleBox, ui::kWhite);
+  NewTermText(frame, "Title", "review", 64, kTitleAt, kTitleBox, ui::kOnPink);
   ui::NewImage(frame, "Stars", "star_deco", {0, 250}, {200, 200});
   NewTermText(frame, "Message", "ratePopup", 50, {0, 30}, {780, 240});
   GameObject* bonus = ui::NewNode(frame, "DiamondBonus", {0, -170}, {460, 110});
@@ -88,7 +88,7 @@ GameObject* BuildRatePopup(GameObject* parent) {
   engine::Button* rate = ui::NewButton(frame, "RateButton", "button_wide_pink", {0, -380}, {}, [self] {
     if (RatePopup* p = self.Get()) p->OnRate();
   });
-  NewTermText(&rate->GetGameObject(), "Label", "review", 60, {0, 6}, {700, 130}, ui::kWhite);
+  NewTermText(&rate->GetGameObject(), "Label", "review", 60, {0, 6}, {700, 130}, ui::kOnPink);
   WireCross(frame, popup);
   return root;
 }

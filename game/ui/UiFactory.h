@@ -28,6 +28,9 @@ inline constexpr engine::Color kInk = engine::Color::FromRgba8(0x5A, 0x3E, 0x4B)
 inline constexpr engine::Color kCream = engine::Color::FromRgba8(0xFC, 0xEE, 0xD3);
 inline constexpr engine::Color kPink = engine::Color::FromRgba8(0xFF, 0x8F, 0xAB);
 inline constexpr engine::Color kWhite = engine::Color::FromRgba8(0xFF, 0xFF, 0xFF);
+// Labels on the pink buttons and headers: white there reads at under 2:1, this deep berry
+// at 5:1.
+inline constexpr engine::Color kOnPink = engine::Color::FromRgba8(0x6B, 0x23, 0x40);
 inline constexpr engine::Color kShade = engine::Color::FromRgba8(0x2A, 0x18, 0x22, 0xA0);
 
 // UiSprite: the named sprite of "UIAtlas"; null (logged once by the loader) when missing.

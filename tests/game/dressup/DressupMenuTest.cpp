@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "DressupScreenFixture.h"
@@ -25,6 +26,7 @@
 #include "game/dressup/DressupModel.h"
 #include "game/dressup/GamePlayScene.h"
 #include "game/dressup/PalleteButton.h"
+#include "game/dressup/RunOutfits.h"
 #include "engine/core/SceneManager.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/ui/CommonPopup.h"
@@ -229,7 +231,7 @@ TEST_F(DressupMenuTest, RatingPromptIsOfferedOnTheSixthItemTap) {
   EXPECT_EQ(world.reviewPrompts, 2);
 }
 
-TEST_F(DressupMenuTest, SwitchingGenderTwiceReturnsToHerStartingOutfit) {
+TEST_F(DressupMenuTest, SwitchingGenderTwiceReturnsToHerInWhatSheWore) {
   Open("OutfitMenu", "dr");
   TapItem("dr_01");
   panel->OnClosePanel();
@@ -239,8 +241,8 @@ TEST_F(DressupMenuTest, SwitchingGenderTwiceReturnsToHerStartingOutfit) {
   EXPECT_EQ(GenderName(avatar->gender), "male");
   control->ChangeGender();
   EXPECT_EQ(GenderName(avatar->gender), "female");
-  EXPECT_EQ(Shown("dr"), "");
-  EXPECT_EQ(Shown("in"), "in_00");
+  EXPECT_EQ(Shown("dr"), "dr_01") << "her dressing is kept for the run";
+  EXPECT_EQ(Shown("in"), "");
 }
 
 TEST_F(DressupMenuTest, SkinButtonCyclesOwnedSkins) {
@@ -325,6 +327,90 @@ TEST_F(DressupMenuTest, LoadingWithoutSavedAvatarsSaysSoInTheDisplayLanguage) {
   LocalizeTerms::DestroyInstance();  // the next test reads the shipped terms again
 }
 
+TEST_F(DressupMenuTest, EveryKindOfChangeIsUndoneAndRedone) {
+  Model().Dressup("female").AddClosetItems({"sk_01", "dr_01", "dr_03", "ey_01", "ha_01"});
+  avatar->ChangeOutfit("dr", "dr_02", -1);
+  control->OnSaveAvatar();
+  Frames(25);
+  Tap(control->saveSlotPanel->container->GetChild(0));
+  Frames(25);
+  avatar->ChangeOutfit("dr", "", -1);
+  struct Kind {
+    const char* name;
+    std::function<void()> change;
+    std::function<void()> before = [] {};  // brings the avatar where the change starts
+  };
+  const std::vector<Kind> kinds = {
+      {"item on", [&] { Open("HatMenu", "ha"); TapItem("ha_01"); }},
+      {"item off", [&] { Open("HatMenu", "ha"); TapItem("ha_01"); }},
+      {"colour", [&] { panel->OnSelectPallete("female", "dr_03", "dr"); }, [&] { Open("OutfitMenu", "dr"); TapItem("dr_01"); }},
+      {"side", [&] { Open("FaceMenu", "ey"); panel->OnChangePairEquipment(0); }},
+      {"skin", [&] { control->OnChangeSkin(); }},
+      {"loaded slot", [&] { control->OnLoadAvatar(); Frames(25); Tap(control->saveSlotPanel->container->GetChild(0)); Frames(25); }},
+      {"random outfit", [&] { control->OnRandomise(); }},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    kind.before();
+    const Outfit before = Model().CurrentEquipItems("female");
+    const int eyeModeBefore = Model().GetCurrentPairMode("female", "ey");
+    kind.change();
+    const Outfit after = Model().CurrentEquipItems("female");
+    const int eyeModeAfter = Model().GetCurrentPairMode("female", "ey");
+    ASSERT_TRUE(after != before || eyeModeAfter != eyeModeBefore) << "the change changed something";
+    PressKey(engine::KeyCode::Undo, 1);
+    EXPECT_EQ(Shown("dr"), before.Find("dr") ? *before.Find("dr") : "");
+    EXPECT_EQ(Model().GetCurrentPairMode("female", "ey"), eyeModeBefore);
+    EXPECT_TRUE(control->CanRedo());
+    control->OnRedo();
+    EXPECT_EQ(Model().GetCurrentPairMode("female", "ey"), eyeModeAfter);
+    EXPECT_EQ(Shown("ha"), after.Find("ha") ? *after.Find("ha") : "");
+    EXPECT_EQ(Shown("sk"), after.Find("sk") ? *after.Find("sk") : Shown("sk"));
+    if (panel->GetGameObject().IsActiveSelf()) {
+      panel->OnClosePanel();
+      Frames(25);
+    }
+  }
+  while (control->CanUndo()) PressKey(engine::KeyCode::Undo, 1);
+  EXPECT_EQ(Shown("in"), "in_00") << "back to the look the visit began with";
+  EXPECT_EQ(Shown("dr"), "");
+}
+
+TEST_F(DressupMenuTest, EachGendersOutfitIsKeptForTheRunAndComesBackWithTheScreen) {
+  avatar->ChangeOutfit("dr", "dr_02", -1);
+  control->ChangeGender();
+  avatar->ChangeOutfit("sk", "sk_01", -1);
+  control->ChangeGender();
+  EXPECT_EQ(Shown("dr"), "dr_02") << "switching gender keeps her dressing";
+  control->ChangeGender();  // he was dressed last
+  // A trip to another scene: the screen is built anew, the equip status changed meanwhile.
+  engine::Object::Destroy(&control->GetGameObject());
+  Frames(1);
+  Model().EmptyCurrentEquippedItems("female");
+  GamePlayScene::Build();
+  Frames(2);
+  control = runtime.FindObject("Canvas")->GetComponent<DressupMenuControl>();
+  avatar = control->avatar.Get();
+  EXPECT_EQ(control->gender, "male") << "the gender dressed last";
+  control->ChangeGender();
+  EXPECT_EQ(Shown("dr"), "dr_02");
+  EXPECT_FALSE(control->CanUndo()) << "the history lasts for one visit";
+  RunOutfits::Clear();
+}
+
+TEST_F(DressupMenuTest, SavingIntoASlotShowsAShortSavedCue) {
+  control->OnSaveAvatar();
+  Frames(25);
+  Tap(control->saveSlotPanel->container->GetChild(2));
+  engine::Text* cue = control->cue.Get();
+  ASSERT_NE(cue, nullptr);
+  EXPECT_TRUE(cue->GetGameObject().IsActiveInHierarchy());
+  EXPECT_EQ(cue->GetText(), "Saved");
+  EXPECT_FALSE(cue->IsRaycastTarget()) << "it blocks nothing";
+  Frames(static_cast<int>(DressupMenuControl::kCueSeconds * 60) + 5);
+  EXPECT_FALSE(cue->GetGameObject().IsActiveInHierarchy());
+}
+
 TEST_F(DressupMenuTest, SaveThenLoadBringsTheOutfitBack) {
   control->OnLoadAvatar();
   EXPECT_EQ(Message(), LocalizeTerms::Instance().SaveAtLeastOneAvatar());
@@ -347,8 +433,8 @@ TEST_F(DressupMenuTest, SaveThenLoadBringsTheOutfitBack) {
   ASSERT_EQ(slots->container->ChildCount(), 1);
   auto* slotButton = slots->container->GetChild(0)->GetComponent<AvatarSlotButton>();
   EXPECT_EQ(slotButton->item.SlotId, 3);
-  EXPECT_EQ(slotButton->innerOrDress->GetSprite()->name, "dr_01");
-  EXPECT_FALSE(slotButton->bottom->GetGameObject().IsActiveSelf());
+  EXPECT_EQ(slotButton->dressContainer->FindChild("dress")->GetComponent<engine::Image>()->GetSprite()->name, "dr_01");
+  EXPECT_FALSE(slotButton->dressContainer->FindChild("bottom")->IsActiveSelf());
   Tap(&slotButton->GetGameObject());
   EXPECT_EQ(Shown("dr"), "dr_01");
   EXPECT_EQ(Shown("in"), "");
@@ -375,29 +461,33 @@ TEST_F(DressupMenuTest, FailedSaveTellsThePlayerAndKeepsTheOldSlot) {
   EXPECT_EQ(ValueOf(Model().GetAvatar(Gender::Female, 0), "dr"), "dr_01") << "the slot keeps what was stored";
 }
 
-TEST_F(DressupMenuTest, SlotPreviews) {
+TEST_F(DressupMenuTest, SlotCardsShowTheWholeStoredAvatar) {
   struct Case {
     Outfit cloth;
     const char* background;
-    const char* upper;   // the inner-or-dress preview, "" hidden
-    const char* lower;   // the bottom preview, "" hidden
+    std::vector<std::pair<std::string, std::string>> layers;  // layer -> item shown, "" none
   };
   const Case cases[] = {
-      {Outfit{}, "slotEmpty", "", ""},
-      {Outfit{{"dr", "dr_01"}, {"in", "in_01"}, {"bo", "bo_01"}}, "slotOccupied", "dr_01", ""},
-      {Outfit{{"in", "in_01"}, {"bo", "bo_01"}}, "slotOccupied", "in_01", "bo_01"},
-      {Outfit{{"in", ""}}, "slotOccupied", "", ""},
-  };
-  auto shown = [](engine::Image* image) -> std::string {
-    if (!image->GetGameObject().IsActiveSelf() || image->GetSprite() == nullptr) return "";
-    return image->GetSprite()->name;
+      {Outfit{}, "slotEmpty", {}},
+      {Outfit{{"sk", "sk_01"}, {"bh", "bh_01"}, {"dr", "dr_01"}, {"ey_2", "ey_01"}, {"ha", "ha_02"}},
+       "slotOccupied",
+       {{"dress", "dr_01"}, {"backHair", "bh_01"}, {"leftEye", "ey_01"}, {"rightEye", "ey_01"}, {"hat", "ha_02"},
+        {"skin", "sk_01"}, {"inner", ""}}},
+      {Outfit{{"in", "in_01"}, {"bo", "bo_01"}, {"ey_0", "ey_02"}}, "slotOccupied",
+       {{"inner", "in_01"}, {"bottom", "bo_01"}, {"leftEye", "ey_02"}, {"rightEye", ""}, {"skin", "sk_00"}}},
   };
   for (const Case& c : cases) {
     auto* button = engine::Templates::Instantiate(AvatarSlotButton::kPath, canvas)->GetComponent<AvatarSlotButton>();
     button->SetContent(AvatarSlot(1, c.cloth, Gender::Female), nullptr);
     EXPECT_EQ(button->background->GetSprite()->name, c.background);
-    EXPECT_EQ(shown(button->innerOrDress.Get()), c.upper);
-    EXPECT_EQ(shown(button->bottom.Get()), c.lower);
+    engine::GameObject* picture = button->dressContainer.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->IsActiveSelf(), !c.cloth.Empty());
+    for (const auto& [layer, item] : c.layers) {
+      engine::Image* image = picture->FindChild(layer)->GetComponent<engine::Image>();
+      const std::string shown = image->GetGameObject().IsActiveSelf() && image->GetSprite() ? image->GetSprite()->name : "";
+      EXPECT_EQ(shown, item) << layer;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/ModelTestWorld.h"
+#include "game/dressup/RunOutfits.h"
 #include "game/model/MainGameModel.h"
 
 namespace game::testing {
@@ -24,6 +25,7 @@ inline const std::vector<std::string> kDressupFemaleSprites = {
 class DressupScreenTest : public ::testing::Test {
  protected:
   DressupScreenTest() : runtime(backend.Backends()) {
+    RunOutfits::Clear();  // every test is a new start
     runtime.SetFixedTimeStep(1.0 / 60.0);
     world.SetAtlas("Dressup/FemaleDressupAtlas", kDressupFemaleSprites);
     canvas = engine::GameObject::Create("Canvas");

@@ -1,0 +1,78 @@
+#include "game/dressup/OutfitRandomiser.h"
+
+#include "game/dressup/Category.h"
+
+namespace game {
+namespace {
+
+constexpr double kUsually = 0.85;
+constexpr double kSometimes = 0.25;
+
+class Drawing {
+ public:
+  Drawing(const OutfitRandomiser::OwnedItems& owned, Random& random) : owned_(owned), random_(random) {}
+
+  bool Chance(double p) { return random_.NextDouble() < p; }
+
+  // Pick: one of the owned items of the category, or "" when none is owned.
+  std::string Pick(const std::string& code, const std::string& fallback = "") {
+    std::vector<std::string> items = owned_(code);
+    if (!fallback.empty()) items.push_back(fallback);
+    return items.empty() ? "" : items[static_cast<std::size_t>(random_.Next(static_cast<int>(items.size())))];
+  }
+
+  // Wear: the item under its key (a pair on both sides); nothing for "".
+  void Wear(Outfit& outfit, const std::string& code, const std::string& item, bool pair) {
+    if (!item.empty()) outfit.Set(pair ? code + "_" + std::to_string(Category::BothSide) : code, item);
+  }
+
+ private:
+  const OutfitRandomiser::OwnedItems& owned_;
+  Random& random_;
+};
+
+std::string Starting(const Outfit& starting, const std::string& code) {
+  const std::string* value = starting.Find(code);
+  return value != nullptr ? *value : "";
+}
+
+}  // namespace
+
+Outfit OutfitRandomiser::Draw(const OwnedItems& owned, const Outfit& starting, Random& random) {
+  Drawing d(owned, random);
+  Outfit outfit;
+  d.Wear(outfit, Category::Skin, d.Pick(Category::Skin, Starting(starting, Category::Skin)), false);
+
+  // Hair: the front always when owned, then back hair or tail hair.
+  d.Wear(outfit, "fh", d.Pick("fh"), false);
+  const bool tails = !owned("th").empty() && (owned("bh").empty() || d.Chance(0.4));
+  if (tails)
+    d.Wear(outfit, Category::TailHair, d.Pick(Category::TailHair), true);
+  else
+    d.Wear(outfit, Category::BackHair, d.Pick(Category::BackHair), false);
+
+  // The face.
+  for (const char* pair : {"ey", "eb"}) d.Wear(outfit, pair, d.Pick(pair), true);
+  d.Wear(outfit, "mo", d.Pick("mo"), false);
+
+  // Clothes: a dress, or an inner with a bottom and sometimes a top over them.
+  const bool dress = !owned(Category::Dress).empty() && d.Chance(0.45);
+  if (dress) {
+    d.Wear(outfit, Category::Dress, d.Pick(Category::Dress), false);
+  } else {
+    d.Wear(outfit, Category::Inner, d.Pick(Category::Inner, Starting(starting, Category::Inner)), false);
+    d.Wear(outfit, Category::Bottom, d.Pick(Category::Bottom, Starting(starting, Category::Bottom)), false);
+    if (d.Chance(0.4)) d.Wear(outfit, "to", d.Pick("to"), false);
+  }
+  for (const char* pair : {"so", "sh"})
+    if (d.Chance(kUsually)) d.Wear(outfit, pair, d.Pick(pair), true);
+
+  // Accessories, each now and then.
+  for (const char* single : {"ha", "gs", "fa", "ne", "fp", "ba", "rb"})
+    if (d.Chance(kSometimes)) d.Wear(outfit, single, d.Pick(single), false);
+  for (const char* pair : {"ea", "ch", "gl", "wi", "mh", "hr", "ho", "ta", "ph"})
+    if (d.Chance(kSometimes)) d.Wear(outfit, pair, d.Pick(pair), true);
+  return outfit;
+}
+
+}  // namespace game
