@@ -11,8 +11,14 @@ trap 'rm -rf "$data"' EXIT
 # "# pictures folder: fresh" in a script: an empty pictures folder of its own, so it can
 # count its photos; "# pictures folder: unwritable": a file stands where the folder's
 # parent should be, so the gallery cannot be created, not even by root.
+# "# pictures folder: own": an empty one under OUTPUT named after the script, kept after
+# the run for a check that reads the pictures back.
 case "$(sed -n 's/^# pictures folder: \([a-z]*\).*/\1/p' "$script" | head -1)" in
   fresh) export FRILLORA_PICTURES_DIR="$data/Pictures" ;;
+  own)
+    export FRILLORA_PICTURES_DIR="$output/pictures-$name"
+    rm -rf "$FRILLORA_PICTURES_DIR"
+    ;;
   unwritable)
     : > "$data/not-a-folder"
     export FRILLORA_PICTURES_DIR="$data/not-a-folder/Pictures"
