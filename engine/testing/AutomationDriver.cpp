@@ -423,6 +423,7 @@ bool AutomationDriver::CheckContrast(const ScriptCommand& command) {
     phase_ = 1;
     return false;
   }
+  if (phase_ == 2) return true;  // the labels were drawn again: what follows sees them
   const PixelImage bare = renderer->ReadPixels();
   std::vector<Text*> labels;
   for (const auto& [ref, colour] : hiddenLabels_)
@@ -450,7 +451,8 @@ bool AutomationDriver::CheckContrast(const ScriptCommand& command) {
   std::fflush(stdout);
   if (results.empty()) Fail(command, "no label on screen to measure");
   if (under > 0) Fail(command, std::to_string(under) + " label(s) under their contrast goal, worst " + worst);
-  return !finished_;
+  phase_ = 2;
+  return false;
 }
 
 void AutomationDriver::Fail(const ScriptCommand& command, const std::string& reason) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -30,6 +31,19 @@ bool Differs(const PixelImage& a, const PixelImage& b, int x, int y) {
   return sum > 48;
 }
 
+const GameObject* RootOf(const GameObject* object) {
+  while (object != nullptr && object->GetParent() != nullptr) object = object->GetParent();
+  return object;
+}
+
+// UnderAnotherScreen: a popup or message (another root, with its shade) lies over the
+// middle of the label, so the label is not there to be read now.
+bool UnderAnotherScreen(const Text& label) {
+  const auto c = label.GetTransform().WorldCorners();
+  const GameObject* hit = EventSystem::Current().Raycast((c[0] + c[2]) * 0.5f);
+  return hit != nullptr && RootOf(hit) != RootOf(&label.GetGameObject());
+}
+
 }  // namespace
 
 double RelativeLuminance(Color c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
@@ -49,7 +63,9 @@ std::vector<Text*> VisibleLabels(Runtime& runtime) {
     for (const auto& root : scene->Roots()) {
       if (!root->IsActiveInHierarchy() || root->IsDestroying()) continue;
       for (Text* text : root->GetComponentsInChildren<Text>())
-        if (text->IsEnabled() && !text->GetText().empty() && (text->GetColor() * text->TransitionTint()).a > 0.05f) labels.push_back(text);
+        if (text->IsEnabled() && !text->GetText().empty() && (text->GetColor() * text->TransitionTint()).a > 0.05f &&
+            !UnderAnotherScreen(*text))
+          labels.push_back(text);
     }
   }
   return labels;

@@ -37,8 +37,9 @@ struct LabelContrast {
   bool Meets() const { return ratio + 1e-9 >= goal; }
 };
 
-// VisibleLabels: every text of the loaded scenes that is drawn now (active, enabled, with
-// text and a colour that is not transparent).
+// VisibleLabels: every text of the loaded scenes that is drawn now and there to be read
+// (active, enabled, with text and a colour that is not transparent, and not under a popup
+// or message of another root that covers its middle).
 std::vector<Text*> VisibleLabels(Runtime& runtime);
 
 // MeasureLabels: the contrast of each label, from the frame `drawn` and the frame
