@@ -79,10 +79,17 @@ void AvatarController::Record() {
   if (!recordsEquipStatus) return;
   MainGameModel& model = MainGameModel::Instance();
   for (const OutfitRules::EquipChange& change : changes) {
-    if (change.emptyAll)
+    if (change.emptyAll) {
       model.EmptyCurrentEquippedItems(gender);
-    else
+    } else if (change.side >= 0) {
+      // Under the entry's own side: the side mode is lent for the one record.
+      const int mode = model.GetCurrentPairMode(gender, change.category);
+      model.UpdateCurrentPairMode(gender, change.category, change.side);
       model.UpdateEquipStatus(gender, change.category, change.name);
+      model.UpdateCurrentPairMode(gender, change.category, mode);
+    } else {
+      model.UpdateEquipStatus(gender, change.category, change.name);
+    }
   }
 }
 

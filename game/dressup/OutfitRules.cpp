@@ -154,10 +154,9 @@ void OutfitRules::ApplyOutfit(const Outfit& given, bool noteEquip, bool mayReset
   TakeOffAll();
   changes_.push_back({true, {}, {}});
   for (const auto& [key, name] : outfit) {
-    if (name.empty()) continue;
     if (IsSingle(key)) {
       if (noteEquip) Note(key, name);
-      worn_.singles[key] = Shown(name);
+      if (!name.empty()) worn_.singles[key] = Shown(name);
       continue;
     }
     const std::size_t cut = key.find('_');
@@ -165,7 +164,12 @@ void OutfitRules::ApplyOutfit(const Outfit& given, bool noteEquip, bool mayReset
     const std::string code = key.substr(0, cut);
     const int side = SideOf(key.substr(cut + 1));
     if (side < 0 || !IsPair(code)) continue;
-    ChangePairsPart(code, name, side);
+    const std::size_t first = changes_.size();
+    if (name.empty())
+      Note(code, "");
+    else
+      ChangePairsPart(code, name, side);
+    for (std::size_t i = first; i < changes_.size(); ++i) changes_[i].side = side;
   }
   FinalCheckOutfit(mayReset);
 }

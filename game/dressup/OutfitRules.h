@@ -32,6 +32,9 @@ class OutfitRules {
     bool emptyAll = false;
     std::string category;
     std::string name;
+    // A pair entry of a whole outfit is recorded under its own side (0, 1, 2), not the
+    // category's side mode; -1 for the side mode (a tap).
+    int side = -1;
     friend bool operator==(const EquipChange&, const EquipChange&) = default;
   };
 
@@ -60,7 +63,9 @@ class OutfitRules {
   void ChangePairsPart(const std::string& category, const std::string& name, int side);
   // ChangeOverallOutfit: the whole outfit in its order (an empty one is the starting
   // outfit); entries it cannot show (unknown codes, sides outside 0..2, keys with more
-  // than one "_") are skipped. Single entries are noted only when `noteEquip` is set.
+  // than one "_") are skipped. Every other entry is noted as it stands, an empty one too
+  // and a pair entry under its own side, so saving a loaded avatar gives back the very
+  // outfit loaded; single entries only when `noteEquip` is set.
   void ChangeOverallOutfit(const Outfit& outfit, bool noteEquip);
   // TakeOffAll: everything but the skin shows nothing; nothing is noted.
   void TakeOffAll();

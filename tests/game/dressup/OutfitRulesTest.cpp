@@ -131,10 +131,12 @@ TEST_F(OutfitRulesTest, WholeOutfitsSkipWhatTheyCannotShow) {
   EXPECT_EQ(Side("ey", 0), "");
   EXPECT_EQ(Side("ey", 1), "ey_01");
   EXPECT_EQ(Side("th", 0), "th_01") << "a side that is not a number is the left one";
+  // Each entry is noted as it stands: a pair under its own side, an empty one too.
   EXPECT_EQ(rules.TakeEquipChanges(), (std::vector<Change>{{true, "", ""},
                                                           {false, "dr", "dr_02"},
-                                                          {false, "ey", "ey_01"},
-                                                          {false, "th", "th_01"}}));
+                                                          {false, "ey", "ey_01", 1},
+                                                          {false, "th", "th_01", 0},
+                                                          {false, "ha", ""}}));
 }
 
 TEST_F(OutfitRulesTest, NotesFollowEveryImageInOrder) {
@@ -157,7 +159,7 @@ TEST_F(OutfitRulesTest, NotesFollowEveryImageInOrder) {
   }
   // A whole outfit without its equip notes still tells of the emptying and of pair sides.
   rules.ChangeOverallOutfit(Outfit{{"dr", "dr_01"}, {"ey_0", "ey_01"}}, false);
-  EXPECT_EQ(rules.TakeEquipChanges(), (std::vector<Change>{{true, "", ""}, {false, "ey", "ey_01"}}));
+  EXPECT_EQ(rules.TakeEquipChanges(), (std::vector<Change>{{true, "", ""}, {false, "ey", "ey_01", 0}}));
 }
 
 TEST(OutfitRulesSideTest, SidesOfOutfitKeys) {
