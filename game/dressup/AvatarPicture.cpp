@@ -54,7 +54,10 @@ void AvatarPicture::AddLayer(const std::string& code, int side, engine::Image* i
 }
 
 std::vector<std::string> AvatarPicture::WornItems(const Outfit& outfit) {
-  const Outfit& starting = MainGameModel::Instance().InitialOutfit();
+  return WornItems(outfit, MainGameModel::Instance().InitialOutfit());
+}
+
+std::vector<std::string> AvatarPicture::WornItems(const Outfit& outfit, const Outfit& starting) {
   std::vector<std::string> worn = Resolve(outfit.Empty() ? starting : outfit);
   if (!Shows(worn, Category::Dress) && !Shows(worn, Category::Inner)) worn = Resolve(starting);
   if (!Shows(worn, Category::Skin))
@@ -63,14 +66,20 @@ std::vector<std::string> AvatarPicture::WornItems(const Outfit& outfit) {
 }
 
 void AvatarPicture::Show(const std::string& gender, const Outfit& outfit) {
-  const std::vector<std::string> worn = WornItems(outfit);
-  const std::vector<AvatarTemplate::StackLayer>& stack = AvatarTemplate::Stack();
   MainGameModel& model = MainGameModel::Instance();
+  Show(outfit, [&model, &gender](const std::string& name) { return model.GetSpriteBy(gender, name); },
+       model.InitialOutfit());
+}
+
+void AvatarPicture::Show(const Outfit& outfit, const std::function<SpritePtr(const std::string&)>& lookup,
+                         const Outfit& starting) {
+  const std::vector<std::string> worn = WornItems(outfit, starting);
+  const std::vector<AvatarTemplate::StackLayer>& stack = AvatarTemplate::Stack();
   for (const Layer& layer : layers_) {
     std::string name;
     for (std::size_t i = 0; i < stack.size(); ++i)
       if (stack[i].code == layer.code && stack[i].side == layer.side) name = worn[i];
-    ChangeSprite(layer.image.Get(), name.empty() ? nullptr : model.GetSpriteBy(gender, name));
+    ChangeSprite(layer.image.Get(), name.empty() ? nullptr : lookup(name));
   }
 }
 

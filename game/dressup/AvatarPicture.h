@@ -4,11 +4,13 @@
 // save slot cards). It never applies the outfit rules and never touches the equip status
 // or the side modes, so it may stand anywhere while the player dresses.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/dressup/AvatarSlot.h"
 
 namespace engine {
@@ -24,12 +26,16 @@ class AvatarPicture : public engine::Component {
 
   // Show: the gender's items of `outfit` on their images, every other image empty.
   void Show(const std::string& gender, const Outfit& outfit);
+  // Show: the same with the sprites and the starting outfit given, so a picture needs no
+  // game model (the title shows its avatars before the player's files are read).
+  void Show(const Outfit& outfit, const std::function<SpritePtr(const std::string&)>& lookup, const Outfit& starting);
 
   // WornItems: the item each layer of AvatarTemplate::Stack() shows for `outfit` ("" for
   // none): entries in order, a later one winning; a pair entry of side 2 on both images;
   // entries the avatar cannot show skipped; an outfit without dress and inner shows the
   // starting outfit, one without skin the starting skin.
   static std::vector<std::string> WornItems(const Outfit& outfit);
+  static std::vector<std::string> WornItems(const Outfit& outfit, const Outfit& starting);
 
  private:
   struct Layer {

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/dressup/AvatarPicture.h"
 #include "game/dressup/AvatarTemplate.h"
 #include "game/model/MainGameModel.h"
@@ -36,7 +38,12 @@ void Place(engine::GameObject* parent, const std::string& name, const std::strin
   t.SetPivot({0.5f, 0});
   t.SetAnchoredPosition({x, 0});
   t.SetLocalScale({scale, scale, 1});
-  if (auto* picture = object->GetComponent<AvatarPicture>()) picture->Show(gender, outfit);
+  // Straight from the gender's atlas: the title comes before the game model is made.
+  std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::LoadAtlas(
+      std::string("Dressup/") + (gender == MainGameModel::Male ? "Male" : "Female") + "DressupAtlas");
+  static const Outfit none;
+  if (auto* picture = object->GetComponent<AvatarPicture>(); picture != nullptr && atlas)
+    picture->Show(outfit, [&atlas](const std::string& item) { return atlas->GetSprite(item); }, none);
 }
 
 }  // namespace
