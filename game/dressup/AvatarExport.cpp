@@ -71,8 +71,8 @@ engine::PixelImage AvatarExport::Compose(const Outfit& outfit, const SpriteLooku
   return out;
 }
 
-std::future<engine::ScreenCapture::SaveResult> AvatarExport::Save(const std::string& gender, const Outfit& outfit) {
-  const std::string atlasPath = std::string("Dressup/") + (gender == MainGameModel::Male ? "Male" : "Female") + "DressupAtlas";
+std::future<engine::ScreenCapture::SaveResult> AvatarExport::Save(Gender gender, const Outfit& outfit) {
+  const std::string atlasPath = std::string("Dressup/") + (gender == Gender::Male ? "Male" : "Female") + "DressupAtlas";
   std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::LoadBestAtlas(atlasPath);
   engine::PixelImage pixels;
   if (atlas) pixels = Compose(outfit, [&atlas](const std::string& name) { return atlas->GetSprite(name); });

@@ -26,7 +26,7 @@ class AvatarExport {
   // Save: composes the gender's outfit from its full-density atlas and writes it into the
   // pictures folder with the same title and description as a photo. The result arrives
   // on a worker; empty pixels give saved false.
-  static std::future<engine::ScreenCapture::SaveResult> Save(const std::string& gender, const Outfit& outfit);
+  static std::future<engine::ScreenCapture::SaveResult> Save(Gender gender, const Outfit& outfit);
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ bool Shows(const std::vector<std::string>& worn, const std::string& code) {
 }  // namespace
 
 void AvatarPicture::AddLayer(const std::string& code, int side, engine::Image* image) {
-  layers_.push_back({code, side, image});
+  layers.push_back({code, side, image});
 }
 
 std::vector<std::string> AvatarPicture::WornItems(const Outfit& outfit) {
@@ -65,7 +65,7 @@ std::vector<std::string> AvatarPicture::WornItems(const Outfit& outfit, const Ou
   return worn;
 }
 
-void AvatarPicture::Show(const std::string& gender, const Outfit& outfit) {
+void AvatarPicture::Show(Gender gender, const Outfit& outfit) {
   MainGameModel& model = MainGameModel::Instance();
   Show(outfit, [&model, &gender](const std::string& name) { return model.GetSpriteBy(gender, name); },
        model.InitialOutfit());
@@ -75,7 +75,7 @@ void AvatarPicture::Show(const Outfit& outfit, const std::function<SpritePtr(con
                          const Outfit& starting) {
   const std::vector<std::string> worn = WornItems(outfit, starting);
   const std::vector<AvatarTemplate::StackLayer>& stack = AvatarTemplate::Stack();
-  for (const Layer& layer : layers_) {
+  for (const Layer& layer : layers) {
     std::string name;
     for (std::size_t i = 0; i < stack.size(); ++i)
       if (stack[i].code == layer.code && stack[i].side == layer.side) name = worn[i];

@@ -25,7 +25,7 @@ class AvatarPicture : public engine::Component {
   void AddLayer(const std::string& code, int side, engine::Image* image);
 
   // Show: the gender's items of `outfit` on their images, every other image empty.
-  void Show(const std::string& gender, const Outfit& outfit);
+  void Show(Gender gender, const Outfit& outfit);
   // Show: the same with the sprites and the starting outfit given, so a picture needs no
   // game model (the title shows its avatars before the player's files are read).
   void Show(const Outfit& outfit, const std::function<SpritePtr(const std::string&)>& lookup, const Outfit& starting);
@@ -43,7 +43,7 @@ class AvatarPicture : public engine::Component {
     int side;
     engine::Ref<engine::Image> image;
   };
-  std::vector<Layer> layers_;
+  std::vector<Layer> layers;
 };
 
 }  // namespace game

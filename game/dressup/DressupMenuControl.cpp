@@ -126,7 +126,7 @@ void DressupMenuControl::ChangeGender() {
     if (const Outfit* kept = RunOutfits::Find(gender)) a->ChangeOverallOutfit(*kept, true);
   }
   RunOutfits::KeepGender(gender);
-  OutfitHistory& history = histories_[gender];
+  OutfitHistory& history = histories[gender];
   if (history.Empty()) history.Reset(CurrentLook());
   RefreshUndoButtons();
 }
@@ -187,28 +187,28 @@ void DressupMenuControl::ShowLook(const Look& look) {
 }
 
 void DressupMenuControl::RecordChange() {
-  histories_[gender].Record(CurrentLook());
+  histories[gender].Record(CurrentLook());
   RunOutfits::Keep(gender, MainGameModel::Instance().CurrentEquipItems(gender));
   RefreshUndoButtons();
 }
 
 bool DressupMenuControl::CanUndo() const {
-  auto found = histories_.find(gender);
-  return found != histories_.end() && found->second.CanUndo();
+  auto found = histories.find(gender);
+  return found != histories.end() && found->second.CanUndo();
 }
 
 bool DressupMenuControl::CanRedo() const {
-  auto found = histories_.find(gender);
-  return found != histories_.end() && found->second.CanRedo();
+  auto found = histories.find(gender);
+  return found != histories.end() && found->second.CanRedo();
 }
 
 void DressupMenuControl::OnUndo() {
   // A copy: showing it records nothing, but the history may still move on.
-  if (const Look* look = histories_[gender].Undo()) ShowLook(Look(*look));
+  if (const Look* look = histories[gender].Undo()) ShowLook(Look(*look));
 }
 
 void DressupMenuControl::OnRedo() {
-  if (const Look* look = histories_[gender].Redo()) ShowLook(Look(*look));
+  if (const Look* look = histories[gender].Redo()) ShowLook(Look(*look));
 }
 
 void DressupMenuControl::RefreshUndoButtons() {
@@ -241,24 +241,24 @@ void DressupMenuControl::ShowCue(const std::string& text) {
   label->SetText(text);
   engine::GameObject* card = cueCard.Get() != nullptr ? cueCard.Get() : &label->GetGameObject();
   card->SetActive(true);
-  const int serial = ++cueSerial_;
+  const int serial = ++cueSerial;
   StartRoutine([](DressupMenuControl* self, engine::Ref<engine::GameObject> shown, int mine) -> engine::Routine {
     co_await engine::WaitSeconds{kCueSeconds};
     // A newer cue keeps the card for its own time.
-    if (engine::GameObject* c = shown.Get(); c != nullptr && self->cueSerial_ == mine) c->SetActive(false);
+    if (engine::GameObject* c = shown.Get(); c != nullptr && self->cueSerial == mine) c->SetActive(false);
   }(this, card, serial));
 }
 
 void DressupMenuControl::OnExport() {
-  if (exporting_) return;
-  exporting_ = true;
+  if (exporting) return;
+  exporting = true;
   std::future<engine::ScreenCapture::SaveResult> saving =
       AvatarExport::Save(gender, MainGameModel::Instance().CurrentEquipItems(gender));
   StartRoutine([](DressupMenuControl* self, std::future<engine::ScreenCapture::SaveResult> pending) -> engine::Routine {
     // The encoding runs on a worker; the screen goes on meanwhile.
     while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame{};
     const engine::ScreenCapture::SaveResult saved = pending.get();
-    self->exporting_ = false;
+    self->exporting = false;
     if (saved.saved) {
       self->ShowCue(ScreenLabel("Saved to Pictures"));
     } else {

@@ -84,9 +84,9 @@ class DressupMenuControl : public engine::Component {
   void RefreshUndoButtons();
   void ShowCue(const std::string& text);
 
-  std::map<Gender, OutfitHistory> histories_;
-  int cueSerial_ = 0;
-  bool exporting_ = false;
+  std::map<Gender, OutfitHistory> histories;
+  int cueSerial = 0;
+  bool exporting = false;
 };
 
 }  // namespace game

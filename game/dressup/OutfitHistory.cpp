@@ -5,32 +5,32 @@ namespace game {
 bool operator==(const Look& a, const Look& b) { return a.sideModes == b.sideModes && a.outfit == b.outfit; }
 
 void OutfitHistory::Reset(Look current) {
-  looks_.clear();
-  looks_.push_back(std::move(current));
-  at_ = 0;
+  looks.clear();
+  looks.push_back(std::move(current));
+  at = 0;
 }
 
 bool OutfitHistory::Record(Look look) {
-  if (looks_.empty()) {
+  if (looks.empty()) {
     Reset(std::move(look));
     return true;
   }
-  if (looks_[at_] == look) return false;
-  looks_.resize(at_ + 1);
-  looks_.push_back(std::move(look));
-  if (looks_.size() > kMaxLooks) looks_.erase(looks_.begin());
-  at_ = looks_.size() - 1;
+  if (looks[at] == look) return false;
+  looks.resize(at + 1);
+  looks.push_back(std::move(look));
+  if (looks.size() > kMaxLooks) looks.erase(looks.begin());
+  at = looks.size() - 1;
   return true;
 }
 
 const Look* OutfitHistory::Undo() {
   if (!CanUndo()) return nullptr;
-  return &looks_[--at_];
+  return &looks[--at];
 }
 
 const Look* OutfitHistory::Redo() {
   if (!CanRedo()) return nullptr;
-  return &looks_[++at_];
+  return &looks[++at];
 }
 
 }  // namespace game

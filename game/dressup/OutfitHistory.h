@@ -28,20 +28,20 @@ class OutfitHistory {
 
   // Reset: the history holds only `current`.
   void Reset(Look current);
-  bool Empty() const { return looks_.empty(); }
+  bool Empty() const { return looks.empty(); }
   // Record: the look after a change becomes current; looks undone before are dropped.
   // A look equal to the current one changes nothing (false).
   bool Record(Look look);
-  bool CanUndo() const { return at_ > 0; }
-  bool CanRedo() const { return at_ + 1 < looks_.size(); }
+  bool CanUndo() const { return at > 0; }
+  bool CanRedo() const { return at + 1 < looks.size(); }
   // Undo / Redo: the look to show now, or null when there is none.
   const Look* Undo();
   const Look* Redo();
-  const Look* Current() const { return looks_.empty() ? nullptr : &looks_[at_]; }
+  const Look* Current() const { return looks.empty() ? nullptr : &looks[at]; }
 
  private:
-  std::vector<Look> looks_;
-  std::size_t at_ = 0;
+  std::vector<Look> looks;
+  std::size_t at = 0;
 };
 
 }  // namespace game

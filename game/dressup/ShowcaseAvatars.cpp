@@ -27,7 +27,7 @@ const Outfit& HisOutfit() {
   return outfit;
 }
 
-void Place(engine::GameObject* parent, const std::string& name, const std::string& gender, const Outfit& outfit,
+void Place(engine::GameObject* parent, const std::string& name, Gender gender, const Outfit& outfit,
            float x, float height) {
   engine::GameObject* object = engine::Templates::Instantiate(AvatarTemplate::kPicturePath, parent);
   if (object == nullptr) return;
@@ -40,7 +40,7 @@ void Place(engine::GameObject* parent, const std::string& name, const std::strin
   t.SetLocalScale({scale, scale, 1});
   // Straight from the gender's atlas: the title comes before the game model is made.
   std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::LoadAtlas(
-      std::string("Dressup/") + (gender == MainGameModel::Male ? "Male" : "Female") + "DressupAtlas");
+      std::string("Dressup/") + (gender == Gender::Male ? "Male" : "Female") + "DressupAtlas");
   static const Outfit none;
   if (auto* picture = object->GetComponent<AvatarPicture>(); picture != nullptr && atlas)
     picture->Show(outfit, [&atlas](const std::string& item) { return atlas->GetSprite(item); }, none);
@@ -50,8 +50,8 @@ void Place(engine::GameObject* parent, const std::string& name, const std::strin
 
 void ShowcaseAvatars::Build(engine::GameObject* parent, float height) {
   const float half = AvatarTemplate::kCanvasSize.x * height / AvatarTemplate::kCanvasSize.y * 0.5f;
-  Place(parent, "Her", MainGameModel::Female, HerOutfit(), -half - 20, height);
-  Place(parent, "Him", MainGameModel::Male, HisOutfit(), half + 20, height);
+  Place(parent, "Her", Gender::Female, HerOutfit(), -half - 20, height);
+  Place(parent, "Him", Gender::Male, HisOutfit(), half + 20, height);
 }
 
 }  // namespace game

@@ -151,15 +151,15 @@ TEST_F(AvatarTest, ALoadedOutfitIsRecordedEntryForEntryWhateverTheSideMode) {
   const Outfit saved{{"in", ""}, {"bo", ""}, {"dr", "dr_01"}, {"sk", "sk_00"}, {"ey_2", "ey_01"}, {"ey_0", "ey_02"}};
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE("side mode " + std::to_string(mode));
-    Model().UpdateCurrentPairMode("female", "ey", mode);
+    Model().UpdateCurrentPairMode(Gender::Female, "ey", mode);
     avatar->ChangeOverallOutfit(saved, true);
-    EXPECT_EQ(Model().CurrentEquipItems("female"), saved) << "saving it again gives the same slot";
+    EXPECT_EQ(Model().CurrentEquipItems(Gender::Female), saved) << "saving it again gives the same slot";
     EXPECT_EQ(Shown("ey", 0), "ey_02");
     EXPECT_EQ(Shown("ey", 1), "ey_01");
-    EXPECT_EQ(Model().GetCurrentPairMode("female", "ey"), mode) << "the side buttons keep their mode";
+    EXPECT_EQ(Model().GetCurrentPairMode(Gender::Female, "ey"), mode) << "the side buttons keep their mode";
   }
   // A tap records under the side mode, as before.
-  Model().UpdateCurrentPairMode("female", "ey", 1);
+  Model().UpdateCurrentPairMode(Gender::Female, "ey", 1);
   avatar->ChangeOutfit("ey", "ey_00", 1);
   EXPECT_EQ(Equip("ey_1"), "ey_00");
 }

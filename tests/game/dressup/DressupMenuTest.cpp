@@ -328,7 +328,7 @@ TEST_F(DressupMenuTest, LoadingWithoutSavedAvatarsSaysSoInTheDisplayLanguage) {
 }
 
 TEST_F(DressupMenuTest, EveryKindOfChangeIsUndoneAndRedone) {
-  Model().Dressup("female").AddClosetItems({"sk_01", "dr_01", "dr_03", "ey_01", "ha_01"});
+  Model().Dressup(Gender::Female).AddClosetItems({"sk_01", "dr_01", "dr_03", "ey_01", "ha_01"});
   avatar->ChangeOutfit("dr", "dr_02", -1);
   control->OnSaveAvatar();
   Frames(25);
@@ -343,7 +343,7 @@ TEST_F(DressupMenuTest, EveryKindOfChangeIsUndoneAndRedone) {
   const std::vector<Kind> kinds = {
       {"item on", [&] { Open("HatMenu", "ha"); TapItem("ha_01"); }},
       {"item off", [&] { Open("HatMenu", "ha"); TapItem("ha_01"); }},
-      {"colour", [&] { panel->OnSelectPallete("female", "dr_03", "dr"); }, [&] { Open("OutfitMenu", "dr"); TapItem("dr_01"); }},
+      {"colour", [&] { panel->OnSelectPallete(Gender::Female, "dr_03", "dr"); }, [&] { Open("OutfitMenu", "dr"); TapItem("dr_01"); }},
       {"side", [&] { Open("FaceMenu", "ey"); panel->OnChangePairEquipment(0); }},
       {"skin", [&] { control->OnChangeSkin(); }},
       {"loaded slot", [&] { control->OnLoadAvatar(); Frames(25); Tap(control->saveSlotPanel->container->GetChild(0)); Frames(25); }},
@@ -352,18 +352,18 @@ TEST_F(DressupMenuTest, EveryKindOfChangeIsUndoneAndRedone) {
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     kind.before();
-    const Outfit before = Model().CurrentEquipItems("female");
-    const int eyeModeBefore = Model().GetCurrentPairMode("female", "ey");
+    const Outfit before = Model().CurrentEquipItems(Gender::Female);
+    const int eyeModeBefore = Model().GetCurrentPairMode(Gender::Female, "ey");
     kind.change();
-    const Outfit after = Model().CurrentEquipItems("female");
-    const int eyeModeAfter = Model().GetCurrentPairMode("female", "ey");
+    const Outfit after = Model().CurrentEquipItems(Gender::Female);
+    const int eyeModeAfter = Model().GetCurrentPairMode(Gender::Female, "ey");
     ASSERT_TRUE(after != before || eyeModeAfter != eyeModeBefore) << "the change changed something";
     PressKey(engine::KeyCode::Undo, 1);
     EXPECT_EQ(Shown("dr"), before.Find("dr") ? *before.Find("dr") : "");
-    EXPECT_EQ(Model().GetCurrentPairMode("female", "ey"), eyeModeBefore);
+    EXPECT_EQ(Model().GetCurrentPairMode(Gender::Female, "ey"), eyeModeBefore);
     EXPECT_TRUE(control->CanRedo());
     control->OnRedo();
-    EXPECT_EQ(Model().GetCurrentPairMode("female", "ey"), eyeModeAfter);
+    EXPECT_EQ(Model().GetCurrentPairMode(Gender::Female, "ey"), eyeModeAfter);
     EXPECT_EQ(Shown("ha"), after.Find("ha") ? *after.Find("ha") : "");
     EXPECT_EQ(Shown("sk"), after.Find("sk") ? *after.Find("sk") : Shown("sk"));
     if (panel->GetGameObject().IsActiveSelf()) {
@@ -386,12 +386,12 @@ TEST_F(DressupMenuTest, EachGendersOutfitIsKeptForTheRunAndComesBackWithTheScree
   // A trip to another scene: the screen is built anew, the equip status changed meanwhile.
   engine::Object::Destroy(&control->GetGameObject());
   Frames(1);
-  Model().EmptyCurrentEquippedItems("female");
+  Model().EmptyCurrentEquippedItems(Gender::Female);
   GamePlayScene::Build();
   Frames(2);
   control = runtime.FindObject("Canvas")->GetComponent<DressupMenuControl>();
   avatar = control->avatar.Get();
-  EXPECT_EQ(control->gender, "male") << "the gender dressed last";
+  EXPECT_EQ(control->gender, Gender::Male) << "the gender dressed last";
   control->ChangeGender();
   EXPECT_EQ(Shown("dr"), "dr_02");
   EXPECT_FALSE(control->CanUndo()) << "the history lasts for one visit";
