@@ -30,14 +30,12 @@ for harness in "${harnesses[@]}"; do
   corpus="$build/corpus/$harness"
   mkdir -p "$corpus" "$regressions"
   # Every seed and every past crash input must pass.
-  if ! "$exe" -runs=0 "$seeds" "$regressions" >"$build/$harness-replay.log" 2>&1; then
+  # No input of at most 64 KiB may make a loader ask for more than 256 MiB at once.
+  if ! "$exe" -runs=0 -malloc_limit_mb=256 "$seeds" "$regressions" >"$build/$harness-replay.log" 2>&1; then
     echo "fuzz $harness: the replay of the corpus failed"; tail -30 "$build/$harness-replay.log"; status=1; continue
   fi
   [ "$seconds" -gt 0 ] || { echo "fuzz $harness: replayed $(ls "$seeds" | wc -l) seeds"; continue; }
-  # A PNG whose header claims a huge size makes the decoder allocate for it: the short run
-  # of CI leaves that harness to the longer runs until the decoder refuses such files.
-  if [ "$harness" = PngPage ] && [ "$seconds" -le 10 ]; then echo "fuzz $harness: replayed only"; continue; fi
-  if ! "$exe" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  if ! "$exe" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
       -artifact_prefix="$build/crashes/$harness-" "$corpus" "$seeds" >"$build/$harness.log" 2>&1; then
     echo "fuzz $harness: FAILED, input in $build/crashes"; tail -40 "$build/$harness.log"; status=1; continue
   fi

@@ -12,6 +12,10 @@ namespace {
 
 // PNG files above this size are not atlas pages or photos; refuse before allocating.
 constexpr std::size_t kMaxPngFileBytes = 256u * 1024u * 1024u;
+// Deflate packs at most about 1032 bytes into one. A header that claims more pixels than its
+// file could hold at that ratio is refused before a buffer for them is made, so a few bytes
+// can never make the decoder allocate gigabytes.
+constexpr std::uint64_t kMaxDeflateRatio = 1033;
 
 struct MemoryReader {
   std::span<const std::uint8_t> bytes;
@@ -45,10 +49,26 @@ bool HasPngSignature(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
 }
 
+// Every chunk's declared length fits in what is left of the file. libpng makes a buffer of
+// the declared length for a text chunk before it reads it, so a few bytes claiming a
+// chunk of gigabytes would otherwise cost that much memory.
+bool ChunksFitTheFile(std::span<const std::uint8_t> bytes) {
+  std::size_t at = 8;
+  while (bytes.size() - at >= 12) {
+    const std::uint64_t length = (std::uint64_t{bytes[at]} << 24) | (std::uint64_t{bytes[at + 1]} << 16) |
+                                 (std::uint64_t{bytes[at + 2]} << 8) | bytes[at + 3];
+    if (length > bytes.size() - at - 12) return false;
+    if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  return true;  // a file cut short fails in libpng as truncated, without a large buffer
+}
+
 // Decode runs in its own function with only plain locals alive across setjmp, so that
 // longjmp from libpng skips no destructor.
 bool DecodeInto(std::span<const std::uint8_t> bytes, PixelImage* image, PngText* text,
                 bool pixels) {
+  if (!ChunksFitTheFile(bytes)) return false;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -71,6 +91,9 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, PixelImage* image, PngText*
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
+  // Each stored row is its filter byte and its packed pixels.
+  const std::uint64_t storedBytes = (std::uint64_t{png_get_rowbytes(png, info)} + 1) * height;
+  if (storedBytes > std::uint64_t{bytes.size()} * kMaxDeflateRatio) png_error(png, "image larger than its data");
   if (pixels) {
     png_set_expand(png);  // palette, grey below 8 bits and tRNS become RGB(A)
     png_set_strip_16(png);
