@@ -138,6 +138,31 @@ void Cloudy(cairo_t* cr, const Rgb& fill) {
   }
 }
 
+// A lace-edged card with its tail on the right and a bow at the top.
+void LaceBubble(cairo_t* cr, const Rgb& fill) {
+  const double x0 = 36, y0 = 40, x1 = W - 36, y1 = H - 100;
+  // Scallops round the edge, then the card over their inner halves.
+  for (double x = x0 + 10; x <= x1 - 10; x += 34) {
+    for (double y : {y0, y1}) Plain(cr, [&](cairo_t* k) { Ellipse(k, x, y, 19, 19); }, color::kWhite, 3);
+  }
+  for (double y = y0 + 24; y <= y1 - 24; y += 34) {
+    for (double x : {x0, x1}) Plain(cr, [&](cairo_t* k) { Ellipse(k, x, y, 19, 19); }, color::kWhite, 3);
+  }
+  ShadedUnion(cr, {[&](cairo_t* k) {
+                     cairo_move_to(k, W - 170, y1 - 10);
+                     cairo_line_to(k, W - 60, H - 20);
+                     cairo_line_to(k, W - 110, y1 - 10);
+                     cairo_close_path(k);
+                   },
+                   [&](cairo_t* k) { RoundRect(k, x0, y0, x1 - x0, y1 - y0, 30); }},
+              fill, ShadeStyle{8, 5, true, 0.22, 0.12, 0.12});
+  for (int side = -1; side <= 1; side += 2) {
+    Shaded(cr, [&](cairo_t* k) { SmoothClosed(k, {{W / 2, y0, true}, {W / 2 + side * 44, y0 - 26}, {W / 2 + side * 46, y0 + 22}}); },
+           Hex("#FF8FAB"), ShadeStyle{3, 3.5, false});
+  }
+  Shaded(cr, [&](cairo_t* k) { Ellipse(k, W / 2, y0, 12, 12); }, Hex("#FF8FAB"), ShadeStyle{3, 3.5, false});
+}
+
 }  // namespace
 
 std::vector<RoomDrawing> TextBubbles() {
@@ -149,7 +174,7 @@ std::vector<RoomDrawing> TextBubbles() {
       {"txtB_05", W, H, [](cairo_t* cr) { Note(cr, Hex("#FFF8E8")); }},
       {"txtB_06", W, H, [](cairo_t* cr) { Scroll(cr, Hex("#E6D9FF")); }},
       {"txtB_07", W, H, [](cairo_t* cr) { Cloudy(cr, Hex("#DDF5E6")); }},
-      {"txtB_08", W, H, [](cairo_t* cr) { Speech(cr, Hex("#FFE3EC")); }},
+      {"txtB_08", W, H, [](cairo_t* cr) { LaceBubble(cr, Hex("#FFE3EC")); }},
   };
 }
 
