@@ -19,18 +19,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-// The popups sit on the tall frame (914 x 1115) with its pink header at the top.
-constexpr Vector2 kTitleAt{0, 485};
-constexpr Vector2 kTitleBox{700, 110};
-constexpr Vector2 kCrossAt{400, 500};
-
-template <class Popup>
-void WireCross(GameObject* frame, Popup* popup) {
-  engine::Ref<Popup> self = popup;
-  ui::NewButton(frame, "CloseButton", "buttonPink_close", kCrossAt, {}, [self] {
-    if (Popup* p = self.Get()) p->OnClose();
-  });
-}
+constexpr Vector2 kTitleAt = ui::kPopupTitleAt;
+constexpr Vector2 kTitleBox = ui::kPopupTitleBox;
 
 // One side of the bar: the currency's icon in a pill with the balance beside it.
 engine::Text* NewBalance(GameObject* bar, const char* name, const char* icon, float x) {
@@ -79,7 +69,7 @@ GameObject* BuildExchangePopup(GameObject* parent) {
   ui::NewImage(&forCoin->GetGameObject(), "Icon", "coin", {-290, 6});
   popup->coinButtonLabel = ui::NewText(&forCoin->GetGameObject(), "Label", "", 56, {40, 6}, {520, 120});
   popup->status = ui::NewText(frame, "Status", "", 48, {0, -350}, {800, 150});
-  WireCross(frame, popup);
+  ui::NewPopupCross(frame, popup);
   return root;
 }
 
@@ -101,7 +91,7 @@ GameObject* BuildGotItemPopup(GameObject* parent) {
   });
   auto* okLabel = ui::NewText(&ok->GetGameObject(), "Label", "close", 60, {0, 6}, {700, 130});
   okLabel->GetGameObject().AddComponent<LocalizeText>()->lastDisplayText = "close";
-  WireCross(frame, popup);
+  ui::NewPopupCross(frame, popup);
   return root;
 }
 

@@ -17,6 +17,7 @@
 #include "game/shop/ItemListPopup.h"
 #include "game/shop/ShopItemView.h"
 #include "game/shop/ShopPackItemView.h"
+#include "game/shop/ShopPopup.h"
 #include "game/sound/ButtonSound.h"
 #include "game/ui/UiFactory.h"
 
@@ -26,9 +27,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 kTitleAt{0, 485};
-constexpr Vector2 kTitleBox{700, 110};
-constexpr Vector2 kCrossAt{400, 500};
+constexpr Vector2 kTitleAt = ui::kPopupTitleAt;
+constexpr Vector2 kTitleBox = ui::kPopupTitleBox;
 
 // A transparent image over the whole object, so a press anywhere on it counts.
 engine::Image* HitArea(GameObject* object) {
@@ -96,10 +96,33 @@ GameObject* BuildItemListPopup(GameObject* parent) {
   popup->packName = ui::NewText(frame, "Title", "", 60, kTitleAt, kTitleBox, ui::kInk);
   popup->progress = ui::NewText(frame, "Progress", "", 44, {0, 370}, {760, 70});
   popup->scrollRect = NewGridScroll(frame, "List", {0, -90}, {820, 820}, true, {182, 182}, 4);
-  engine::Ref<ItemListPopup> self = popup;
-  ui::NewButton(frame, "CloseButton", "buttonPink_close", kCrossAt, {}, [self] {
-    if (ItemListPopup* p = self.Get()) p->OnClose();
+  ui::NewPopupCross(frame, popup);
+  return root;
+}
+
+// The item shop of one type as a popup: categories in a row, the cards in a grid, the cart.
+GameObject* BuildShopPopup(GameObject* parent) {
+  GameObject* root = ui::NewPopupRoot(parent, "ShopPopup");
+  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
+  GameObject* frame = &window->GetGameObject();
+  auto* popup = root->AddComponent<ShopPopup>();
+  popup->panelAnimation = window;
+  ui::NewText(frame, "Title", ScreenLabel("Shop"), 60, kTitleAt, kTitleBox, ui::kInk);
+  popup->categoryScroll = ui::NewScrollView(frame, "Categories", {0, 300}, {820, 170}, false, 16);
+  popup->scrollRect = NewGridScroll(frame, "Items", {0, -60}, {820, 520}, true, {220, 300}, 3);
+  popup->soldOutLabel = ui::NewText(frame, "SoldOut", ScreenLabel("Sold out"), 60, {0, -60}, {700, 120});
+  GameObject* totals = ui::NewNode(frame, "Totals", {-150, -420}, {500, 100});
+  ui::NewImage(totals, "Pill", "money_pill", {0, 0}, {500, 96});
+  ui::NewImage(totals, "CoinIcon", "coin", {-200, 2}, {56, 56});
+  popup->totalCoins = ui::NewText(totals, "Coins", "0", 44, {-80, 2}, {180, 80});
+  ui::NewImage(totals, "DiamondIcon", "diamond", {40, 2}, {58, 48});
+  popup->totalDiamonds = ui::NewText(totals, "Diamonds", "0", 44, {160, 2}, {180, 80});
+  engine::Ref<ShopPopup> self = popup;
+  engine::Button* buy = ui::NewButton(frame, "BuyButton", "button_small_pink", {260, -420}, {}, [self] {
+    if (ShopPopup* p = self.Get()) p->OnPurchase();
   });
+  ui::NewText(&buy->GetGameObject(), "Label", ScreenLabel("Buy"), 44, {0, 4}, {200, 90});
+  ui::NewPopupCross(frame, popup);
   return root;
 }
 
@@ -171,6 +194,7 @@ void RegisterShopTemplates() {
   engine::Templates::Register(ShopPackItemView::kTemplatePath, BuildShopPackItemView);
   engine::Templates::Register(ItemListPopup::kTemplatePath, BuildItemListPopup);
   engine::Templates::Register(ItemListItem::kTemplatePath, BuildItemListItem);
+  engine::Templates::Register(ShopPopup::kTemplatePath, BuildShopPopup);
   engine::Templates::Register(GachaListItem::kTemplatePath, BuildGachaListItem);
   engine::Templates::Register("Prefabs/SimpleImage", BuildSimpleImage);
 }

@@ -19,10 +19,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-// Both popups sit on the tall frame (920 x 1120) with its pink header 150 high.
-constexpr Vector2 kTitleAt{0, 485};
-constexpr Vector2 kTitleBox{700, 110};
-constexpr Vector2 kCrossAt{400, 500};
+constexpr Vector2 kTitleAt = ui::kPopupTitleAt;
+constexpr Vector2 kTitleBox = ui::kPopupTitleBox;
 
 // A caption that follows the current language, fixed by its term's name.
 engine::Text* NewTermText(GameObject* parent, const char* name, const char* term, int size, Vector2 at, Vector2 box,
@@ -30,14 +28,6 @@ engine::Text* NewTermText(GameObject* parent, const char* name, const char* term
   engine::Text* text = ui::NewText(parent, name, term, size, at, box, color);
   text->GetGameObject().AddComponent<LocalizeText>()->lastDisplayText = term;
   return text;
-}
-
-template <class Popup>
-void WireCross(GameObject* frame, Popup* popup) {
-  engine::Ref<Popup> self = popup;
-  ui::NewButton(frame, "CloseButton", "buttonPink_close", kCrossAt, {}, [self] {
-    if (Popup* p = self.Get()) p->OnClose();
-  });
 }
 
 // A wide option button: a glyph on the left, its caption beside it (a term, or a name
@@ -64,7 +54,7 @@ GameObject* BuildOptionPopup(GameObject* parent) {
   NewOptionRow(frame, "MoreAppsButton", "heart", "moreApps", 60, [] { OptionPopup::MoreApps(); });
   NewOptionRow(frame, "TermsButton", "info", "termsCondition", -130, [] { OptionPopup::Terms(); });
   NewOptionRow(frame, "FollowButton", "share", nullptr, -320, [] { OptionPopup::FollowMeTwitter(); }, "@Frillora");
-  WireCross(frame, popup);
+  ui::NewPopupCross(frame, popup);
   return root;
 }
 
@@ -89,7 +79,7 @@ GameObject* BuildRatePopup(GameObject* parent) {
     if (RatePopup* p = self.Get()) p->OnRate();
   });
   NewTermText(&rate->GetGameObject(), "Label", "review", 60, {0, 6}, {700, 130}, ui::kOnPink);
-  WireCross(frame, popup);
+  ui::NewPopupCross(frame, popup);
   return root;
 }
 

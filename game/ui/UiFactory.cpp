@@ -179,6 +179,10 @@ GameObject* NewPopupRoot(GameObject* parent, const std::string& name) {
   return root;
 }
 
+engine::Button* NewPopupCross(GameObject* frame, std::function<void()> onClose) {
+  return NewButton(frame, "CloseButton", "buttonPink_close", kPopupCrossAt, {}, std::move(onClose));
+}
+
 engine::Animation* NewPopupWindow(GameObject* root, const std::string& frameSprite, Vector2 at) {
   engine::Image* frame = NewImage(root, "Window", frameSprite, at);
   // The frame takes the touches that miss its buttons, so they never reach the shade.

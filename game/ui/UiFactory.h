@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Animation;
@@ -85,6 +86,20 @@ engine::ScrollRect* NewScrollArea(engine::GameObject* parent, const std::string&
 // screen's (kPopupSortingOrder) with a dimming shade.
 inline constexpr int kPopupSortingOrder = 50;
 engine::GameObject* NewPopupRoot(engine::GameObject* parent, const std::string& name);
+// The tall popup frame's places: the title in its pink header and the close cross.
+inline constexpr engine::Vector2 kPopupTitleAt{0, 485};
+inline constexpr engine::Vector2 kPopupTitleBox{700, 110};
+inline constexpr engine::Vector2 kPopupCrossAt{400, 500};
+// NewPopupCross: the close cross at the top right of a popup frame, running `onClose`,
+// or closing `popup` (any popup with OnClose) for as long as it lives.
+engine::Button* NewPopupCross(engine::GameObject* frame, std::function<void()> onClose);
+template <class Popup>
+engine::Button* NewPopupCross(engine::GameObject* frame, Popup* popup) {
+  engine::Ref<Popup> self = popup;
+  return NewPopupCross(frame, [self] {
+    if (Popup* p = self.Get()) p->OnClose();
+  });
+}
 // NewPopupWindow: a popup's window at the centre of `root` on the UIAtlas frame
 // `frameSprite` (own size), with the popup clips "ScaleOut" and "ScaleIn" on it.
 engine::Animation* NewPopupWindow(engine::GameObject* root, const std::string& frameSprite, engine::Vector2 at = {});

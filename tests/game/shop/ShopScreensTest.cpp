@@ -11,6 +11,7 @@
 #include "ShopScreenFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "game/shop/ShopItemMainShopPanel.h"
 #include "game/shop/ShopItemView.h"
 #include "game/shop/ShopPackPanel.h"
+#include "game/shop/ShopPopup.h"
 #include "game/ui/CommonPopup.h"
 #include "game/ui/CommonPopupComponent.h"
 
@@ -403,6 +405,35 @@ TEST_F(ShopSceneTest, PromptsADrawEarnsWaitUntilItsResultIsClosed) {
   }
   EXPECT_EQ(world.reviewPrompts, 1);
   EXPECT_FALSE(GameServices::PromptsHeld());
+}
+
+TEST_F(ShopSceneTest, ShopPopupKeepsItsCartAcrossCategoriesAndClosesForATypeWithout) {
+  Start(100000, 10);
+  Open();
+  ShopPopup* popup = ShopPopup::Show("female");
+  ASSERT_NE(popup, nullptr);
+  engine::GameObject* root = &popup->GetGameObject();
+  Frames(30);
+  const std::string cards = "Window/Items/Content/";
+  ASSERT_TRUE(Press(root, "Window/Categories/Content/in"));
+  Frames(1);
+  ASSERT_TRUE(Press(root, cards + "in_01"));
+  ASSERT_TRUE(Press(root, "Window/Categories/Content/ha"));
+  Frames(1);
+  ASSERT_TRUE(Press(root, cards + "ha_01"));
+  EXPECT_EQ(popup->purchasedItems.size(), 2u);  // the cart outlives the category
+  EXPECT_EQ(TextAt(root, "Window/Totals/Coins"), "400");  // plain, without grouping
+  ASSERT_TRUE(Press(root, "Window/BuyButton"));
+  EXPECT_TRUE(popup->purchasedItems.empty());
+  EXPECT_TRUE(MainGameModel::Instance().IsOwnedItem("female", "in_01"));
+  EXPECT_TRUE(MainGameModel::Instance().IsOwnedItem("female", "ha_01"));
+
+  world.WriteCatalogue("shopMaster.json", R"({"Packs":[],"FemaleItems":[],"MaleItems":[],"RoomItems":[]})");
+  MainGameModel::DestroyInstance();
+  Open();
+  engine::Ref<engine::GameObject> empty = &ShopPopup::Show("male")->GetGameObject();
+  Frames(40);
+  EXPECT_EQ(empty.Get(), nullptr);  // nothing to sell: it closed itself
 }
 
 }  // namespace
