@@ -199,7 +199,13 @@ bool FromValue(const Json& value, T& out, std::string& error) {
       error = "expected a number, got " + TypeName(value);
       return false;
     }
-    out = value.get<T>();
+    // A number past the member's range would become infinity, which JSON cannot write back.
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
+      error = "number out of range";
+      return false;
+    }
+    out = static_cast<T>(number);
     return true;
   } else {
     static_assert(sizeof(T) == 0, "unsupported JSON record member type");

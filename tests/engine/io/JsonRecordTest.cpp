@@ -116,3 +116,16 @@ TEST(JsonRecord, DeeplyNestedInputDoesNotCrash) {
 }
 
 }  // namespace
+
+// A number past a float's range would read as infinity, which writes back as null: such a
+// record is refused like an int out of range, so what is read always writes back whole.
+TEST(JsonRecord, NumberPastAFloatsRangeIsRefused) {
+  for (const char* text : {"{\"ratio\":1e39}", "{\"ratio\":-1e39}", "{\"precise\":1e400}"}) {
+    std::string error;
+    EXPECT_FALSE(engine::FromJsonText<Everything>(text, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
+  auto fits = engine::FromJsonText<Everything>("{\"ratio\":3e38,\"precise\":1e300}");
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(engine::ToJsonText(*engine::FromJsonText<Everything>(engine::ToJsonText(*fits))), engine::ToJsonText(*fits));
+}
