@@ -21,11 +21,7 @@ using engine::Vector2;
 constexpr Vector2 kButtonSize{760, 150};
 
 GameObject* BuildLanguagePopup(GameObject* parent) {
-  GameObject* root = ui::NewPopupRoot(parent, "LanguagePopup");
-  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
-  GameObject* frame = &window->GetGameObject();
-  auto* popup = root->AddComponent<LanguagePopup>();
-  popup->panelAnimation = window;
+  auto [root, frame, popup] = ui::NewFramedPopup<LanguagePopup>(parent, "LanguagePopup");
 
   ui::NewImage(frame, "Globe", "glyph_language", {-300, 485}, {100, 100});
   popup->label = ui::NewText(frame, "Label", "", 64, {40, 485}, {560, 110}, ui::kOnPink);

@@ -41,11 +41,7 @@ GameObject* BuildMoneyBar(GameObject* parent) {
 }
 
 GameObject* BuildExchangePopup(GameObject* parent) {
-  GameObject* root = ui::NewPopupRoot(parent, "ExhangeMoneyPopup");
-  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
-  GameObject* frame = &window->GetGameObject();
-  auto* popup = root->AddComponent<ExhangeMoneyPopup>();
-  popup->panelAnimation = window;
+  auto [root, frame, popup] = ui::NewFramedPopup<ExhangeMoneyPopup>(parent, "ExhangeMoneyPopup");
 
   ui::NewText(frame, "Title", ScreenLabel("Exchange"), 64, kTitleAt, kTitleBox, ui::kInk);
   // The rate: so many coins for so many diamonds, both ways.
@@ -74,11 +70,7 @@ GameObject* BuildExchangePopup(GameObject* parent) {
 }
 
 GameObject* BuildGotItemPopup(GameObject* parent) {
-  GameObject* root = ui::NewPopupRoot(parent, "GotItemPopup");
-  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
-  GameObject* frame = &window->GetGameObject();
-  auto* popup = root->AddComponent<GotItemPopup>();
-  popup->panelAnimation = window;
+  auto [root, frame, popup] = ui::NewFramedPopup<GotItemPopup>(parent, "GotItemPopup");
 
   ui::NewText(frame, "Title", ScreenLabel("You won!"), 64, kTitleAt, kTitleBox, ui::kInk);
   ui::NewImage(frame, "Burst", "reward_burst", {0, 90});

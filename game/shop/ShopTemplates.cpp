@@ -88,11 +88,7 @@ GameObject* BuildShopPackItemView(GameObject* parent) {
 }
 
 GameObject* BuildItemListPopup(GameObject* parent) {
-  GameObject* root = ui::NewPopupRoot(parent, "ItemListPopup");
-  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
-  GameObject* frame = &window->GetGameObject();
-  auto* popup = root->AddComponent<ItemListPopup>();
-  popup->panelAnimation = window;
+  auto [root, frame, popup] = ui::NewFramedPopup<ItemListPopup>(parent, "ItemListPopup");
   popup->packName = ui::NewText(frame, "Title", "", 60, kTitleAt, kTitleBox, ui::kInk);
   popup->progress = ui::NewText(frame, "Progress", "", 44, {0, 370}, {760, 70});
   popup->scrollRect = NewGridScroll(frame, "List", {0, -90}, {820, 820}, true, {182, 182}, 4);
@@ -102,11 +98,7 @@ GameObject* BuildItemListPopup(GameObject* parent) {
 
 // The item shop of one type as a popup: categories in a row, the cards in a grid, the cart.
 GameObject* BuildShopPopup(GameObject* parent) {
-  GameObject* root = ui::NewPopupRoot(parent, "ShopPopup");
-  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
-  GameObject* frame = &window->GetGameObject();
-  auto* popup = root->AddComponent<ShopPopup>();
-  popup->panelAnimation = window;
+  auto [root, frame, popup] = ui::NewFramedPopup<ShopPopup>(parent, "ShopPopup");
   ui::NewText(frame, "Title", ScreenLabel("Shop"), 60, kTitleAt, kTitleBox, ui::kInk);
   popup->categoryScroll = ui::NewScrollView(frame, "Categories", {0, 300}, {820, 170}, false, 16);
   popup->scrollRect = NewGridScroll(frame, "Items", {0, -60}, {820, 520}, true, {220, 300}, 3);

@@ -43,11 +43,7 @@ void NewOptionRow(GameObject* frame, const char* name, const char* glyph, const 
 }
 
 GameObject* BuildOptionPopup(GameObject* parent) {
-  GameObject* root = ui::NewPopupRoot(parent, "OptionPopup");
-  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
-  GameObject* frame = &window->GetGameObject();
-  auto* popup = root->AddComponent<OptionPopup>();
-  popup->panelAnimation = window;
+  auto [root, frame, popup] = ui::NewFramedPopup<OptionPopup>(parent, "OptionPopup");
 
   ui::NewImage(frame, "Title", "glyph_settings", kTitleAt, {100, 100});
   NewOptionRow(frame, "RateButton", "star", "review", 250, [] { OptionPopup::Rate(); });
@@ -59,11 +55,7 @@ GameObject* BuildOptionPopup(GameObject* parent) {
 }
 
 GameObject* BuildRatePopup(GameObject* parent) {
-  GameObject* root = ui::NewPopupRoot(parent, "RatePopup");
-  engine::Animation* window = ui::NewPopupWindow(root, "popup_frame");
-  GameObject* frame = &window->GetGameObject();
-  auto* popup = root->AddComponent<RatePopup>();
-  popup->panelAnimation = window;
+  auto [root, frame, popup] = ui::NewFramedPopup<RatePopup>(parent, "RatePopup");
 
   NewTermText(frame, "Title", "review", 64, kTitleAt, kTitleBox, ui::kOnPink);
   ui::NewImage(frame, "Stars", "star_deco", {0, 250}, {200, 200});

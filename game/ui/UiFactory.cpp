@@ -192,4 +192,6 @@ engine::Animation* NewPopupWindow(GameObject* root, const std::string& frameSpri
   return clips;
 }
 
+GameObject* PopupFrameOf(engine::Animation* window) { return &window->GetGameObject(); }
+
 }  // namespace game::ui

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -103,5 +104,22 @@ engine::Button* NewPopupCross(engine::GameObject* frame, Popup* popup) {
 // NewPopupWindow: a popup's window at the centre of `root` on the UIAtlas frame
 // `frameSprite` (own size), with the popup clips "ScaleOut" and "ScaleIn" on it.
 engine::Animation* NewPopupWindow(engine::GameObject* root, const std::string& frameSprite, engine::Vector2 at = {});
+// NewFramedPopup: a popup root with its window on the tall "popup_frame" and the popup
+// component `T` driving that window (its panelAnimation).
+template <class T>
+struct FramedPopup {
+  engine::GameObject* root;
+  engine::GameObject* frame;
+  T* popup;
+};
+engine::GameObject* PopupFrameOf(engine::Animation* window);  // the window's own object
+template <class T>
+FramedPopup<T> NewFramedPopup(engine::GameObject* parent, const std::string& name) {
+  engine::GameObject* root = NewPopupRoot(parent, name);
+  engine::Animation* window = NewPopupWindow(root, "popup_frame");
+  auto* popup = root->AddComponent<T>();
+  popup->panelAnimation = window;
+  return {root, PopupFrameOf(window), popup};
+}
 
 }  // namespace game::ui
