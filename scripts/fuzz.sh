@@ -35,9 +35,6 @@ for harness in "${harnesses[@]}"; do
     echo "fuzz $harness: the replay of the corpus failed"; tail -30 "$build/$harness-replay.log"; status=1; continue
   fi
   [ "$seconds" -gt 0 ] || { echo "fuzz $harness: replayed $(ls "$seeds" | wc -l) seeds"; continue; }
-  # libpng still finds ways to allocate hundreds of megabytes for a few bytes (inside
-  # png_read_end): until that is closed, the short run of CI only replays the PNG pages.
-  if [ "$harness" = PngPage ] && [ "$seconds" -le 10 ]; then echo "fuzz $harness: replayed only"; continue; fi
   if ! "$exe" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
       -artifact_prefix="$build/crashes/$harness-" "$corpus" "$seeds" >"$build/$harness.log" 2>&1; then
     echo "fuzz $harness: FAILED, input in $build/crashes"; tail -40 "$build/$harness.log"; status=1; continue

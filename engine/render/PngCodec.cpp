@@ -49,19 +49,34 @@ bool HasPngSignature(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
 }
 
-// Every chunk's declared length fits in what is left of the file. libpng makes a buffer of
-// the declared length for a text chunk before it reads it, so a few bytes claiming a
-// chunk of gigabytes would otherwise cost that much memory.
+// Every chunk's declared length, with its CRC, fits in what is left of the file. libpng
+// makes a buffer of the declared length for a text chunk as soon as it has read the chunk's
+// 8-byte header, so a few bytes claiming a chunk of gigabytes would otherwise cost that much
+// memory, even in a file that ends right after that header.
 bool ChunksFitTheFile(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kHeader = 8;  // length and type
+  constexpr std::size_t kCrc = 4;
   std::size_t at = 8;
-  while (bytes.size() - at >= 12) {
+  while (bytes.size() - at >= kHeader) {
     const std::uint64_t length = (std::uint64_t{bytes[at]} << 24) | (std::uint64_t{bytes[at + 1]} << 16) |
                                  (std::uint64_t{bytes[at + 2]} << 8) | bytes[at + 3];
-    if (length > bytes.size() - at - 12) return false;
+    if (length + kHeader + kCrc > bytes.size() - at) return false;
     if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
-    at += 12 + static_cast<std::size_t>(length);
+    at += kHeader + static_cast<std::size_t>(length) + kCrc;
   }
-  return true;  // a file cut short fails in libpng as truncated, without a large buffer
+  return true;  // cut inside a chunk header: libpng fails it as truncated before any buffer
+}
+
+// Pixels need only the critical chunks and tRNS (no gamma or colour-profile transform is
+// asked for); a text read needs only the text chunks. Every other chunk is skipped unread,
+// so none of libpng's handlers for them (profiles, palettes, exif, unknown chunks) can be
+// made to allocate or decompress on behalf of a few hostile bytes.
+void SkipChunksWeDoNotUse(png_structp png, bool keepText) {
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  if (keepText) {
+    static const png_byte kTextChunks[] = "tEXt\0zTXt\0iTXt";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_AS_DEFAULT, kTextChunks, 3);
+  }
 }
 
 // Decode runs in its own function with only plain locals alive across setjmp, so that
@@ -88,6 +103,7 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, PixelImage* image, PngText*
   }
   png_set_read_fn(png, &reader, ReadFromMemory);
   png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+  SkipChunksWeDoNotUse(png, text != nullptr);
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
