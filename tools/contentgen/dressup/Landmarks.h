@@ -1,8 +1,9 @@
 #pragma once
 // The avatar's fixed landmarks on the shared 600 x 1200 canvas (units, origin top-left,
 // y down). Every wardrobe item of both genders is drawn around these, so all 43 layers
-// stack without offsets. Female and male bodies share every vertical position; only some
-// widths differ, so a saved pose never drifts when the gender changes.
+// stack without offsets. Female and male bodies share every vertical position, so a saved
+// pose never drifts when the gender changes; only widths differ: the boy has broad, square
+// shoulders, a thick neck, a straight torso, narrow hips and sturdier limbs.
 //
 // x values given for one side are for the viewer's LEFT side; the right side is the mirror
 // about kCenterX. Pair items draw only that left piece.
@@ -60,6 +61,10 @@ struct Landmarks {
   double ankleX = 268;      // left ankle centre
   double soleY = 1160;      // bottom of the feet: the floor line
   double footX = 262;       // left foot centre
+
+  // Build.
+  double limbExtra = 0;     // added to the half-width of arms and legs, skin and cloth alike
+  bool squareShoulders = false;  // a flatter line from the neck out to the shoulder point
 };
 
 inline constexpr Landmarks kFemale{};
@@ -68,16 +73,18 @@ inline constexpr Landmarks kMale = [] {
   Landmarks m;
   m.headHalfW = 144;
   m.chinY = 456;
-  m.neckHalfW = 32;
-  m.shoulderX = 204;
-  m.chestHalfW = 86;
-  m.waistHalfW = 70;
-  m.hipHalfW = 74;
-  m.elbowX = 178;
-  m.wristX = 164;
-  m.kneeX = 264;
+  m.neckHalfW = 36;
+  m.shoulderX = 194;
+  m.chestHalfW = 90;
+  m.waistHalfW = 76;   // not far in from the chest: a straight torso
+  m.hipHalfW = 78;     // narrower than hers, and far narrower than his shoulders
+  m.elbowX = 174;
+  m.wristX = 160;
+  m.kneeX = 261;       // straight legs down from his narrow hips
   m.ankleX = 270;
   m.footX = 264;
+  m.limbExtra = 2.5;
+  m.squareShoulders = true;
   return m;
 }();
 

@@ -48,49 +48,54 @@ std::vector<Pt> HeadPoints(const Landmarks& L, bool male) {
                          kX);
 }
 
-std::vector<Pt> TorsoAndLegs(const Landmarks& L, bool male) {
-  const double n = L.neckHalfW;
+std::vector<Pt> TorsoAndLegs(const Landmarks& L) {
+  const double n = L.neckHalfW, e = L.limbExtra;
+  // Square shoulders run nearly flat from the neck to the shoulder point, then turn down
+  // into the arm; sloped ones fall away from the neck in one curve.
+  const bool sq = L.squareShoulders;
   std::vector<Pt> left{
       {kX, L.shoulderY - 16},
       {kX - n - 4, L.shoulderY - 14},
-      {kX - n - 26, L.shoulderY - 6},
-      {L.shoulderX + 12, L.shoulderY + 2},
-      {L.shoulderX, L.shoulderY + 24},
+      {kX - n - (sq ? 30 : 26), L.shoulderY - (sq ? 9 : 6)},
+      {L.shoulderX + (sq ? 8 : 12), L.shoulderY - (sq ? 3 : -2)},
+      {L.shoulderX - (sq ? 2 : 0), L.shoulderY + (sq ? 20 : 24)},
       {L.shoulderX + 8, L.shoulderY + 66},
       {kX - L.chestHalfW, L.chestY + 20},
       {kX - L.waistHalfW, L.waistY},
       {kX - L.hipHalfW, L.hipY},
       {kX - L.hipHalfW + 2, L.crotchY + 10},
-      {L.kneeX - 26, L.kneeY - 60},
-      {L.kneeX - 24, L.kneeY},
-      {L.kneeX - 26, L.kneeY + 60},
-      {L.ankleX - 18, L.ankleY - 30},
-      {L.ankleX - 16, L.ankleY},
+      {L.kneeX - 26 - e, L.kneeY - 60},
+      {L.kneeX - 24 - e, L.kneeY},
+      {L.kneeX - 26 - e, L.kneeY + 60},
+      {L.ankleX - 18 - e, L.ankleY - 30},
+      {L.ankleX - 16 - e, L.ankleY},
       {L.footX - 22, L.soleY - 22},
       draw::Sharp(L.footX - 16, L.soleY - 2),
       {L.footX + 4, L.soleY + 2},
       draw::Sharp(L.footX + 22, L.soleY - 2),
       {L.footX + 24, L.soleY - 24},
-      {L.ankleX + 16, L.ankleY - 6},
-      {L.ankleX + 18, L.ankleY - 50},
-      {L.kneeX + 24, L.kneeY + 50},
-      {L.kneeX + 23, L.kneeY},
-      {kX - 12, L.kneeY - 90},
+      {L.ankleX + 16 + e, L.ankleY - 6},
+      {L.ankleX + 18 + e, L.ankleY - 50},
+      {L.kneeX + 24 + e, L.kneeY + 50},
+      {L.kneeX + 23 + e, L.kneeY},
+      {kX - 12 + e * 0.5, L.kneeY - 90},
       draw::Sharp(kX, L.crotchY + 8),
   };
-  if (male) left[6].x -= 2;
   return draw::Symmetric(left, kX);
 }
 
+// The outer edge of the arm is pushed out by limbExtra and the inner edge in, so a sturdier
+// arm stays centred on the same line the sleeves follow.
 std::vector<Pt> Arm(const Landmarks& L) {
+  const double e = L.limbExtra;
   return {{L.shoulderX + 22, L.shoulderY - 2},
-          {L.shoulderX - 8, L.shoulderY + 22},
-          {L.elbowX - 4, L.elbowY - 40},
-          {L.elbowX - 10, L.elbowY + 10},
-          {L.wristX - 10, L.wristY - 10},
-          {L.wristX + 12, L.wristY + 4},
-          {L.elbowX + 20, L.elbowY + 14},
-          {L.elbowX + 24, L.elbowY - 40},
+          {L.shoulderX - 8 - e, L.shoulderY + 22},
+          {L.elbowX - 4 - e, L.elbowY - 40},
+          {L.elbowX - 10 - e, L.elbowY + 10},
+          {L.wristX - 10 - e, L.wristY - 10},
+          {L.wristX + 12 + e, L.wristY + 4},
+          {L.elbowX + 20 + e, L.elbowY + 14},
+          {L.elbowX + 24 + e, L.elbowY - 40},
           {L.shoulderX + 34, L.shoulderY + 70}};
 }
 
@@ -115,7 +120,7 @@ void Body(cairo_t* cr, const Landmarks& L, bool male, const Color& skin, const C
   }
 
   // Torso and legs as one outline, so there is no seam at the hips.
-  const auto torso = TorsoAndLegs(L, male);
+  const auto torso = TorsoAndLegs(L);
   draw::Shade torsoShade = shade;
   torsoShade.shiftX = -9;
   torsoShade.shiftY = -6;

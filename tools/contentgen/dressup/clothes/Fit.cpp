@@ -25,8 +25,10 @@ double Lerp(const std::vector<std::pair<double, double>>& table, double y) {
 
 double TorsoHalf(const Landmarks& l, double y, double ease) {
   const double shoulder = kCenterX - l.shoulderX;
+  // Square shoulders reach further out just below the neck.
+  const double slope = l.squareShoulders ? 26 : 18;
   return ease + Lerp({{l.chinY + 16, l.neckHalfW},
-                      {l.shoulderY - 16, l.neckHalfW + 18},
+                      {l.shoulderY - 16, l.neckHalfW + slope},
                       {l.shoulderY, shoulder},
                       {l.chestY, l.chestHalfW},
                       {l.waistY, l.waistHalfW},
@@ -44,20 +46,22 @@ double LegCenter(const Landmarks& l, double y) {
 }
 
 double LegHalf(const Landmarks& l, double y, double ease) {
+  const double e = l.limbExtra;
   return ease + Lerp({{l.crotchY - 40, l.hipHalfW / 2 + 1},
                       {l.crotchY, l.hipHalfW / 2 - 1},
-                      {l.kneeY, 24},
-                      {l.kneeY + 60, 25},
-                      {l.ankleY, 15},
+                      {l.kneeY, 24 + e},
+                      {l.kneeY + 60, 25 + e},
+                      {l.ankleY, 15 + e},
                       {l.soleY, 19}},
                      y);
 }
 
 ArmFrame ArmAt(const Landmarks& l, double t) {
   const double sx = l.shoulderX - 2, sy = l.shoulderY + 14;
-  double x0 = sx, y0 = sy, x1 = l.elbowX, y1 = l.elbowY, h0 = 21, h1 = 16, s = t * 2;
+  const double e = l.limbExtra;
+  double x0 = sx, y0 = sy, x1 = l.elbowX, y1 = l.elbowY, h0 = 21 + e, h1 = 16 + e, s = t * 2;
   if (t > 0.5) {
-    x0 = l.elbowX, y0 = l.elbowY, x1 = l.wristX, y1 = l.wristY, h0 = 16, h1 = 12, s = t * 2 - 1;
+    x0 = l.elbowX, y0 = l.elbowY, x1 = l.wristX, y1 = l.wristY, h0 = 16 + e, h1 = 12 + e, s = t * 2 - 1;
   }
   ArmFrame f;
   f.x = x0 + (x1 - x0) * s;
