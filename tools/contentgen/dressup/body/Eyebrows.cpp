@@ -44,8 +44,10 @@ std::vector<NamedColor> BrowSet(int n) {
 std::vector<ItemDef> Eyebrows(bool male) {
   std::vector<ItemDef> out;
   if (male) {
+    // The first brow is the one a new boy picks up first: straight, thick and blunt at the
+    // inner end, where the girl's first brow is a thin arch.
     AddSilhouettes(out, "eb", male,
-                   {{"eb_thick", Brow({{30, 4}, {0, -4}, {-30, 0}}, {6.5, 6, 2}), BrowSet(0)},
+                   {{"eb_thick", Brow({{32, 3}, {4, -1}, {-24, -1}, {-32, 1}}, {7.5, 7.5, 6, 3}), BrowSet(0)},
                     {"eb_straight", Brow({{32, 2}, {0, -1}, {-32, 2}}, {5.5, 5, 2}), BrowSet(1)},
                     {"eb_angled", Brow({{30, 8}, {0, -2}, {-30, -4}}, {6, 5.5, 2}), BrowSet(2)},
                     {"eb_worried", Brow({{30, -8}, {0, -2}, {-30, 6}}, {5.5, 5, 2}), BrowSet(3)},

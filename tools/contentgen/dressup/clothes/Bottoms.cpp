@@ -13,7 +13,7 @@ using namespace swatch;
 const Color kLace = draw::Hex("#FFFDF8");
 
 void Waistband(cairo_t* cr, const Landmarks& l, double y, const Color& c, double ease = 8) {
-  const double h = TorsoHalf(l, y, ease) + 1;
+  const double h = WaistbandHalf(l, y, ease) + 1;
   Cloth(cr,
         {Pt{Lx(h), y - 4, true}, Pt{kCenterX + h, y - 4, true}, Pt{kCenterX + h + 1, y + 12, true},
          Pt{Lx(h + 1), y + 12, true}},
@@ -34,18 +34,42 @@ void FrillShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
   Fold(cr, {Pt{kCenterX - 40, s.hemY - 30}, Pt{kCenterX - 44, s.hemY - 4}}, c);
 }
 
-void BoyShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
+// The boy's starting shorts: straight legs to mid-thigh, cut on his narrow hips, with a deep
+// elastic waistband, a drawstring, a fly seam and turned-up hems.
+void GymShorts(cairo_t* cr, const Landmarks& l, const Color& c) {
   TrouserCut s;
-  s.topY = l.waistY + 10;
-  s.hemY = l.crotchY + 56;
+  s.topY = l.waistY + 8;
+  s.hemY = l.crotchY + 62;
   s.ease = 10;
-  s.hemFlare = 6;
+  s.hemFlare = 5;
   Cloth(cr, Trousers(l, s), c);
-  Waistband(cr, l, s.topY, c, 10);
+  const Color band = Tone(c, 0.2);
   BothSides(cr, [&](cairo_t* ctx) {
     const double cx = TrouserHemCenter(l, s), h = TrouserHemHalf(l, s);
-    Fold(ctx, {Pt{cx - h + 2, s.hemY - 16}, Pt{cx + h - 4, s.hemY - 14}}, c, 2.5, 0.7);
+    Cloth(ctx,
+          {Pt{cx - h - 1, s.hemY - 16, true}, Pt{cx + h + 1, s.hemY - 16, true},
+           Pt{cx + h + 1, s.hemY + 2, true}, Pt{cx - h - 1, s.hemY + 2, true}},
+          band, 3);
+    // The side seam runs straight down from the hip.
+    const double hipX = Lx(TrouserHipHalf(l, s.ease));
+    Fold(ctx, {Pt{hipX + 8, s.topY + 26}, Pt{cx - h + 7, s.hemY - 18}}, c, 2.2, 0.5);
   });
+  // Elastic waistband, gathered.
+  const double top = s.topY - 4, h = WaistbandHalf(l, s.topY, s.ease) + 1;
+  Cloth(cr, {Pt{Lx(h), top, true}, Pt{kCenterX + h, top, true}, Pt{kCenterX + h + 1, top + 20, true}, Pt{Lx(h + 1), top + 20, true}},
+        band, 3);
+  for (double dx = -h + 10; dx < h - 4; dx += 12) Fold(cr, {Pt{kCenterX + dx, top + 4}, Pt{kCenterX + dx, top + 16}}, band, 1.8, 0.45);
+  Fold(cr, {Pt{kCenterX, top + 22}, Pt{kCenterX + 1, l.crotchY - 8}}, c, 2.5, 0.6);
+  // The drawstring: two cords from the middle of the band, each with a tip.
+  const Color cord = draw::Hex("#FBF8F5");
+  for (int side : {-1, 1}) {
+    auto path = [&](cairo_t* ctx) {
+      draw::SmoothOpen(ctx, {Pt{kCenterX + side * 5, top + 12}, Pt{kCenterX + side * 9, top + 30}, Pt{kCenterX + side * 7, top + 44}});
+    };
+    draw::StrokePath(cr, path, draw::OutlineOf(cord), 6.5);
+    draw::StrokePath(cr, path, cord, 3.5);
+    draw::Flat(cr, [&](cairo_t* ctx) { draw::EllipsePath(ctx, kCenterX + side * 7, top + 47, 3.5, 5); }, Tone(c, -0.25), 1.6);
+  }
 }
 
 void FlaredSkirt(cairo_t* cr, const Landmarks& l, const Color& c) {
@@ -141,7 +165,7 @@ void Joggers(cairo_t* cr, const Landmarks& l, const Color& c) {
           {Pt{cx - h - 1, s.hemY - 26, true}, Pt{cx + h + 1, s.hemY - 26, true},
            Pt{cx + h + 1, s.hemY + 2, true}, Pt{cx - h - 1, s.hemY + 2, true}},
           Tone(c, 0.15), 3);
-    Fold(ctx, {Pt{Lx(TorsoHalf(l, l.hipY, 14)) + 6, l.hipY}, Pt{LegCenter(l, l.kneeY) - LegHalf(l, l.kneeY, 14) + 5, l.kneeY},
+    Fold(ctx, {Pt{Lx(TrouserHipHalf(l, 14)) + 6, l.hipY}, Pt{LegCenter(l, l.kneeY) - LegHalf(l, l.kneeY, 14) + 5, l.kneeY},
                Pt{cx - h + 4, s.hemY - 30}},
          stripe, 6, 0.9);
   });
@@ -176,7 +200,7 @@ std::vector<std::pair<std::string, BottomCut>> SewnBottoms(const Landmarks& l, b
 void Bottoms(CategoryBuilder& b) {
   if (b.Male()) {
     b.Default(kPlain, [](cairo_t* cr, const Landmarks& l, const Color&) {
-      BoyShorts(cr, l, draw::Hex("#B9D3F2"));
+      GymShorts(cr, l, draw::Hex("#B9D3F2"));
     });
     b.Family("trousers", {kDenim, kKhaki, kCharcoal}, [](cairo_t* cr, const Landmarks& l, const Color& c) {
       LongTrousers(cr, l, c, 2, true);

@@ -22,6 +22,13 @@ inline double Lx(double halfW) { return kCenterX - halfW; }
 // Half-width of the torso at height y (neck to crotch), skin plus `ease`.
 double TorsoHalf(const Landmarks& l, double y, double ease = 6);
 
+// Half-width of a waistband at height y: it sits snug whatever the garment's ease, so a
+// shirt or an inner hanging over it hides it, on a straight torso as on a curved one.
+inline constexpr double kWaistbandEase = 7;
+inline double WaistbandHalf(const Landmarks& l, double y, double ease) {
+  return TorsoHalf(l, y, ease < kWaistbandEase ? ease : kWaistbandEase);
+}
+
 // The left leg at height y (crotch to sole): its centre x and half-width, plus `ease`.
 double LegCenter(const Landmarks& l, double y);
 double LegHalf(const Landmarks& l, double y, double ease = 4);

@@ -78,6 +78,12 @@ LegEdges HemEdges(const Landmarks& l, const TrouserCut& s) {
 
 }  // namespace
 
+double TrouserHipHalf(const Landmarks& l, double ease) {
+  // Loose cuts gain their ease between the snug waistband and the crotch, so the hips stay
+  // narrow enough for a shirt hem to hang over them.
+  return TorsoHalf(l, l.hipY, ease <= kWaistbandEase ? ease : (ease + kWaistbandEase) / 2);
+}
+
 double TrouserHemHalf(const Landmarks& l, const TrouserCut& s) {
   const LegEdges e = HemEdges(l, s);
   return (e.inner - e.outer) / 2;
@@ -91,8 +97,8 @@ double TrouserHemCenter(const Landmarks& l, const TrouserCut& s) {
 std::vector<Pt> Trousers(const Landmarks& l, const TrouserCut& s) {
   std::vector<Pt> left;
   left.push_back(Pt{kCenterX, s.topY - 2});
-  left.push_back(Pt{Lx(TorsoHalf(l, s.topY, s.ease)), s.topY, true});
-  left.push_back(Pt{Lx(TorsoHalf(l, l.hipY, s.ease)), l.hipY});
+  left.push_back(Pt{Lx(WaistbandHalf(l, s.topY, s.ease)), s.topY, true});
+  left.push_back(Pt{Lx(TrouserHipHalf(l, s.ease)), l.hipY});
   const LegEdges hem = HemEdges(l, s);
   if (s.hemY > l.crotchY + 60) {
     const double kneeY = std::fmin(l.kneeY, (l.crotchY + s.hemY) / 2);

@@ -39,6 +39,9 @@ struct TrouserCut {
 };
 std::vector<Pt> Trousers(const Landmarks& l, const TrouserCut& cut);
 
+// Half-width of Trousers() at the hip line, where side seams and stripes start.
+double TrouserHipHalf(const Landmarks& l, double ease);
+
 // The centre of the left leg opening of Trousers() and its half-width, for cuffs and hems.
 double TrouserHemHalf(const Landmarks& l, const TrouserCut& cut);
 double TrouserHemCenter(const Landmarks& l, const TrouserCut& cut);

@@ -40,16 +40,34 @@ void Camisole(cairo_t* cr, const Landmarks& l, const Color& c) {
   Bow(cr, kCenterX, l.shoulderY + 50, 34, draw::Hex("#F39AB1"));
 }
 
-void TankTop(cairo_t* cr, const Landmarks& l, const Color& c) {
+// The boy's starting undershirt: a boxy crew-neck cut straight across at the hip, with
+// short cap sleeves and a ringer trim at the neck and the sleeve ends.
+void Undershirt(cairo_t* cr, const Landmarks& l, const Color& c, const Color& trim) {
+  Sleeves(cr, l, 0.2, c, 0, 3);
+  Cuffs(cr, l, 0.21, trim, 6);
   BodiceCut s;
-  s.strapHalf = 12;
-  s.neckDepth = 44;
-  s.hemY = l.hipY - 10;
+  s.neckHalf = l.neckHalfW + 4;
+  s.neckDepth = 12;
+  s.hemY = l.hipY - 4;
+  s.ease = 8;
+  s.hemEase = 4;
   Cloth(cr, Bodice(l, s), c);
-  draw::FillPath(cr, [&](cairo_t* ctx) { draw::StarPath(ctx, kCenterX + 42, l.chestY + 14, 12, 5.5); },
-                 draw::Hex("#F4CF6B"));
-  draw::StrokePath(cr, [&](cairo_t* ctx) { draw::StarPath(ctx, kCenterX + 42, l.chestY + 14, 12, 5.5); },
-                   draw::OutlineOf(draw::Hex("#F4CF6B")), 2);
+  // The crew neckband follows the neckline: an outline stroke under a trim-coloured one.
+  const double top = l.shoulderY - 18;
+  auto band = [&](cairo_t* ctx) {
+    draw::SmoothOpen(ctx, {Pt{kCenterX - s.neckHalf + 3, top + 1}, Pt{kCenterX - s.neckHalf * 0.55, top + s.neckDepth * 0.8},
+                           Pt{kCenterX, top + s.neckDepth + 1}, Pt{kCenterX + s.neckHalf * 0.55, top + s.neckDepth * 0.8},
+                           Pt{kCenterX + s.neckHalf - 3, top + 1}});
+  };
+  draw::StrokePath(cr, band, draw::OutlineOf(trim), 11);
+  draw::StrokePath(cr, band, trim, 6.5);
+  // A side seam on each flank and one small star, as on the starting tank he used to wear.
+  BothSides(cr, [&](cairo_t* ctx) {
+    Fold(ctx, {Pt{Lx(TorsoHalf(l, l.chestY + 40)) + 8, l.chestY + 40}, Pt{Lx(TorsoHalf(l, s.hemY - 20)) + 8, s.hemY - 20}}, c,
+         2.2, 0.4);
+  });
+  const Color star = draw::Hex("#F4CF6B");
+  draw::Flat(cr, [&](cairo_t* ctx) { draw::StarPath(ctx, kCenterX + 44, l.chestY + 10, 12, 5.5); }, star, 2);
 }
 
 void Tee(cairo_t* cr, const Landmarks& l, const Color& c, bool male) {
@@ -254,7 +272,7 @@ std::vector<std::pair<std::string, TopCut>> SewnInners(const Landmarks& l, bool 
 void Inners(CategoryBuilder& b) {
   if (b.Male()) {
     b.Default(kPlain, [](cairo_t* cr, const Landmarks& l, const Color&) {
-      TankTop(cr, l, draw::Hex("#F4F8FF"));
+      Undershirt(cr, l, draw::Hex("#F4F8FF"), draw::Hex("#9CC0F0"));
     });
     b.Family("tee", {kSky, kMint, kCharcoal, kRed},
              [](cairo_t* cr, const Landmarks& l, const Color& c) { Tee(cr, l, c, true); });

@@ -235,7 +235,7 @@ void SewnDress(cairo_t* cr, const Landmarks& l, const Color& c, const DressCut& 
     BothSides(cr, [&](cairo_t* ctx) {
       const double cx = TrouserHemCenter(l, t), h = TrouserHemHalf(l, t);
       if (cut.sideStripes) {
-        Fold(ctx, {Pt{Lx(TorsoHalf(l, l.hipY, 10)) + 6, l.hipY}, Pt{cx - h + 5, t.hemY - 4}}, draw::kWhite, 6, 0.9);
+        Fold(ctx, {Pt{Lx(TrouserHipHalf(l, 10)) + 6, l.hipY}, Pt{cx - h + 5, t.hemY - 4}}, draw::kWhite, 6, 0.9);
       }
       Fold(ctx, {Pt{cx - h + 2, t.hemY - 14}, Pt{cx + h - 2, t.hemY - 12}}, c, 2.5, 0.6);
     });
@@ -325,7 +325,7 @@ void SewnBottom(cairo_t* cr, const Landmarks& l, const Color& c, const BottomCut
               Tone(c, 0.18), 3);
       }
       if (cut.sideStripes) {
-        Fold(ctx, {Pt{Lx(TorsoHalf(l, l.hipY, cut.ease)) + 6, l.hipY}, Pt{cx - h + 5, t.hemY - 6}}, draw::kWhite, 6, 0.9);
+        Fold(ctx, {Pt{Lx(TrouserHipHalf(l, cut.ease)) + 6, l.hipY}, Pt{cx - h + 5, t.hemY - 6}}, draw::kWhite, 6, 0.9);
       }
       if (cut.pockets) {
         const double y = std::min(t.hemY - 60, l.crotchY + 70), px = LegCenter(l, y) - LegHalf(l, y, cut.ease);
@@ -354,7 +354,7 @@ void SewnBottom(cairo_t* cr, const Landmarks& l, const Color& c, const BottomCut
     if (cut.buttons > 0) Buttons(cr, l, cut.buttons, topY + 30, s.hemY - 30, Tone(c, -0.3));
   }
   // Waistband, and a belt with a buckle over it.
-  const double h = TorsoHalf(l, topY, cut.ease) + 1;
+  const double h = WaistbandHalf(l, topY, cut.ease) + 1;
   const Color band = cut.belt ? Tone(c, -0.4) : c;
   Cloth(cr, {Pt{Lx(h), topY - 4, true}, Pt{kCenterX + h, topY - 4, true}, Pt{kCenterX + h + 1, topY + 12, true},
              Pt{Lx(h + 1), topY + 12, true}},
