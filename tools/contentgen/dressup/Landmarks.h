@@ -64,6 +64,7 @@ struct Landmarks {
 
   // Build.
   double limbExtra = 0;     // added to the half-width of arms and legs, skin and cloth alike
+  double handScale = 1;     // hands drawn this much larger about their centre (wristX + 2, handY - 2)
   bool squareShoulders = false;  // a flatter line from the neck out to the shoulder point
 };
 
@@ -84,6 +85,7 @@ inline constexpr Landmarks kMale = [] {
   m.ankleX = 270;
   m.footX = 264;
   m.limbExtra = 2.5;
+  m.handScale = 1.08;
   m.squareShoulders = true;
   return m;
 }();

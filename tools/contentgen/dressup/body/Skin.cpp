@@ -99,11 +99,14 @@ std::vector<Pt> Arm(const Landmarks& L) {
           {L.shoulderX + 34, L.shoulderY + 70}};
 }
 
+// Gloves are drawn on the same points (clothes/Limbs HandShape), so they always cover it.
 std::vector<Pt> Hand(const Landmarks& L) {
-  const double x = L.wristX, y = L.handY;
-  return {{x - 12, y - 40}, {x - 19, y - 12}, {x - 17, y + 16}, {x - 4, y + 32},
-          {x + 12, y + 28}, {x + 20, y + 6},  {x + 24, y - 14}, {x + 17, y - 20},
-          {x + 14, y - 36}};
+  const double x = L.wristX, y = L.handY, cx = x + 2, cy = y - 2, k = L.handScale;
+  std::vector<Pt> pts{{x - 12, y - 40}, {x - 19, y - 12}, {x - 17, y + 16}, {x - 4, y + 32},
+                      {x + 12, y + 28}, {x + 20, y + 6},  {x + 24, y - 14}, {x + 17, y - 20},
+                      {x + 14, y - 36}};
+  for (Pt& p : pts) p = Pt{cx + (p.x - cx) * k, cy + (p.y - cy) * k, p.sharp};
+  return pts;
 }
 
 void Body(cairo_t* cr, const Landmarks& L, bool male, const Color& skin, const Color& blush) {

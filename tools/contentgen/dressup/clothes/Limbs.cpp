@@ -77,7 +77,8 @@ std::vector<Pt> HandShape(const Landmarks& l, double grow) {
                              {x + 24, y - 14}, {x + 17, y - 20}, {x + 14, y - 36}};
   const Pt c = HandCenter(l);
   std::vector<Pt> out;
-  for (const Pt& p : hand) {
+  for (const Pt& skin : hand) {
+    const Pt p{c.x + (skin.x - c.x) * l.handScale, c.y + (skin.y - c.y) * l.handScale, skin.sharp};
     const double dx = p.x - c.x, dy = p.y - c.y, d = std::hypot(dx, dy);
     out.push_back(Pt{p.x + dx / d * grow, p.y + dy / d * grow, p.sharp});
   }
