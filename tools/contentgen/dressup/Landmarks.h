@@ -73,7 +73,6 @@ inline constexpr Landmarks kFemale{};
 inline constexpr Landmarks kMale = [] {
   Landmarks m;
   m.headHalfW = 144;
-  m.chinY = 456;
   m.neckHalfW = 36;
   m.shoulderX = 194;
   m.chestHalfW = 90;
