@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <atomic>
 #include <csetjmp>
 #include <cstring>
 
@@ -16,6 +17,13 @@ constexpr std::size_t kMaxPngFileBytes = 256u * 1024u * 1024u;
 // file could hold at that ratio is refused before a buffer for them is made, so a few bytes
 // can never make the decoder allocate gigabytes.
 constexpr std::uint64_t kMaxDeflateRatio = 1033;
+
+std::atomic<bool> gAbandoned{false};
+
+// Called by libpng after every row it decodes.
+void StopIfAbandoned(png_structp png, png_uint_32, int) {
+  if (gAbandoned.load(std::memory_order_relaxed)) png_error(png, "decode abandoned");
+}
 
 struct MemoryReader {
   std::span<const std::uint8_t> bytes;
@@ -111,6 +119,8 @@ bool DecodeInto(std::span<const std::uint8_t> bytes, PixelImage* image, PngText*
   const std::uint64_t storedBytes = (std::uint64_t{png_get_rowbytes(png, info)} + 1) * height;
   if (storedBytes > std::uint64_t{bytes.size()} * kMaxDeflateRatio) png_error(png, "image larger than its data");
   if (pixels) {
+    if (gAbandoned.load(std::memory_order_relaxed)) png_error(png, "decode abandoned");
+    png_set_read_status_fn(png, StopIfAbandoned);
     png_set_expand(png);  // palette, grey below 8 bits and tRNS become RGB(A)
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
@@ -247,6 +257,8 @@ std::vector<std::uint8_t> EncodePng(const PixelImage& image, const PngText& text
   if (!EncodeInto(image, text, level, &out)) return {};
   return out;
 }
+
+void AbandonPngDecodes() { gAbandoned = true; }
 
 PngText ReadPngText(std::span<const std::uint8_t> bytes) {
   PngText text;

@@ -45,6 +45,11 @@ PixelImage DecodePngFile(const std::filesystem::path& path);
 std::vector<std::uint8_t> EncodePng(const PixelImage& image, const PngText& text = {},
                                     int compressionLevel = 6);
 
+// AbandonPngDecodes: every decode running or started from now on gives up at its next row
+// and returns an empty image; for the end of the process only, so an exit never waits for
+// pages nobody will see.
+void AbandonPngDecodes();
+
 // ReadPngText: the title and description chunks of PNG bytes (empty fields when absent).
 PngText ReadPngText(std::span<const std::uint8_t> bytes);
 

@@ -88,10 +88,12 @@ void Texture::StartDecode() {
     if (job->started) return;
     job->started = true;
   }
-  WorkerPool::Shared().Post([job] {
-    std::unique_lock<std::mutex> lock(job->mutex);
-    job->RunLocked(lock);
-  });
+  WorkerPool::Shared().Post(
+      [job] {
+        std::unique_lock<std::mutex> lock(job->mutex);
+        job->RunLocked(lock);
+      },
+      WorkerPool::Job::MayBeAbandoned);
 }
 
 const PixelImage& Texture::Pixels() {

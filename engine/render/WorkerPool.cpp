@@ -6,15 +6,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Redraw.h"
+#include "engine/render/PngCodec.h"
 
 namespace engine {
 
 WorkerPool& WorkerPool::Shared() {
-  static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 1u, 4u), true);
   return pool;
 }
 
-WorkerPool::WorkerPool(unsigned threadCount) {
+WorkerPool::WorkerPool(unsigned threadCount, bool endsWithProcess) : endsWithProcess_(endsWithProcess) {
   for (unsigned i = 0; i < std::max(threadCount, 1u); ++i) threads_.emplace_back([this] { Run(); });
 }
 
@@ -22,17 +23,25 @@ WorkerPool::~WorkerPool() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
+    std::erase_if(jobs_, [](const Queued& queued) { return queued.kind == Job::MayBeAbandoned; });
   }
+  // The process is ending: a page still decoding would only hold up the exit.
+  if (endsWithProcess_) AbandonPngDecodes();
   wake_.notify_all();
   for (std::thread& thread : threads_) thread.join();
 }
 
-void WorkerPool::Post(std::function<void()> job) {
+void WorkerPool::Post(std::function<void()> job, Job kind) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.push_back(std::move(job));
+    jobs_.push_back({std::move(job), kind});
   }
   wake_.notify_one();
+}
+
+bool WorkerPool::Stopping() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return stopping_;
 }
 
 void WorkerPool::Run() {
@@ -42,7 +51,7 @@ void WorkerPool::Run() {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
       if (jobs_.empty()) return;  // stopping, and nothing left to finish
-      job = std::move(jobs_.front());
+      job = std::move(jobs_.front().run);
       jobs_.pop_front();
     }
     try {
