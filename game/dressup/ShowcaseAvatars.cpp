@@ -1,10 +1,12 @@
 #include "game/dressup/ShowcaseAvatars.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/RevealWhenDecoded.h"
 #include "game/dressup/AvatarPicture.h"
 #include "game/dressup/AvatarTemplate.h"
 #include "game/model/MainGameModel.h"
@@ -44,9 +46,31 @@ void Place(engine::GameObject* parent, const std::string& name, Gender gender, c
   static const Outfit none;
   if (auto* picture = object->GetComponent<AvatarPicture>(); picture != nullptr && atlas)
     picture->Show(outfit, [&atlas](const std::string& item) { return atlas->GetSprite(item); }, none);
+  // Their pages are big; the title comes up at once and the avatars join it when decoded.
+  object->AddComponent<engine::RevealWhenDecoded>();
 }
 
+// Builds the avatars once the title has drawn its first frame: reading the two wardrobes'
+// sprite indexes is work the first frame need not wait for.
+class ShowcaseStand : public engine::Component {
+ public:
+  float height = 0;
+
+ protected:
+  void Start() override { StartRoutine(BuildAfterFirstFrame()); }
+
+ private:
+  engine::Routine BuildAfterFirstFrame() {
+    co_await engine::NextFrame{};
+    ShowcaseAvatars::Build(&GetGameObject(), height);
+  }
+};
+
 }  // namespace
+
+void ShowcaseAvatars::BuildSoon(engine::GameObject* parent, float height) {
+  parent->AddComponent<ShowcaseStand>()->height = height;
+}
 
 void ShowcaseAvatars::Build(engine::GameObject* parent, float height) {
   const float half = AvatarTemplate::kCanvasSize.x * height / AvatarTemplate::kCanvasSize.y * 0.5f;

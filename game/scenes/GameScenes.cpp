@@ -60,7 +60,7 @@ void BuildTitleScene() {
   RequireInterfaceArt();
   engine::GameObject* title = engine::Templates::Instantiate("Title/TitleScreen");
   engine::GameObject* showcase = title != nullptr ? title->FindChild("Showcase") : nullptr;
-  if (showcase != nullptr) ShowcaseAvatars::Build(showcase, showcase->GetTransform().SizeDelta().y);
+  if (showcase != nullptr) ShowcaseAvatars::BuildSoon(showcase, showcase->GetTransform().SizeDelta().y);
 }
 
 void RegisterGameScenes() {
