@@ -45,6 +45,10 @@ class RenderBackend {
   // (too large, out of memory). The caller owns the result.
   virtual std::unique_ptr<BackendTexture> CreateTexture(const PixelImage& image) = 0;
 
+  // Owner: the backend that owns the textures this one makes (itself, unless it only hands
+  // calls on to another), so an upload is known again through any wrapper.
+  virtual const RenderBackend& Owner() const { return *this; }
+
   // OutputSize: the drawable size in pixels (changes when the window is resized).
   virtual Vector2Int OutputSize() const = 0;
 

@@ -15,6 +15,7 @@ class FrameSignature final : public RenderBackend {
   explicit FrameSignature(RenderBackend& target) : target_(target) {}
 
   std::unique_ptr<BackendTexture> CreateTexture(const PixelImage& image) override { return target_.CreateTexture(image); }
+  const RenderBackend& Owner() const override { return target_.Owner(); }
   Vector2Int OutputSize() const override { return target_.OutputSize(); }
   void BeginFrame(Color clear) override;
   void DrawTexture(const BackendTexture& texture, const RectInt& source, const std::array<Vector2, 4>& corners,

@@ -24,13 +24,21 @@ struct DecodeJob {
   std::function<PixelImage()> decode;  // kept so dropped pixels can be decoded again
   bool started = false;
   bool finished = false;
-  bool dropped = false;  // pixels let go after an upload; decode again when asked
-  PixelImage pixels;     // changed only through SetPixels, which keeps the count
+  bool dropped = false;          // pixels let go after an upload that still lives
+  bool discardWhenDone = false;  // unloaded while decoding: the running decode is not wanted
+  PixelImage pixels;             // changed only through SetPixels, which keeps the count
 
   ~DecodeJob() { gDecodedBytes -= BytesOf(pixels); }
   void SetPixels(PixelImage image) {
     gDecodedBytes += BytesOf(image) - BytesOf(pixels);
     pixels = std::move(image);
+  }
+  // ForgetPixels: back to "never decoded", so the next caller decodes again.
+  void ForgetPixels() {
+    SetPixels(PixelImage{});
+    started = false;
+    finished = false;
+    dropped = false;
   }
 
   void RunLocked(std::unique_lock<std::mutex>& lock) {
@@ -46,6 +54,15 @@ struct DecodeJob {
       LogError(std::string("texture decode failed: ") + error.what());
     }
     lock.lock();
+    if (discardWhenDone) {
+      // Nobody waits: whoever asks for the pixels first takes the flag back.
+      discardWhenDone = false;
+      ForgetPixels();
+      lock.unlock();
+      result = PixelImage{};  // freed outside the lock
+      lock.lock();
+      return;
+    }
     SetPixels(std::move(result));
     finished = true;
     done.notify_all();
@@ -54,7 +71,7 @@ struct DecodeJob {
 
 struct Texture::State {
   std::shared_ptr<DecodeJob> job = std::make_shared<DecodeJob>();
-  RenderBackend* uploadedTo = nullptr;
+  const RenderBackend* uploadedTo = nullptr;  // the owner, not a per-frame wrapper of it
   std::unique_ptr<BackendTexture> uploaded;  // changed only through SetUploaded
   bool uploadFailed = false;
 
@@ -85,12 +102,18 @@ void Texture::StartDecode() {
   std::shared_ptr<DecodeJob> job = state_->job;
   {
     std::lock_guard<std::mutex> lock(job->mutex);
-    if (job->started) return;
+    job->discardWhenDone = false;  // wanted again while an unloaded decode still runs
+    if (job->started) return;      // decoding, decoded, or its pixels live on the renderer
     job->started = true;
   }
   WorkerPool::Shared().Post(
       [job] {
         std::unique_lock<std::mutex> lock(job->mutex);
+        if (job->discardWhenDone) {  // unloaded before a worker got to it
+          job->discardWhenDone = false;
+          job->ForgetPixels();
+          return;
+        }
         job->RunLocked(lock);
       },
       WorkerPool::Job::MayBeAbandoned);
@@ -103,6 +126,7 @@ const PixelImage& Texture::Pixels() {
     // Nobody asked for it early: decoding here is quicker than queuing and waiting.
     job.RunLocked(lock);
   } else if (!job.finished) {
+    job.discardWhenDone = false;
     job.done.wait(lock, [&] { return job.finished; });
   } else if (job.dropped) {
     // The pixels were dropped after an upload (which may itself be gone since); decode
@@ -114,10 +138,11 @@ const PixelImage& Texture::Pixels() {
 
 const BackendTexture* Texture::Acquire(RenderBackend& renderer) {
   State& state = *state_;
-  if (state.uploadedTo == &renderer && state.uploaded != nullptr) return state.uploaded.get();
-  if (state.uploadedTo == &renderer && state.uploadFailed) return nullptr;
+  const RenderBackend* owner = &renderer.Owner();
+  if (state.uploadedTo == owner && state.uploaded != nullptr) return state.uploaded.get();
+  if (state.uploadedTo == owner && state.uploadFailed) return nullptr;
   const PixelImage& image = Pixels();
-  state.uploadedTo = &renderer;
+  state.uploadedTo = owner;
   state.SetUploaded(image.Empty() ? nullptr : renderer.CreateTexture(image));
   state.uploadFailed = state.uploaded == nullptr;
   if (state.uploadFailed) {
@@ -138,11 +163,48 @@ void Texture::ReleaseBackendTexture() {
   state_->SetUploaded(nullptr);
   state_->uploadedTo = nullptr;
   state_->uploadFailed = false;
+  // Pixels let go after the upload are gone with it: decode afresh when asked.
+  std::lock_guard<std::mutex> lock(state_->job->mutex);
+  if (state_->job->dropped) state_->job->ForgetPixels();
+}
+
+void Texture::Unload() {
+  DecodeJob& job = *state_->job;
+  {
+    std::lock_guard<std::mutex> lock(job.mutex);
+    if (!job.decode) return;
+    if (job.started && !job.finished) job.discardWhenDone = true;
+  }
+  ReleaseBackendTexture();
+  ReleasePixels();
+}
+
+void Texture::ReleasePixels() {
+  DecodeJob& job = *state_->job;
+  PixelImage released;  // freed outside the lock
+  std::lock_guard<std::mutex> lock(job.mutex);
+  if (!job.decode || !job.finished || job.dropped) return;  // nothing decoded is held yet
+  released = std::move(job.pixels);
+  gDecodedBytes -= BytesOf(released);
+  job.pixels = PixelImage{};
+  if (state_->uploaded != nullptr) {
+    job.dropped = true;  // the renderer copy lives on; Pixels decodes again
+  } else {
+    job.started = false;
+    job.finished = false;
+  }
 }
 
 bool Texture::IsDecoded() const {
   std::lock_guard<std::mutex> lock(state_->job->mutex);
   return state_->job->finished;
+}
+
+bool Texture::IsUploaded() const { return state_->uploaded != nullptr; }
+
+bool Texture::IsDecoding() const {
+  std::lock_guard<std::mutex> lock(state_->job->mutex);
+  return state_->job->started && !state_->job->finished && !state_->job->discardWhenDone;
 }
 
 }  // namespace engine

@@ -34,6 +34,21 @@ class Texture {
 
   // IsDecoded: true once the pixels are ready (or failed). Never waits.
   bool IsDecoded() const;
+  // IsUploaded: a renderer holds a copy now.
+  bool IsUploaded() const;
+  // IsDecoding: a decode was started (StartDecode) and has not finished. Never waits.
+  bool IsDecoding() const;
+
+  // Unload: lets go of the decoded pixels and of the renderer copy, so the texture holds
+  // no pixels at all; the next StartDecode, Pixels or Acquire decodes again (a draw never
+  // finds it blank). A decode still running on a worker is let go when it ends, unless
+  // someone asks for the pixels first. A texture made from ready pixels cannot decode them
+  // again and keeps both.
+  void Unload();
+  // ReleasePixels: lets go of the decoded pixels only (after a read of them, such as a
+  // picture composed from the page); the renderer copy stays. A decode still running is
+  // left alone. Same exception as Unload.
+  void ReleasePixels();
 
   // ReleaseBackendTexture: drops the uploaded copy (before its renderer goes away, or to
   // free video memory); the next Acquire uploads again.

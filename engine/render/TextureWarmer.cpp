@@ -46,6 +46,11 @@ void TextureWarmer::Draw(RenderBackend& renderer) {
         textures.erase(it);
         break;
       }
+      // Unloaded while it waited (its scene went): nothing to upload until it is asked for again.
+      if (!texture->IsDecoding()) {
+        it = textures.erase(it);
+        continue;
+      }
       ++it;
     }
   }
