@@ -1,6 +1,8 @@
 #include "game/core/GameServices.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/io/Resources.h"
+#include "engine/render/AtlasResidency.h"
 #include "engine/render/SpriteAtlas.h"
 
 namespace game {
@@ -50,6 +52,16 @@ std::string GameServices::Localize(const std::string& term) {
 std::shared_ptr<engine::SpriteAtlas> GameServices::LoadAtlas(const std::string& resourcePath) {
   if (auto& load = Current().loadAtlas) return load(resourcePath);
   return engine::Resources::LoadAtlas(resourcePath);
+}
+
+void GameServices::NeedAtlas(const std::string& resourcePath) {
+  if (std::shared_ptr<engine::SpriteAtlas> atlas = LoadAtlas(resourcePath))
+    engine::Runtime::Current().GetSystem<engine::AtlasResidency>().Need(atlas);
+}
+
+void GameServices::ReleaseAtlas(const std::string& resourcePath) {
+  if (std::shared_ptr<engine::SpriteAtlas> atlas = LoadAtlas(resourcePath))
+    engine::Runtime::Current().GetSystem<engine::AtlasResidency>().Release(atlas);
 }
 
 }  // namespace game

@@ -42,6 +42,11 @@ struct GameServices {
   static void PromptReview();
   static std::string Localize(const std::string& term);
   static std::shared_ptr<engine::SpriteAtlas> LoadAtlas(const std::string& resourcePath);
+  // NeedAtlas / ReleaseAtlas: the active scene starts or stops drawing from the atlas at
+  // that path (LoadAtlas); only needed atlases keep their pages once the scene changes
+  // (engine::AtlasResidency). NeedAtlas decodes the pages on workers ahead of the draw.
+  static void NeedAtlas(const std::string& resourcePath);
+  static void ReleaseAtlas(const std::string& resourcePath);
 };
 
 }  // namespace game

@@ -17,5 +17,7 @@ const std::string& GenderName(Gender gender);
 Gender GenderFromName(std::string_view name);
 // OtherGender: the gender switch of the dress-up screen.
 constexpr Gender OtherGender(Gender gender) { return gender == Gender::Female ? Gender::Male : Gender::Female; }
+// DressupAtlasPath: the resource path of the gender's dress-up atlas (every item sprite).
+const std::string& DressupAtlasPath(Gender gender);
 
 }  // namespace game

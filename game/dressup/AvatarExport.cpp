@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
+#include "engine/core/Runtime.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Gallery.h"
+#include "engine/render/AtlasResidency.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
@@ -75,7 +78,17 @@ std::future<engine::ScreenCapture::SaveResult> AvatarExport::Save(Gender gender,
   const std::string atlasPath = std::string("Dressup/") + (gender == Gender::Male ? "Male" : "Female") + "DressupAtlas";
   std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::LoadBestAtlas(atlasPath);
   engine::PixelImage pixels;
-  if (atlas) pixels = Compose(outfit, [&atlas](const std::string& name) { return atlas->GetSprite(name); });
+  if (atlas) {
+    pixels = Compose(outfit, [&atlas](const std::string& name) { return atlas->GetSprite(name); });
+    // The pixels were decoded for this picture: keep only those of a page the screen needs
+    // and has not uploaded yet (the full-density pages are the screen's own at full size).
+    const bool drawn = engine::Runtime::Current().GetSystem<engine::AtlasResidency>().IsNeeded(atlas);
+    std::unordered_set<engine::Texture*> seen;
+    for (const std::shared_ptr<engine::Sprite>& sprite : atlas->GetSprites()) {
+      engine::Texture* page = sprite->texture.get();
+      if (page != nullptr && seen.insert(page).second && (!drawn || page->IsUploaded())) page->ReleasePixels();
+    }
+  }
   return engine::Gallery::SavePicture(std::move(pixels), engine::Application::ProductName(),
                                       AndroidActivityHelper::contentMessage);
 }

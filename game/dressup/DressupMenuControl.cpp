@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/GameServices.h"
 #include "game/core/Random.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/AvatarController.h"
@@ -42,8 +43,10 @@ void DressupMenuControl::Start() {
     a->BasicSetup(Gender::Male);
     if (const Outfit* kept = RunOutfits::Find(Gender::Male)) a->ChangeOverallOutfit(*kept, true);
   }
-  ChangeGender();
-  if (dressedLast == Gender::Male) ChangeGender();
+  ShowOtherGender();
+  if (dressedLast == Gender::Male) ShowOtherGender();
+  // The scene asked for this gender's pages when it was built; the other one's stay unloaded.
+  GameServices::NeedAtlas(DressupAtlasPath(gender));
 
   ClearContainer(menuButtonContainer.Get());
   const std::vector<std::pair<std::string, std::string>> menus = {
@@ -113,6 +116,15 @@ void DressupMenuControl::OnChooseSlot(Gender slotGender, const AvatarSlot& slot)
 }
 
 void DressupMenuControl::ChangeGender() {
+  const Gender shown = gender;
+  ShowOtherGender();
+  // Pages of one gender at a time: the new one's decode on workers (the frame that draws
+  // them waits only for what is not done yet), the old one's go.
+  GameServices::NeedAtlas(DressupAtlasPath(gender));
+  GameServices::ReleaseAtlas(DressupAtlasPath(shown));
+}
+
+void DressupMenuControl::ShowOtherGender() {
   MainGameModel& model = MainGameModel::Instance();
   RunOutfits::Keep(gender, model.CurrentEquipItems(gender));
   gender = OtherGender(gender);

@@ -76,6 +76,8 @@ class DressupMenuControl : public engine::Component {
   void Update() override;
 
  private:
+  // ShowOtherGender: the other gender on the avatar, with its outfit, icons and history.
+  void ShowOtherGender();
   void OnChooseSlot(Gender slotGender, const AvatarSlot& slot);
   Look CurrentLook() const;
   void ShowLook(const Look& look);

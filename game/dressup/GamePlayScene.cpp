@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameServices.h"
+#include "game/dressup/RunOutfits.h"
 #include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/AvatarController.h"
@@ -154,6 +155,8 @@ void GamePlayScene::Build() {
   // screen the player is on stays (the way in, PlayerDataGate, has told why), so no half-built
   // dress-up screen ever shows.
   MainGameModel::Instance();
+  // Only the gender on screen keeps its pages; the switch trades them (DressupMenuControl).
+  GameServices::NeedAtlas(DressupAtlasPath(RunOutfits::LastGender().value_or(Gender::Female)));
   const LocalizeTerms& terms = LocalizeTerms::Instance();
   GameObject* canvas = ui::NewCanvas("Canvas");
   auto* control = canvas->AddComponent<DressupMenuControl>();

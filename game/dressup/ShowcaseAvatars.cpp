@@ -7,6 +7,8 @@
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/RevealWhenDecoded.h"
+#include "game/core/GameServices.h"
+#include "game/core/Gender.h"
 #include "game/dressup/AvatarPicture.h"
 #include "game/dressup/AvatarTemplate.h"
 #include "game/model/MainGameModel.h"
@@ -40,9 +42,10 @@ void Place(engine::GameObject* parent, const std::string& name, Gender gender, c
   t.SetPivot({0.5f, 0});
   t.SetAnchoredPosition({x, 0});
   t.SetLocalScale({scale, scale, 1});
-  // Straight from the gender's atlas: the title comes before the game model is made.
-  std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::LoadAtlas(
-      std::string("Dressup/") + (gender == Gender::Male ? "Male" : "Female") + "DressupAtlas");
+  // Straight from the gender's atlas: the title comes before the game model is made. The
+  // title needs both wardrobes' pages while it shows.
+  std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::LoadAtlas(DressupAtlasPath(gender));
+  GameServices::NeedAtlas(DressupAtlasPath(gender));
   static const Outfit none;
   if (auto* picture = object->GetComponent<AvatarPicture>(); picture != nullptr && atlas)
     picture->Show(outfit, [&atlas](const std::string& item) { return atlas->GetSprite(item); }, none);

@@ -14,6 +14,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameServices.h"
+#include "game/core/Gender.h"
 #include "game/dressup/AvatarSlotPanel.h"
 #include "game/dressup/AvatarSlotPanelScreen.h"
 #include "game/dressup/DressupTemplates.h"
@@ -22,6 +24,7 @@
 #include "game/photo_booth/DecoPanel.h"
 #include "game/photo_booth/PhotoBoothController.h"
 #include "game/photo_booth/PhotoBoothTemplates.h"
+#include "game/photo_booth/RoomModel.h"
 #include "game/photo_booth/ShareButton.h"
 #include "game/photo_booth/TrashBox.h"
 #include "game/ui/SlidingPanel.h"
@@ -162,6 +165,9 @@ void PhotoBoothScene::Register() {
 void PhotoBoothScene::Build() {
   Register();
   PhotoBoothTemplates::RegisterCatalogueTextBubbles();
+  // Saved avatars of both genders stand in a room.
+  for (Gender gender : {Gender::Female, Gender::Male}) GameServices::NeedAtlas(DressupAtlasPath(gender));
+  GameServices::NeedAtlas(RoomModel::kAtlasPath);
   GameObject* canvas = ui::NewCanvas("Canvas");
   auto* booth = canvas->AddComponent<PhotoBoothController>();
   auto* background = canvas->AddComponent<BackgroundControl>();

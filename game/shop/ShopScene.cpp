@@ -16,10 +16,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/ui/BackButton.h"
+#include "game/core/GameServices.h"
+#include "game/core/Gender.h"
 #include "game/model/MainGameModel.h"
 #include "game/dressup/DressupTemplates.h"
 #include "game/gacha/GachaPanel.h"
+#include "game/photo_booth/RoomModel.h"
 #include "game/localization/ScreenLabels.h"
 #include "game/shop/MoneyBar.h"
 #include "game/shop/MoneyTemplates.h"
@@ -28,6 +30,7 @@
 #include "game/shop/ShopPackPanel.h"
 #include "game/shop/ShopTemplates.h"
 #include "game/sound/ButtonSound.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {
@@ -205,6 +208,9 @@ void ShopScene::Register() {
 
 void ShopScene::Build() {
   Register();
+  // Item icons of every type: female, male and room.
+  for (Gender gender : {Gender::Female, Gender::Male}) GameServices::NeedAtlas(DressupAtlasPath(gender));
+  GameServices::NeedAtlas(RoomModel::kAtlasPath);
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<engine::Canvas>();
   ui::NewBackground(canvas, "UI/Backgrounds/shop");

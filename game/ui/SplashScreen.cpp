@@ -29,10 +29,10 @@ std::shared_ptr<const engine::AnimationClip> IntroClip() {
   return clip;
 }
 
-// The atlases the game model and the dress-up screen open with. Their pages decode on
-// worker threads while the splash and the title show, so the play button finds them ready.
-constexpr const char* kAtlasesToWarm[] = {"UIAtlas", "Dressup/FemaleDressupAtlas", "Dressup/MaleDressupAtlas",
-                                          "Room/RoomAtlas"};
+// The atlases the title and the dress-up screen open with. Their pages decode on worker
+// threads while the splash shows, so the title and then the play button find them ready.
+// The room's art waits for the screens that show it (the shop and the photo booth).
+constexpr const char* kAtlasesToWarm[] = {"UIAtlas", "Dressup/FemaleDressupAtlas", "Dressup/MaleDressupAtlas"};
 
 engine::GameObject* BuildSplashScreen(engine::GameObject* parent) {
   for (const char* atlas : kAtlasesToWarm) engine::Resources::PrefetchAtlas(atlas);

@@ -14,9 +14,12 @@
 #include "engine/io/DataPaths.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameServices.h"
 #include "game/dressup/AvatarController.h"
 #include "game/dressup/AvatarSlotButton.h"
 #include "game/dressup/AvatarSlotPanel.h"
@@ -374,6 +377,53 @@ TEST_F(DressupMenuTest, EveryKindOfChangeIsUndoneAndRedone) {
   while (control->CanUndo()) PressKey(engine::KeyCode::Undo, 1);
   EXPECT_EQ(Shown("in"), "in_00") << "back to the look the visit began with";
   EXPECT_EQ(Shown("dr"), "");
+}
+
+// One page under every sprite of the atlas, so what the screen keeps resident can be seen.
+std::shared_ptr<engine::Texture> GivePage(const std::string& atlasPath) {
+  std::shared_ptr<engine::SpriteAtlas> atlas = GameServices::LoadAtlas(atlasPath);
+  auto page = std::make_shared<engine::Texture>(
+      4, 4, [] { return engine::PixelImage{4, 4, std::vector<std::uint8_t>(64, 255)}; });
+  for (const std::shared_ptr<engine::Sprite>& sprite : atlas->GetSprites()) {
+    sprite->texture = page;
+    sprite->frame = {0, 0, 4, 4};
+  }
+  return page;
+}
+bool Resident(const engine::Texture& page) { return page.IsDecoded() || page.IsDecoding() || page.IsUploaded(); }
+
+TEST_F(DressupMenuTest, OnlyTheGenderOnScreenKeepsItsPagesAndTheyComeBackDrawn) {
+  std::shared_ptr<engine::Texture> hers = GivePage("Dressup/FemaleDressupAtlas");
+  std::shared_ptr<engine::Texture> his = GivePage("Dressup/MaleDressupAtlas");
+  Frames(1);
+  EXPECT_TRUE(hers->IsUploaded());
+  EXPECT_FALSE(Resident(*his));
+
+  control->ChangeGender();
+  EXPECT_FALSE(Resident(*hers)) << "her pages go with the switch";
+  EXPECT_TRUE(his->IsDecoding() || his->IsDecoded()) << "his decode ahead of the draw";
+  Frames(1);
+  EXPECT_TRUE(his->IsUploaded()) << "drawn";
+  EXPECT_FALSE(Resident(*hers));
+
+  control->ChangeGender();
+  Frames(1);
+  EXPECT_TRUE(hers->IsUploaded()) << "back, and drawn, not blank";
+  EXPECT_FALSE(Resident(*his));
+
+  // Another scene: the dress-up pages go at the switch; the screen built again brings back
+  // the gender dressed last.
+  engine::SceneManager::RegisterScene("Elsewhere", [] {});
+  engine::SceneManager::RegisterScene("GamePlay", GamePlayScene::Build);
+  engine::SceneManager::LoadSceneAsync("Elsewhere");
+  EXPECT_TRUE(hers->IsUploaded()) << "not before the scene changes";
+  Frames(1);
+  EXPECT_FALSE(Resident(*hers));
+  engine::SceneManager::LoadSceneAsync("GamePlay");
+  Frames(2);
+  EXPECT_TRUE(hers->IsUploaded());
+  EXPECT_FALSE(Resident(*his));
+  RunOutfits::Clear();
 }
 
 TEST_F(DressupMenuTest, EachGendersOutfitIsKeptForTheRunAndComesBackWithTheScreen) {
