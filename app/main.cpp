@@ -3,6 +3,9 @@
 // under an automation script.
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -169,6 +172,13 @@ void SavePreferencesAtExit() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Atlas pages (decoded pixels, renderer copies, file bytes) are megabytes each and come
+  // and go with the scenes. A fixed threshold keeps every such block in a mapping of its
+  // own, returned to the system when freed; glibc's moving threshold would put them on
+  // the heap after the first free, where unloaded pages stay resident.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   CommandLine line = ParseCommandLine(argc, argv);
   if (line.exitNow) return line.exitCode;
   // Saves that a kill interrupted leave their temporary files; nothing else is touched.
