@@ -43,6 +43,13 @@ bool AtlasResidency::IsNeeded(const std::shared_ptr<SpriteAtlas>& atlas) const {
 
 void AtlasResidency::EndFrame() {
   const std::uint64_t active = ActiveScene();
+  // The frame that switched scenes only built the new one: its first frame draws before
+  // the old pages go, so freeing them (tens of megabytes handed back to the system) never
+  // delays the first frame of a screen.
+  if (active != shownScene_) {
+    shownScene_ = active;
+    return;
+  }
   for (auto& [key, entry] : entries_) {
     if (entry.scene == 0 || entry.scene == active) continue;
     entry.scene = 0;

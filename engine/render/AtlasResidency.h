@@ -2,7 +2,8 @@
 // AtlasResidency: the atlases the active scene draws from, so that pages no scene needs hold
 // no memory (neither decoded pixels nor renderer copies). A scene names what it needs while
 // it is built or shown; when the scene changes, every atlas the new scene did not ask for
-// is unloaded. An unloaded page is never drawn blank: drawn after all, it decodes again.
+// is unloaded, right after the new scene's first frame. An unloaded page is never drawn
+// blank: drawn after all, it decodes again.
 //
 //   auto& residency = runtime.GetSystem<engine::AtlasResidency>();
 //   residency.Need(femaleAtlas);    // in the scene's builder: decodes on workers, warms, keeps
@@ -32,7 +33,8 @@ class AtlasResidency : public RuntimeSystem {
   // IsNeeded: the active scene asked for the atlas and has not released it.
   bool IsNeeded(const std::shared_ptr<SpriteAtlas>& atlas) const;
 
-  // EndFrame: after a scene switch, unloads what only the scenes before needed.
+  // EndFrame: at the end of a new scene's first frame, unloads what only the scenes before
+  // needed.
   void EndFrame() override;
 
  private:
@@ -43,6 +45,7 @@ class AtlasResidency : public RuntimeSystem {
   static std::uint64_t ActiveScene();
   static void Unload(const SpriteAtlas& atlas);
   std::map<const SpriteAtlas*, Entry> entries_;
+  std::uint64_t shownScene_ = 0;  // the scene of the last frame's end
 };
 
 }  // namespace engine

@@ -54,8 +54,10 @@ class AtlasResidencyTest : public ::testing::Test {
     if (scene == "Both") Residency().Need(him.atlas);
   }
   AtlasResidency& Residency() { return runtime.GetSystem<AtlasResidency>(); }
+  // Load: the frame that switches, and the new scene's first frame.
   void Load(const std::string& scene) {
     SceneManager::LoadSceneAsync(scene);
+    runtime.RunFrame();
     runtime.RunFrame();
   }
   // Frames until the warmer has uploaded whatever is decoding (the workers take their time).
@@ -86,9 +88,12 @@ TEST_F(AtlasResidencyTest, PagesGoWhenTheSceneChangesNotBeforeAndOnlyIfTheNewSce
   Settle();
   ASSERT_TRUE(her.page->IsUploaded() && him.page->IsUploaded());
 
-  // The request alone changes nothing: the old scene still draws until the switch.
+  // The request alone changes nothing: the old scene still draws until the switch, and
+  // the old pages go only after the new scene's first frame.
   SceneManager::LoadSceneAsync("Dressing");
   EXPECT_TRUE(him.page->IsUploaded());
+  runtime.RunFrame();
+  EXPECT_TRUE(him.page->IsUploaded()) << "switched, the new scene not drawn yet";
   runtime.RunFrame();
   EXPECT_FALSE(him.Resident()) << "the new scene does not draw him";
   EXPECT_TRUE(her.page->IsUploaded()) << "needed by both scenes: kept, not decoded again";

@@ -411,12 +411,13 @@ TEST_F(DressupMenuTest, OnlyTheGenderOnScreenKeepsItsPagesAndTheyComeBackDrawn) 
   EXPECT_TRUE(hers->IsUploaded()) << "back, and drawn, not blank";
   EXPECT_FALSE(Resident(*his));
 
-  // Another scene: the dress-up pages go at the switch; the screen built again brings back
-  // the gender dressed last.
+  // Another scene: the dress-up pages go once it has drawn its first frame; the screen built
+  // again brings back the gender dressed last.
   engine::SceneManager::RegisterScene("Elsewhere", [] {});
   engine::SceneManager::RegisterScene("GamePlay", GamePlayScene::Build);
   engine::SceneManager::LoadSceneAsync("Elsewhere");
-  EXPECT_TRUE(hers->IsUploaded()) << "not before the scene changes";
+  Frames(1);
+  EXPECT_TRUE(hers->IsUploaded()) << "not before the new scene has drawn";
   Frames(1);
   EXPECT_FALSE(Resident(*hers));
   engine::SceneManager::LoadSceneAsync("GamePlay");
