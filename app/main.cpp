@@ -173,11 +173,15 @@ void SavePreferencesAtExit() {
 
 int main(int argc, char** argv) {
 #ifdef __GLIBC__
-  // Atlas pages (decoded pixels, renderer copies, file bytes) are megabytes each and come
-  // and go with the scenes. A fixed threshold keeps every such block in a mapping of its
-  // own, returned to the system when freed; glibc's moving threshold would put them on
-  // the heap after the first free, where unloaded pages stay resident.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Atlas pages (decoded pixels and renderer copies, 11-16 MiB each) come and go with the
+  // scenes. Above a fixed threshold each lives in a mapping of its own, handed back to the
+  // system when freed; glibc's moving threshold would put them on the heap after the first
+  // free, where unloaded pages stay resident. The threshold stays above a frame's size
+  // (8 MiB at 1080 x 1920): the software renderer makes and frees temporary surfaces of up
+  // to that size in every frame, and a fresh mapping for each cost tens of milliseconds a
+  // frame in page faults. The trim threshold is twice it, as glibc's own rule would set it.
+  mallopt(M_MMAP_THRESHOLD, 10 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 20 * 1024 * 1024);
 #endif
   CommandLine line = ParseCommandLine(argc, argv);
   if (line.exitNow) return line.exitCode;
