@@ -53,8 +53,21 @@ void AtlasResidency::EndFrame() {
   for (auto& [key, entry] : entries_) {
     if (entry.scene == 0 || entry.scene == active) continue;
     entry.scene = 0;
-    Unload(*entry.atlas);
+    std::unordered_set<Texture*> seen;
+    for (const std::shared_ptr<Sprite>& sprite : entry.atlas->GetSprites())
+      if (sprite->texture && seen.insert(sprite->texture.get()).second) leaving_.push_back({entry.atlas, sprite->texture});
+  }
+  // One page a frame: handing back a page's memory costs a few milliseconds, a whole atlas
+  // at full density tens of them. A page needed again meanwhile stays.
+  while (!leaving_.empty()) {
+    Leaving next = std::move(leaving_.front());
+    leaving_.pop_front();
+    if (IsNeeded(next.atlas)) continue;
+    next.page->Unload();
+    break;
   }
 }
+
+bool AtlasResidency::NeedsFrame() const { return !leaving_.empty(); }
 
 }  // namespace engine

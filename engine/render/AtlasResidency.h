@@ -2,8 +2,8 @@
 // AtlasResidency: the atlases the active scene draws from, so that pages no scene needs hold
 // no memory (neither decoded pixels nor renderer copies). A scene names what it needs while
 // it is built or shown; when the scene changes, every atlas the new scene did not ask for
-// is unloaded, right after the new scene's first frame. An unloaded page is never drawn
-// blank: drawn after all, it decodes again.
+// is unloaded, a page a frame from the end of the new scene's first frame on. An unloaded
+// page is never drawn blank: drawn after all, it decodes again.
 //
 //   auto& residency = runtime.GetSystem<engine::AtlasResidency>();
 //   residency.Need(femaleAtlas);    // in the scene's builder: decodes on workers, warms, keeps
@@ -12,6 +12,7 @@
 // Atlases nobody named here are left alone: once drawn, they stay resident.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -20,6 +21,7 @@
 namespace engine {
 
 class SpriteAtlas;
+class Texture;
 
 class AtlasResidency : public RuntimeSystem {
  public:
@@ -33,9 +35,11 @@ class AtlasResidency : public RuntimeSystem {
   // IsNeeded: the active scene asked for the atlas and has not released it.
   bool IsNeeded(const std::shared_ptr<SpriteAtlas>& atlas) const;
 
-  // EndFrame: at the end of a new scene's first frame, unloads what only the scenes before
-  // needed.
+  // EndFrame: from the end of a new scene's first frame on, unloads what only the scenes
+  // before needed, one page a frame.
   void EndFrame() override;
+  // NeedsFrame: pages still wait to be unloaded.
+  bool NeedsFrame() const override;
 
  private:
   struct Entry {
@@ -44,7 +48,12 @@ class AtlasResidency : public RuntimeSystem {
   };
   static std::uint64_t ActiveScene();
   static void Unload(const SpriteAtlas& atlas);
+  struct Leaving {
+    std::shared_ptr<SpriteAtlas> atlas;
+    std::shared_ptr<Texture> page;
+  };
   std::map<const SpriteAtlas*, Entry> entries_;
+  std::deque<Leaving> leaving_;
   std::uint64_t shownScene_ = 0;  // the scene of the last frame's end
 };
 

@@ -111,6 +111,17 @@ TEST_F(AtlasResidencyTest, PagesGoWhenTheSceneChangesNotBeforeAndOnlyIfTheNewSce
   EXPECT_EQ(him.decodes->load(), 2);
 }
 
+TEST_F(AtlasResidencyTest, LeavingPagesGoOneAFrameAndTheLoopRunsUntilTheyAreGone) {
+  Load("Both");
+  Settle();
+  Load("Elsewhere");
+  EXPECT_EQ(her.Resident() + him.Resident(), 1) << "one page at the end of the new scene's first frame";
+  EXPECT_TRUE(Residency().NeedsFrame());
+  runtime.RunFrame();
+  EXPECT_FALSE(her.Resident() || him.Resident());
+  EXPECT_FALSE(Residency().NeedsFrame());
+}
+
 TEST_F(AtlasResidencyTest, ReleaseUnloadsNowAndAPageDrawnAfterAllIsNeverBlank) {
   Load("Both");
   Settle();
