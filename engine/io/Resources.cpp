@@ -13,6 +13,7 @@
 #include "engine/render/AtlasLoader.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/TextureWarmer.h"
+#include "engine/render/WorkerPool.h"
 
 namespace engine {
 namespace {
@@ -187,6 +188,41 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& resourceP
   if (!clip->Sound()) return clip;
   std::lock_guard<std::mutex> lock(cache.mutex);
   return cache.clips.emplace(resourcePath, clip).first->second;
+}
+
+std::shared_future<std::shared_ptr<AudioClip>> Resources::LoadAudioClipSoon(const std::string& resourcePath) {
+  std::promise<std::shared_ptr<AudioClip>> now;
+  {
+    Cache& cache = TheCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (auto found = cache.clips.find(resourcePath); found != cache.clips.end()) {
+      now.set_value(found->second);
+      return now.get_future().share();
+    }
+  }
+  std::optional<std::filesystem::path> file = FindFile(resourcePath, ".wav", false);
+  if (!file) file = FindFile(resourcePath, ".ogg", false);
+  if (!file) {
+    LogWarning("audio clip not found: " + resourcePath);
+    now.set_value(nullptr);
+    return now.get_future().share();
+  }
+  std::string name = resourcePath.substr(resourcePath.rfind('/') + 1);
+  AudioBackend* backend = AudioSystem::Backend();
+  if (backend == nullptr) {
+    now.set_value(std::make_shared<AudioClip>(std::move(name), nullptr));
+    return now.get_future().share();
+  }
+  auto later = std::make_shared<std::promise<std::shared_ptr<AudioClip>>>();
+  std::shared_future<std::shared_ptr<AudioClip>> result = later->get_future().share();
+  WorkerPool::Shared().Post(
+      [later, backend, path = file->string(), name = std::move(name), resourcePath] {
+        std::shared_ptr<BackendSound> sound = AudioSystem::LoadSoundWith(backend, path);
+        if (!sound) LogWarning("audio clip cannot be decoded: " + resourcePath);
+        later->set_value(std::make_shared<AudioClip>(name, std::move(sound)));
+      },
+      WorkerPool::Job::MayBeAbandoned);
+  return result;
 }
 
 void Resources::SetOutputSize(Vector2Int output) {

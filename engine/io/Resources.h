@@ -9,6 +9,7 @@
 // current runtime's ResourceCache; ask on the runtime's (main) thread.
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,11 @@ class Resources {
   // exists or the path is refused; a clip without sound when there is no audio backend
   // or the backend cannot decode it.
   static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& resourcePath);
+
+  // LoadAudioClipSoon: as LoadAudioClip, with the decoding on a worker thread (for the
+  // music, whose decoding would hold up a frame by several milliseconds). A clip already
+  // cached is ready at once; one decoded this way is not cached.
+  static std::shared_future<std::shared_ptr<AudioClip>> LoadAudioClipSoon(const std::string& resourcePath);
 
   // SetOutputSize: picks the density for this output size (1x when the letter-boxed canvas
   // is drawn at 0.75 or more of its 1080 x 1920 reference, else 0.5x). Cached art of the

@@ -1,5 +1,6 @@
 #include "game/sound/BGMControl.h"
 
+#include <chrono>
 #include <system_error>
 
 #include "engine/audio/AudioSource.h"
@@ -14,27 +15,41 @@ namespace game {
 BGMControl* BGMControl::Instance() { return engine::Singleton<BGMControl>::Instance("BGMControl"); }
 
 void BGMControl::Awake() {
-  sound = engine::Resources::LoadAudioClip(kClipPath);
+  // The music is a long clip: it decodes on a worker while the first frames draw, and
+  // starts as soon as it is there.
+  loading = engine::Resources::LoadAudioClipSoon(kClipPath);
   source = GetGameObject().AddComponent<engine::AudioSource>();
   source->SetPlayOnAwake(false);
-  source->SetClip(sound);
   source->SetLoop(true);
   source->SetVolume(kVolume);
+  StartRoutine(TakeClipWhenDecoded());
 }
 
 void BGMControl::Start() {
   if (!IsSoundOff()) PlayBGM();
 }
 
+bool BGMControl::IsLoaded() const { return sound != nullptr || !loading.valid(); }
+
+engine::Routine BGMControl::TakeClipWhenDecoded() {
+  co_await engine::WaitUntil{[this] { return loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+  sound = loading.get();
+  loading = {};
+  source->SetClip(sound);
+  if (playWanted && !source->IsPlaying()) source->Play();
+}
+
 bool BGMControl::IsSoundOff() const { return engine::PlayerPrefs::GetInt(soundOnKeyName, 1) == 0; }
 
 void BGMControl::PlayBGM() {
   StoreSwitch(1);
-  if (source != nullptr && !source->IsPlaying()) source->Play();
+  playWanted = true;
+  if (source != nullptr && sound != nullptr && !source->IsPlaying()) source->Play();
 }
 
 void BGMControl::Stop() {
   StoreSwitch(0);
+  playWanted = false;
   if (source != nullptr) source->Stop();
 }
 

@@ -4,6 +4,7 @@
 // 0 off, absent on). A switch the player flips is saved at once (a write error is logged
 // and the value saved with the store's next save or at exit).
 
+#include <future>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -33,6 +34,8 @@ class BGMControl : public engine::Component {
   void Stop();
 
   engine::AudioSource* Source() const { return source; }
+  // IsLoaded: the music has decoded (it plays from then on when the switch is on).
+  bool IsLoaded() const;
 
  protected:
   void Awake() override;
@@ -40,9 +43,12 @@ class BGMControl : public engine::Component {
 
  private:
   void StoreSwitch(int on);
+  engine::Routine TakeClipWhenDecoded();
 
   engine::AudioSource* source = nullptr;
   std::shared_ptr<engine::AudioClip> sound;
+  std::shared_future<std::shared_ptr<engine::AudioClip>> loading;
+  bool playWanted = false;  // the switch is on: play once the clip is there
 };
 
 }  // namespace game

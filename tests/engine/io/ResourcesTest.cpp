@@ -174,5 +174,31 @@ TEST_F(ResourcesTest, AudioClipsLoadSilentWithoutABackendAndDecodeWithOne) {
   EXPECT_NE(Resources::LoadAudioClip("Sounds/Bgm")->Sound(), nullptr);
 }
 
+// The music decodes on a worker: the frame that asks never waits for it, and the clip is
+// the same as one loaded at once. A backend swapped out meanwhile is never used.
+TEST_F(ResourcesTest, AClipLoadedSoonDecodesOnAWorkerWithTheBackendOfTheMoment) {
+  WriteFile(Root() / "Sounds" / "Bgm.wav", "RIFF fake");
+  EXPECT_EQ(Resources::LoadAudioClipSoon("Sounds/Missing").get(), nullptr);
+  EXPECT_EQ(Resources::LoadAudioClipSoon("../Sounds/Bgm").get(), nullptr);
+  std::shared_ptr<AudioClip> silent = Resources::LoadAudioClipSoon("Sounds/Bgm").get();
+  ASSERT_NE(silent, nullptr);
+  EXPECT_EQ(silent->Sound(), nullptr) << "no backend: a silent clip at once";
+
+  testing::FakeAudio audio;
+  AudioSystem::SetBackend(&audio);
+  std::shared_ptr<AudioClip> music = Resources::LoadAudioClipSoon("Sounds/Bgm").get();
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->Name(), "Bgm");
+  EXPECT_NE(music->Sound(), nullptr);
+  ASSERT_FALSE(audio.loaded.empty());
+  EXPECT_NE(audio.loaded.back().find("Bgm.wav"), std::string::npos);
+
+  testing::FakeAudio other;
+  const std::size_t before = audio.loaded.size();
+  EXPECT_EQ(AudioSystem::LoadSoundWith(&other, (Root() / "Sounds" / "Bgm.wav").string()), nullptr);
+  EXPECT_TRUE(other.loaded.empty()) << "a backend that is not the current one is never asked";
+  EXPECT_EQ(audio.loaded.size(), before);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <string>
 
 #include <unistd.h>
@@ -64,6 +66,12 @@ class SoundTest : public ScreenTest {
   void Open() {
     runtime.LoadSceneNow("Switches");
     Frames(2);
+    // The music decodes on a worker; a real frame loop would go on drawing meanwhile.
+    for (int i = 0; i < 500 && !BGMControl::Instance()->IsLoaded(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Frames(1);
+    }
+    Frames(1);
   }
   GameObject* At(const char* path) {
     return &runtime.ActiveScene().Roots().front()->GetTransform().Find(path)->GetGameObject();
