@@ -10,6 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/StartDecodingShown.h"
 #include "game/core/GameServices.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/GamePlayScene.h"
@@ -53,12 +54,13 @@ void RequireInterfaceArt() {
 
 void BuildSplashScene() {
   RequireInterfaceArt();
-  engine::Templates::Instantiate("Splash/SplashScreen");
+  if (engine::GameObject* splash = engine::Templates::Instantiate("Splash/SplashScreen")) engine::StartDecodingShown(*splash);
 }
 
 void BuildTitleScene() {
   RequireInterfaceArt();
   engine::GameObject* title = engine::Templates::Instantiate("Title/TitleScreen");
+  if (title != nullptr) engine::StartDecodingShown(*title);
   engine::GameObject* showcase = title != nullptr ? title->FindChild("Showcase") : nullptr;
   if (showcase != nullptr) ShowcaseAvatars::BuildSoon(showcase, showcase->GetTransform().SizeDelta().y);
 }
