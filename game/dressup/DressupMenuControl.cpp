@@ -239,7 +239,9 @@ void DressupMenuControl::OnRandomise() {
       if (sprite) names.push_back(sprite->name);
     return names;
   };
-  const Outfit outfit = OutfitRandomiser::Draw(owned, model.InitialOutfit(), random != nullptr ? *random : Random::Shared());
+  const OutfitRandomiser::ColourOf colourOf = [&dressup](const std::string& item) { return dressup.ColourOf(item); };
+  const Outfit outfit =
+      OutfitRandomiser::Draw(owned, model.InitialOutfit(), random != nullptr ? *random : Random::Shared(), colourOf);
   if (AvatarController* a = avatar.Get()) a->ChangeOverallOutfit(outfit, true);
   if (ChoicePanelController* panel = choicePanel.Get()) panel->Refresh();
   RecordChange();

@@ -170,6 +170,11 @@ SpriteList DressupModel::GetItemsByCategoryWithColorFilter(const std::string& ca
   return result;
 }
 
+std::string DressupModel::ColourOf(const std::string& spriteName) const {
+  auto found = colorSets.find(spriteName);
+  return found != colorSets.end() ? found->second.HexColor : "";
+}
+
 const std::vector<PaletteInfo>* DressupModel::GetPallete(const std::string& spriteName) const {
   if (!palleteTargets.count(spriteName)) return nullptr;
   const auto& palettes = colorSetMaster.Palettes;

@@ -76,6 +76,8 @@ class DressupModel : public BaseSpriteModel {
   SpriteList GetItemsByCategoryWithColorFilter(const std::string& category);
   // GetPallete: the owned colours of the item's family from the last listing, or null.
   const std::vector<PaletteInfo>* GetPallete(const std::string& spriteName) const;
+  // ColourOf: the colour the palette file gives the item ("#4B4150"), "" when none.
+  std::string ColourOf(const std::string& spriteName) const;
   const std::vector<ColorChoice>& CurrentPalleteSet() const { return currentPalleteSet; }
 
   // --- Avatar slots -------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "game/dressup/OutfitRandomiser.h"
 
+#include <string_view>
+
 #include "game/dressup/Category.h"
 
 namespace game {
@@ -18,7 +20,17 @@ class Drawing {
   std::string Pick(const std::string& code, const std::string& fallback = "") {
     std::vector<std::string> items = owned_(code);
     if (!fallback.empty()) items.push_back(fallback);
-    return items.empty() ? "" : items[static_cast<std::size_t>(random_.Next(static_cast<int>(items.size())))];
+    return Any(items);
+  }
+
+  // PickInColour: one of the owned items in that colour; any owned item when none is.
+  std::string PickInColour(const std::string& code, const std::string& colour, const OutfitRandomiser::ColourOf& colourOf) {
+    std::vector<std::string> items = owned_(code);
+    if (colour.empty() || !colourOf) return Any(items);
+    std::vector<std::string> matching;
+    for (const std::string& item : items)
+      if (colourOf(item) == colour) matching.push_back(item);
+    return Any(matching.empty() ? items : matching);
   }
 
   // Wear: the item under its key (a pair on both sides); nothing for "".
@@ -27,6 +39,10 @@ class Drawing {
   }
 
  private:
+  std::string Any(const std::vector<std::string>& items) {
+    return items.empty() ? "" : items[static_cast<std::size_t>(random_.Next(static_cast<int>(items.size())))];
+  }
+
   const OutfitRandomiser::OwnedItems& owned_;
   Random& random_;
 };
@@ -38,18 +54,20 @@ std::string Starting(const Outfit& starting, const std::string& code) {
 
 }  // namespace
 
-Outfit OutfitRandomiser::Draw(const OwnedItems& owned, const Outfit& starting, Random& random) {
+Outfit OutfitRandomiser::Draw(const OwnedItems& owned, const Outfit& starting, Random& random, const ColourOf& colourOf) {
   Drawing d(owned, random);
   Outfit outfit;
   d.Wear(outfit, Category::Skin, d.Pick(Category::Skin, Starting(starting, Category::Skin)), false);
 
-  // Hair: the front always when owned, then back hair or tail hair.
-  d.Wear(outfit, "fh", d.Pick("fh"), false);
+  // Hair: the front always when owned, then back hair or tail hair, in the front's colour.
+  const std::string front = d.Pick("fh");
+  d.Wear(outfit, "fh", front, false);
+  const std::string hairColour = !front.empty() && colourOf ? colourOf(front) : "";
   const bool tails = !owned("th").empty() && (owned("bh").empty() || d.Chance(0.4));
   if (tails)
-    d.Wear(outfit, Category::TailHair, d.Pick(Category::TailHair), true);
+    d.Wear(outfit, Category::TailHair, d.PickInColour(Category::TailHair, hairColour, colourOf), true);
   else
-    d.Wear(outfit, Category::BackHair, d.Pick(Category::BackHair), false);
+    d.Wear(outfit, Category::BackHair, d.PickInColour(Category::BackHair, hairColour, colourOf), false);
 
   // The face.
   for (const char* pair : {"ey", "eb"}) d.Wear(outfit, pair, d.Pick(pair), true);
@@ -70,8 +88,11 @@ Outfit OutfitRandomiser::Draw(const OwnedItems& owned, const Outfit& starting, R
   // Accessories, each now and then.
   for (const char* single : {"ha", "gs", "fa", "ne", "fp", "ba", "rb"})
     if (d.Chance(kSometimes)) d.Wear(outfit, single, d.Pick(single), false);
-  for (const char* pair : {"ea", "ch", "gl", "wi", "mh", "hr", "ho", "ta", "ph"})
-    if (d.Chance(kSometimes)) d.Wear(outfit, pair, d.Pick(pair), true);
+  for (const char* pair : {"ea", "ch", "gl", "wi", "mh", "hr", "ho", "ta", "ph"}) {
+    if (!d.Chance(kSometimes)) continue;
+    const bool hair = std::string_view(pair) == "mh" || std::string_view(pair) == "ph";
+    d.Wear(outfit, pair, hair ? d.PickInColour(pair, hairColour, colourOf) : d.Pick(pair), true);
+  }
   return outfit;
 }
 

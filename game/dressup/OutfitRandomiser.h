@@ -3,7 +3,8 @@
 // outfit rule: a dress or an inner with a bottom (the defaults when none of those is
 // owned), back hair or tail hair but never both, pairs worn on both sides. Hair, face,
 // clothes and shoes come nearly always; each accessory now and then, so the result
-// reads as an outfit rather than everything at once.
+// reads as an outfit rather than everything at once. Every hair layer is in the front
+// hair's colour when the player owns one in it, so the hair reads as one head of hair.
 
 #include <functional>
 #include <string>
@@ -18,10 +19,12 @@ class OutfitRandomiser {
  public:
   // The owned items of a category (defaults left out), by code.
   using OwnedItems = std::function<std::vector<std::string>(const std::string& category)>;
+  // The colour an item is painted in ("#4B4150"), "" when it has none on record.
+  using ColourOf = std::function<std::string(const std::string& item)>;
 
   // Draw: a whole outfit in the form of the equip status (pair keys with side 2). The
   // starting outfit gives the default inner, bottom and skin.
-  static Outfit Draw(const OwnedItems& owned, const Outfit& starting, Random& random);
+  static Outfit Draw(const OwnedItems& owned, const Outfit& starting, Random& random, const ColourOf& colourOf = {});
 };
 
 }  // namespace game

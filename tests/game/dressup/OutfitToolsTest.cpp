@@ -1,6 +1,7 @@
 // The tools around an outfit: the undo history, random outfits, the avatar's picture of a
 // stored outfit and its export as a transparent image.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -55,6 +56,39 @@ TEST(OutfitHistoryTest, UndoAndRedoWalkTheLooksAndANewChangeDropsWhatWasUndone) 
   int undos = 0;
   while (history.Undo() != nullptr) ++undos;
   EXPECT_EQ(undos, static_cast<int>(OutfitHistory::kMaxLooks) - 1);
+}
+
+// One head of hair: every layer in the front hair's colour whenever one in it is owned.
+TEST(OutfitRandomiserTest, HairLayersFollowTheFrontHairsColourWhenOneInItIsOwned) {
+  const std::map<std::string, std::vector<std::string>> owned = {
+      {"fh", {"fh_dark", "fh_pink"}}, {"bh", {"bh_dark", "bh_pink", "bh_blue"}}, {"th", {"th_dark", "th_blue"}},
+      {"mh", {"mh_pink", "mh_blue"}}, {"ph", {"ph_dark", "ph_blue"}}};
+  auto ownedOf = [&owned](const std::string& code) {
+    auto found = owned.find(code);
+    return found != owned.end() ? found->second : std::vector<std::string>{};
+  };
+  auto colourOf = [](const std::string& item) { return item.substr(3); };
+  const Outfit starting{{"in", "in_00"}, {"bo", "bo_00"}, {"sk", "sk_00"}};
+  int pinkTails = 0;
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    Random random(seed);
+    const Outfit outfit = OutfitRandomiser::Draw(ownedOf, starting, random, colourOf);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::string* front = outfit.Find("fh");
+    ASSERT_NE(front, nullptr);
+    const std::string colour = front->substr(3);
+    for (const char* key : {"bh", "th_2", "mh_2", "ph_2"}) {
+      const std::string* layer = outfit.Find(key);
+      if (layer == nullptr) continue;
+      const std::vector<std::string> items = ownedOf(std::string(key).substr(0, 2));
+      const bool ownedInColour = std::any_of(items.begin(), items.end(), [&](const std::string& i) { return colourOf(i) == colour; });
+      if (ownedInColour) {
+        EXPECT_EQ(layer->substr(3), colour) << key;
+      }
+      pinkTails += std::string(key) == "th_2" && colour == "pink" ? 1 : 0;
+    }
+  }
+  EXPECT_GT(pinkTails, 0) << "no tail in pink is owned: another colour rather than none";
 }
 
 TEST(OutfitRandomiserTest, EveryDrawObeysTheOutfitRulesAndWearsOnlyOwnedItems) {
