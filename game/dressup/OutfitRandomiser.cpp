@@ -23,6 +23,8 @@ class Drawing {
     return Any(items);
   }
 
+  std::string PickFrom(const std::vector<std::string>& items) { return Any(items); }
+
   // PickInColour: one of the owned items in that colour; any owned item when none is.
   std::string PickInColour(const std::string& code, const std::string& colour, const OutfitRandomiser::ColourOf& colourOf) {
     std::vector<std::string> items = owned_(code);
@@ -60,10 +62,23 @@ Outfit OutfitRandomiser::Draw(const OwnedItems& owned, const Outfit& starting, R
   d.Wear(outfit, Category::Skin, d.Pick(Category::Skin, Starting(starting, Category::Skin)), false);
 
   // Hair: the front always when owned, then back hair or tail hair, in the front's colour.
-  const std::string front = d.Pick("fh");
+  // A front whose colour the player also owns in back or tail hair comes first.
+  auto ownsIn = [&owned, &colourOf](const std::string& code, const std::string& colour) {
+    if (!colourOf || colour.empty()) return false;
+    for (const std::string& item : owned(code))
+      if (colourOf(item) == colour) return true;
+    return false;
+  };
+  std::vector<std::string> fronts;
+  if (colourOf)
+    for (const std::string& item : owned("fh"))
+      if (ownsIn(Category::BackHair, colourOf(item)) || ownsIn(Category::TailHair, colourOf(item))) fronts.push_back(item);
+  const std::string front = fronts.empty() ? d.Pick("fh") : d.PickFrom(fronts);
   d.Wear(outfit, "fh", front, false);
   const std::string hairColour = !front.empty() && colourOf ? colourOf(front) : "";
-  const bool tails = !owned("th").empty() && (owned("bh").empty() || d.Chance(0.4));
+  const bool backMatches = ownsIn(Category::BackHair, hairColour), tailsMatch = ownsIn(Category::TailHair, hairColour);
+  bool tails = !owned("th").empty() && (owned("bh").empty() || d.Chance(0.4));
+  if (backMatches != tailsMatch) tails = tailsMatch;  // the layer that matches the front
   if (tails)
     d.Wear(outfit, Category::TailHair, d.PickInColour(Category::TailHair, hairColour, colourOf), true);
   else

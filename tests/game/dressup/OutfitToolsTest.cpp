@@ -88,7 +88,21 @@ TEST(OutfitRandomiserTest, HairLayersFollowTheFrontHairsColourWhenOneInItIsOwned
       pinkTails += std::string(key) == "th_2" && colour == "pink" ? 1 : 0;
     }
   }
-  EXPECT_GT(pinkTails, 0) << "no tail in pink is owned: another colour rather than none";
+  EXPECT_EQ(pinkTails, 0) << "a pink front, whose colour has back hair but no tails, wears the back hair";
+
+  // A front whose colour has no back or tail hair at all is passed over for one that has.
+  const std::map<std::string, std::vector<std::string>> fewer = {
+      {"fh", {"fh_gold", "fh_dark"}}, {"bh", {"bh_dark"}}, {"th", {"th_dark"}}};
+  auto fewerOf = [&fewer](const std::string& code) {
+    auto found = fewer.find(code);
+    return found != fewer.end() ? found->second : std::vector<std::string>{};
+  };
+  for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+    Random random(seed);
+    const Outfit outfit = OutfitRandomiser::Draw(fewerOf, starting, random, colourOf);
+    ASSERT_NE(outfit.Find("fh"), nullptr);
+    EXPECT_EQ(*outfit.Find("fh"), "fh_dark") << "seed " << seed;
+  }
 }
 
 TEST(OutfitRandomiserTest, EveryDrawObeysTheOutfitRulesAndWearsOnlyOwnedItems) {
