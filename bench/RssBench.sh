@@ -9,11 +9,13 @@
 #             the tap on the play button to the first drawn dress-up frame
 #   switch    then the gender button: "switch" is the tap to the first drawn frame of the
 #             male avatar; then the screen at rest again
-# Steady is VmRSS at rest; peak is VmHWM, for the title over the whole run, for the dress-up
-# cases from the first dress-up frame on (the high-water mark is reset there through
-# /proc/PID/clear_refs, to the RSS of that moment), so "switch" includes the switch itself.
+# Steady is VmRSS at rest; peak is VmHWM: for the title over the whole run, for "dress-up" from
+# the first dress-up frame on (the title's pages are still leaving then), for "switch" from the
+# dress-up screen at rest through the switch (the high-water mark is reset through
+# /proc/PID/clear_refs, to the RSS of that moment).
 # Textures are what --frame-stats prints at exit (the state measured: the script only idles
 # after its mark). Ratio = steady RSS / (uploaded + decoded texture bytes).
+# RSS_BENCH_SIZES and RSS_BENCH_CASES pick fewer sizes or cases.
 set -eu
 [ $# -ge 1 ] || { echo "usage: $0 BIN_DIR [BIN_DIR...]" >&2; exit 2; }
 work=$(mktemp -d)
@@ -65,7 +67,12 @@ run() {
     wait_mark "$pid" "$out" play || { echo "no dress-up frame"; cat "$err"; return 1; }
     echo 5 > "/proc/$pid/clear_refs"
     mark=mark-dressup
-    [ "$upto" = switch ] && mark=mark-switch
+    if [ "$upto" = switch ]; then
+      # The switch's own high-water mark: from the dress-up screen at rest on.
+      wait_mark "$pid" "$out" mark-dressup || { echo "no mark-dressup"; cat "$err"; return 1; }
+      echo 5 > "/proc/$pid/clear_refs"
+      mark=mark-switch
+    fi
     wait_mark "$pid" "$out" "$mark" || { echo "no $mark"; cat "$err"; return 1; }
     rss=$(mib "$pid" VmRSS) peak=$(mib "$pid" VmHWM)
   fi
@@ -84,7 +91,7 @@ run() {
 
 echo "Resident memory against texture bytes (one run, offscreen, software renderer):"
 for size in ${RSS_BENCH_SIZES:-540x960 1080x1920}; do
-  for upto in title dressup switch; do
+  for upto in ${RSS_BENCH_CASES:-title dressup switch}; do
     for bin in "$@"; do run "$bin" "$size" "$upto"; done
   done
 done
