@@ -40,18 +40,19 @@ void TextureWarmer::Draw(RenderBackend& renderer) {
         it = textures.erase(it);
         continue;
       }
-      // A page still decoding would make the upload wait for it: leave it for later.
+      // A page still decoding would make the upload wait for it: leave it for later. Asked
+      // first, because a worker may finish it between two questions.
+      if (texture->IsDecoding()) {
+        ++it;
+        continue;
+      }
       if (texture->IsDecoded()) {
         next = std::move(texture);
         textures.erase(it);
         break;
       }
       // Unloaded while it waited (its scene went): nothing to upload until it is asked for again.
-      if (!texture->IsDecoding()) {
-        it = textures.erase(it);
-        continue;
-      }
-      ++it;
+      it = textures.erase(it);
     }
   }
   // One page a frame keeps every title frame short; uploading twice is harmless (Acquire
