@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -45,8 +46,10 @@ void DressupMenuControl::Start() {
   }
   ShowOtherGender();
   if (dressedLast == Gender::Male) ShowOtherGender();
-  // The scene asked for this gender's pages when it was built; the other one's stay unloaded.
+  // The scene asked for this gender's pages when it was built; the other one's stay unloaded
+  // unless both wardrobes stay resident.
   GameServices::NeedAtlas(DressupAtlasPath(gender));
+  if (KeepsBothWardrobes()) GameServices::NeedAtlas(DressupAtlasPath(OtherGender(gender)));
 
   ClearContainer(menuButtonContainer.Get());
   const std::vector<std::pair<std::string, std::string>> menus = {
@@ -118,10 +121,17 @@ void DressupMenuControl::OnChooseSlot(Gender slotGender, const AvatarSlot& slot)
 void DressupMenuControl::ChangeGender() {
   const Gender shown = gender;
   ShowOtherGender();
-  // Pages of one gender at a time: the new one's decode on workers (the frame that draws
-  // them waits only for what is not done yet), the old one's go.
   GameServices::NeedAtlas(DressupAtlasPath(gender));
-  GameServices::ReleaseAtlas(DressupAtlasPath(shown));
+  // With the full-size art, pages of one gender at a time: the new one's decode on workers
+  // (the frame that draws them waits only for what is not done yet), the old one's go.
+  if (!KeepsBothWardrobes()) GameServices::ReleaseAtlas(DressupAtlasPath(shown));
+}
+
+bool DressupMenuControl::KeepsBothWardrobes() {
+  // The small art set's pages of both genders hold about 90 MiB together; keeping them
+  // makes the switch instant (10 ms instead of about 190 ms of decoding). The full-size set
+  // would hold about 360 MiB, so there only the gender on screen stays.
+  return engine::Resources::PreferredScale() < 1.0f;
 }
 
 void DressupMenuControl::ShowOtherGender() {

@@ -57,6 +57,9 @@ class DressupMenuControl : public engine::Component {
   // MenuLabel: the name a menu goes by on its button and over its panel.
   static std::string MenuLabel(const std::string& menu);
 
+  // KeepsBothWardrobes: both genders' pages stay resident on this screen (the small art
+  // set), rather than only the gender on screen's.
+  static bool KeepsBothWardrobes();
   void ChangeGender();
   void OnClickDressButton(const std::string& menu);
   void OnLoadAvatar();

@@ -155,8 +155,11 @@ void GamePlayScene::Build() {
   // screen the player is on stays (the way in, PlayerDataGate, has told why), so no half-built
   // dress-up screen ever shows.
   MainGameModel::Instance();
-  // Only the gender on screen keeps its pages; the switch trades them (DressupMenuControl).
-  GameServices::NeedAtlas(DressupAtlasPath(RunOutfits::LastGender().value_or(Gender::Female)));
+  // The gender on screen keeps its pages (both genders with the small art set); the switch
+  // trades them (DressupMenuControl::KeepsBothWardrobes).
+  const Gender first = RunOutfits::LastGender().value_or(Gender::Female);
+  GameServices::NeedAtlas(DressupAtlasPath(first));
+  if (DressupMenuControl::KeepsBothWardrobes()) GameServices::NeedAtlas(DressupAtlasPath(OtherGender(first)));
   const LocalizeTerms& terms = LocalizeTerms::Instance();
   GameObject* canvas = ui::NewCanvas("Canvas");
   auto* control = canvas->AddComponent<DressupMenuControl>();

@@ -31,6 +31,7 @@
 #include "game/dressup/PalleteButton.h"
 #include "game/dressup/RunOutfits.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/Resources.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/ui/CommonPopup.h"
 #include "game/ui/CommonPopupScreen.h"
@@ -392,7 +393,42 @@ std::shared_ptr<engine::Texture> GivePage(const std::string& atlasPath) {
 }
 bool Resident(const engine::Texture& page) { return page.IsDecoded() || page.IsDecoding() || page.IsUploaded(); }
 
+// ArtFor: the art set of an output of that size for one test, the one before restored after.
+class ArtFor {
+ public:
+  explicit ArtFor(engine::Vector2Int output) : before_(engine::Resources::PreferredScale()) {
+    engine::Resources::SetOutputSize(output);
+  }
+  ~ArtFor() { engine::Resources::SetOutputSize(before_ >= 1.0f ? engine::Vector2Int{1080, 1920} : engine::Vector2Int{540, 960}); }
+  ArtFor(const ArtFor&) = delete;
+  ArtFor& operator=(const ArtFor&) = delete;
+
+ private:
+  float before_;
+};
+
+// With the small art set both wardrobes stay: switching back decodes nothing.
+TEST_F(DressupMenuTest, WithTheSmallArtBothGendersKeepTheirPagesAcrossTheSwitch) {
+  ArtFor small({540, 960});
+  ASSERT_TRUE(DressupMenuControl::KeepsBothWardrobes()) << "a 540 x 960 output draws the small art";
+  std::shared_ptr<engine::Texture> hers = GivePage("Dressup/FemaleDressupAtlas");
+  std::shared_ptr<engine::Texture> his = GivePage("Dressup/MaleDressupAtlas");
+  Frames(1);
+  EXPECT_TRUE(hers->IsUploaded());
+  control->ChangeGender();
+  Frames(1);
+  EXPECT_TRUE(his->IsUploaded());
+  EXPECT_TRUE(hers->IsUploaded()) << "her pages stay for the switch back";
+  control->ChangeGender();
+  Frames(3);
+  EXPECT_TRUE(hers->IsUploaded());
+  EXPECT_TRUE(his->IsUploaded());
+  RunOutfits::Clear();
+}
+
 TEST_F(DressupMenuTest, OnlyTheGenderOnScreenKeepsItsPagesAndTheyComeBackDrawn) {
+  ArtFor full({1080, 1920});  // the full-size art: one gender at a time
+  ASSERT_FALSE(DressupMenuControl::KeepsBothWardrobes());
   std::shared_ptr<engine::Texture> hers = GivePage("Dressup/FemaleDressupAtlas");
   std::shared_ptr<engine::Texture> his = GivePage("Dressup/MaleDressupAtlas");
   Frames(1);
