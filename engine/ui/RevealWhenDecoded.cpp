@@ -17,27 +17,37 @@ void RevealWhenDecoded::Awake() {
   group_->alpha = 0;  // hidden before the first frame that could draw it
 }
 
-void RevealWhenDecoded::Start() {
-  // The sprites are set by now (whoever added this did so after choosing them).
+void RevealWhenDecoded::Start() { Begin(); }
+
+void RevealWhenDecoded::HideUntilDecoded() {
+  StopRoutine(reveal_);
+  Begin();
+}
+
+void RevealWhenDecoded::Begin() {
+  // The sprites are set by now (whoever asked did so after choosing them).
+  textures_.clear();
+  revealed_ = false;
   for (Image* image : GetGameObject().GetComponentsInChildren<Image>(true)) {
     const std::shared_ptr<Sprite>& sprite = image->GetSprite();
     if (sprite == nullptr || sprite->texture == nullptr) continue;
     if (std::find(textures_.begin(), textures_.end(), sprite->texture) != textures_.end()) continue;
     textures_.push_back(sprite->texture);
-    sprite->texture->StartDecode();
   }
   if (AllDecoded()) {
-    // Nothing to wait for: shown from its first frame, without a fade.
+    // Nothing to wait for: shown from this frame on, without a fade.
     group_->alpha = 1;
     revealed_ = true;
     return;
   }
-  StartRoutine(Reveal());
+  group_->alpha = 0;
+  for (const std::shared_ptr<Texture>& texture : textures_) texture->StartDecode();
+  reveal_ = StartRoutine(Reveal());
 }
 
 bool RevealWhenDecoded::AllDecoded() const {
   return std::all_of(textures_.begin(), textures_.end(),
-                     [](const std::shared_ptr<Texture>& texture) { return texture->IsDecoded(); });
+                     [](const std::shared_ptr<Texture>& texture) { return texture->IsDecoded() || texture->IsUploaded(); });
 }
 
 Routine RevealWhenDecoded::Reveal() {

@@ -23,6 +23,10 @@ class RevealWhenDecoded : public Component {
   // IsRevealed: the textures were ready and the fade has begun (or ended).
   bool IsRevealed() const { return revealed_; }
 
+  // HideUntilDecoded: the subtree's images changed (other art): hide it again until their
+  // textures have decoded, then fade it in; shown at once when they are ready.
+  void HideUntilDecoded();
+
  protected:
   void Awake() override;
   void Start() override;
@@ -30,10 +34,12 @@ class RevealWhenDecoded : public Component {
  private:
   Routine Reveal();
   bool AllDecoded() const;
+  void Begin();
 
   CanvasGroup* group_ = nullptr;
   std::vector<std::shared_ptr<Texture>> textures_;
   bool revealed_ = false;
+  RoutineHandle reveal_;
 };
 
 }  // namespace engine

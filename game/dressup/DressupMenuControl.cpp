@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RevealWhenDecoded.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -122,9 +123,16 @@ void DressupMenuControl::ChangeGender() {
   const Gender shown = gender;
   ShowOtherGender();
   GameServices::NeedAtlas(DressupAtlasPath(gender));
+  if (KeepsBothWardrobes()) return;
   // With the full-size art, pages of one gender at a time: the new one's decode on workers
-  // (the frame that draws them waits only for what is not done yet), the old one's go.
-  if (!KeepsBothWardrobes()) GameServices::ReleaseAtlas(DressupAtlasPath(shown));
+  // while the screen goes on, and the avatar fades in when they are there; the old one's go.
+  GameServices::ReleaseAtlas(DressupAtlasPath(shown));
+  if (AvatarController* a = avatar.Get()) {
+    if (auto* reveal = a->GetGameObject().GetComponent<engine::RevealWhenDecoded>())
+      reveal->HideUntilDecoded();
+    else
+      a->GetGameObject().AddComponent<engine::RevealWhenDecoded>();
+  }
 }
 
 bool DressupMenuControl::KeepsBothWardrobes() {

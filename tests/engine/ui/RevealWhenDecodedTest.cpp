@@ -76,6 +76,26 @@ TEST_F(RevealWhenDecodedTest, FramesGoOnWithoutThePictureUntilItsPageHasDecodedT
   EXPECT_FLOAT_EQ(last, 1.0f);
 }
 
+TEST_F(RevealWhenDecodedTest, NewArtHidesThePictureAgainUntilItHasDecoded) {
+  engine::GameObject* picture = Box("Picture", nullptr, {100, 100});
+  Get<engine::Image>(picture).SetSprite(MakeSprite({4, 4}));
+  auto* reveal = picture->AddComponent<engine::RevealWhenDecoded>();
+  Frames(1);
+  ASSERT_TRUE(reveal->IsRevealed());
+  GatedPage page;
+  Get<engine::Image>(picture).SetSprite(page.Sprite());
+  reveal->HideUntilDecoded();
+  Frames(5);
+  EXPECT_FALSE(reveal->IsRevealed());
+  EXPECT_TRUE(TextureDraws().empty()) << "the new art is not drawn (nor waited for) before it decoded";
+  page.gate.set_value();
+  for (int i = 0; i < 200 && !reveal->IsRevealed(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Frames(1);
+  }
+  EXPECT_TRUE(reveal->IsRevealed());
+}
+
 TEST_F(RevealWhenDecodedTest, APictureWhoseArtIsReadyOrMissingIsShownAtOnce) {
   engine::GameObject* ready = Box("Ready", nullptr, {100, 100});
   Get<engine::Image>(ready).SetSprite(MakeSprite({4, 4}));

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -435,16 +438,22 @@ TEST_F(DressupMenuTest, OnlyTheGenderOnScreenKeepsItsPagesAndTheyComeBackDrawn) 
   EXPECT_TRUE(hers->IsUploaded());
   EXPECT_FALSE(Resident(*his));
 
+  // The avatar comes back once its pages have decoded on a worker; the frames go on meanwhile.
+  auto drawnSoon = [this](const engine::Texture& page) {
+    for (int i = 0; i < 500 && !page.IsUploaded(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      Frames(1);
+    }
+    return page.IsUploaded();
+  };
   control->ChangeGender();
   EXPECT_FALSE(Resident(*hers)) << "her pages go with the switch";
   EXPECT_TRUE(his->IsDecoding() || his->IsDecoded()) << "his decode ahead of the draw";
-  Frames(1);
-  EXPECT_TRUE(his->IsUploaded()) << "drawn";
+  EXPECT_TRUE(drawnSoon(*his)) << "drawn";
   EXPECT_FALSE(Resident(*hers));
 
   control->ChangeGender();
-  Frames(1);
-  EXPECT_TRUE(hers->IsUploaded()) << "back, and drawn, not blank";
+  EXPECT_TRUE(drawnSoon(*hers)) << "back, and drawn, not blank";
   EXPECT_FALSE(Resident(*his));
 
   // Another scene: the dress-up pages go once it has drawn its first frame; the screen built
