@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -149,6 +150,12 @@ ChoicePanelController* BuildChoicePanel(GameObject* canvas, DressupMenuControl* 
 
 void GamePlayScene::Register() { DressupTemplates::Register(); }
 
+void GamePlayScene::PrefetchArt() {
+  // Cached by the runtime: the screen's background finds it decoded (a 1080 x 1920 picture
+  // decodes in about 40 ms, which the first dress-up frame would otherwise wait for).
+  engine::Resources::LoadTexture(kBackground);
+}
+
 void GamePlayScene::Build() {
   Register();
   // The model first: when the player's files cannot be read or written, this throws and the
@@ -165,7 +172,7 @@ void GamePlayScene::Build() {
   auto* control = canvas->AddComponent<DressupMenuControl>();
   auto* gamePlay = canvas->AddComponent<GamePlayController>();
 
-  ui::NewBackground(canvas, "UI/Backgrounds/dressup");
+  ui::NewBackground(canvas, kBackground);
 
   // The avatar hangs from the top of its canvas, so shrinking it for the panel keeps the
   // face in view; at full size its feet stand on the rug.

@@ -10,6 +10,11 @@ class GamePlayScene {
   static void Register();
   // Build: makes the scene's root objects.
   static void Build();
+  // PrefetchArt: starts decoding, on the workers, the art the screen's first frame needs
+  // beyond its atlases (the full-screen background), so Play does not wait for it.
+  static void PrefetchArt();
+
+  static constexpr const char* kBackground = "UI/Backgrounds/dressup";
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "game/scenes/GameScenes.h"
 
 #include <cctype>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -57,10 +59,34 @@ void BuildSplashScene() {
   if (engine::GameObject* splash = engine::Templates::Instantiate("Splash/SplashScreen")) engine::StartDecodingShown(*splash);
 }
 
+namespace {
+
+// Runs its action once the screen it sits on has drawn its first frame: work for what
+// comes next, which the first frame need not wait for.
+class AfterFirstFrame : public engine::Component {
+ public:
+  std::function<void()> action;
+
+ protected:
+  void Start() override { StartRoutine(Run()); }
+
+ private:
+  engine::Routine Run() {
+    co_await engine::NextFrame{};
+    if (action) action();
+  }
+};
+
+}  // namespace
+
 void BuildTitleScene() {
   RequireInterfaceArt();
   engine::GameObject* title = engine::Templates::Instantiate("Title/TitleScreen");
-  if (title != nullptr) engine::StartDecodingShown(*title);
+  if (title != nullptr) {
+    engine::StartDecodingShown(*title);
+    // What Play opens, decoded while the player looks at the title.
+    title->AddComponent<AfterFirstFrame>()->action = GamePlayScene::PrefetchArt;
+  }
   engine::GameObject* showcase = title != nullptr ? title->FindChild("Showcase") : nullptr;
   if (showcase != nullptr) ShowcaseAvatars::BuildSoon(showcase, showcase->GetTransform().SizeDelta().y);
 }
