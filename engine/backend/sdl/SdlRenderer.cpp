@@ -35,6 +35,8 @@ SdlTexture::~SdlTexture() {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool drawIntoTexture)
     : renderer_(renderer), drawIntoTexture_(drawIntoTexture) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -64,17 +66,35 @@ bool SdlRenderer::UseFrameTexture() {
 std::unique_ptr<BackendTexture> SdlRenderer::CreateTexture(const PixelImage& image) {
   if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
     return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  // The software renderer's texture is a surface in main memory: a streaming texture hands
+  // it out to be written in place, so a page is converted straight into it, with no second
+  // page-sized buffer to fault in and unmap. Elsewhere a streaming texture would keep a
+  // copy in main memory, so the pixels go through a converted buffer instead.
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat,
+                                           software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
   if (texture == nullptr) {
     LogWarning(std::string("cannot create a texture: ") + SDL_GetError());
     return nullptr;
   }
   // RGBA bytes in memory are SDL's ABGR8888 on little-endian machines, RGBA8888 on big-endian.
-  std::vector<std::uint8_t> converted(image.rgba.size());
   const int pitch = image.width * 4;
-  if (SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch, kTextureFormat,
-                        converted.data(), pitch) != 0 ||
-      SDL_UpdateTexture(texture, nullptr, converted.data(), pitch) != 0) {
+  bool uploaded = false;
+  if (software_) {
+    void* pixels = nullptr;
+    int texturePitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &texturePitch) == 0) {
+      uploaded = SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
+                                   kTextureFormat, pixels, texturePitch) == 0;
+      SDL_UnlockTexture(texture);
+    }
+  } else {
+    std::vector<std::uint8_t> converted(image.rgba.size());
+    uploaded = SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), pitch,
+                                 kTextureFormat, converted.data(), pitch) == 0 &&
+               SDL_UpdateTexture(texture, nullptr, converted.data(), pitch) == 0;
+  }
+  if (!uploaded) {
     LogWarning(std::string("cannot upload a texture: ") + SDL_GetError());
     SDL_DestroyTexture(texture);
     return nullptr;

@@ -67,6 +67,7 @@ class SdlRenderer final : public RenderBackend {
   Vector2Int frameTextureSize_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   bool inFrame_ = false;
+  bool software_ = false;  // textures live in main memory: pixels are written into them in place
   std::vector<SDL_Vertex> vertexScratch_;
 };
 
