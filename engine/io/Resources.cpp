@@ -164,24 +164,34 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& resourcePath)
   return cache.textures.emplace(key, texture).first->second;
 }
 
+namespace {
+
+// FindClipFile: the clip's file, WAV first; a warning when there is none.
+std::optional<std::filesystem::path> FindClipFile(const std::string& resourcePath) {
+  std::optional<std::filesystem::path> file = Resources::FindFile(resourcePath, ".wav", false);
+  if (!file) file = Resources::FindFile(resourcePath, ".ogg", false);
+  if (!file) LogWarning("audio clip not found: " + resourcePath);
+  return file;
+}
+
+std::string ClipName(const std::string& resourcePath) { return resourcePath.substr(resourcePath.rfind('/') + 1); }
+
+}  // namespace
+
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& resourcePath) {
   Cache& cache = TheCache();
   {
     std::lock_guard<std::mutex> lock(cache.mutex);
     if (auto found = cache.clips.find(resourcePath); found != cache.clips.end()) return found->second;
   }
-  std::optional<std::filesystem::path> file = FindFile(resourcePath, ".wav", false);
-  if (!file) file = FindFile(resourcePath, ".ogg", false);
-  if (!file) {
-    LogWarning("audio clip not found: " + resourcePath);
-    return nullptr;
-  }
+  std::optional<std::filesystem::path> file = FindClipFile(resourcePath);
+  if (!file) return nullptr;
   std::shared_ptr<BackendSound> sound;
   if (AudioBackend* backend = AudioSystem::Backend()) {
     sound = backend->LoadSound(file->string());
     if (!sound) LogWarning("audio clip cannot be decoded: " + resourcePath);
   }
-  std::string name = resourcePath.substr(resourcePath.rfind('/') + 1);
+  std::string name = ClipName(resourcePath);
   auto clip = std::make_shared<AudioClip>(std::move(name), std::move(sound));
   // A clip loaded without a backend stays silent; cache only clips that have sound, so a
   // backend set later still gets to decode them.
@@ -200,14 +210,12 @@ std::shared_future<std::shared_ptr<AudioClip>> Resources::LoadAudioClipSoon(cons
       return now.get_future().share();
     }
   }
-  std::optional<std::filesystem::path> file = FindFile(resourcePath, ".wav", false);
-  if (!file) file = FindFile(resourcePath, ".ogg", false);
+  std::optional<std::filesystem::path> file = FindClipFile(resourcePath);
   if (!file) {
-    LogWarning("audio clip not found: " + resourcePath);
     now.set_value(nullptr);
     return now.get_future().share();
   }
-  std::string name = resourcePath.substr(resourcePath.rfind('/') + 1);
+  std::string name = ClipName(resourcePath);
   AudioBackend* backend = AudioSystem::Backend();
   if (backend == nullptr) {
     now.set_value(std::make_shared<AudioClip>(std::move(name), nullptr));

@@ -1,6 +1,5 @@
 #include "game/dressup/ShowcaseAvatars.h"
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -53,27 +52,7 @@ void Place(engine::GameObject* parent, const std::string& name, Gender gender, c
   object->AddComponent<engine::RevealWhenDecoded>();
 }
 
-// Builds the avatars once the title has drawn its first frame: reading the two wardrobes'
-// sprite indexes is work the first frame need not wait for.
-class ShowcaseStand : public engine::Component {
- public:
-  float height = 0;
-
- protected:
-  void Start() override { StartRoutine(BuildAfterFirstFrame()); }
-
- private:
-  engine::Routine BuildAfterFirstFrame() {
-    co_await engine::NextFrame{};
-    ShowcaseAvatars::Build(&GetGameObject(), height);
-  }
-};
-
 }  // namespace
-
-void ShowcaseAvatars::BuildSoon(engine::GameObject* parent, float height) {
-  parent->AddComponent<ShowcaseStand>()->height = height;
-}
 
 void ShowcaseAvatars::Build(engine::GameObject* parent, float height) {
   const float half = AvatarTemplate::kCanvasSize.x * height / AvatarTemplate::kCanvasSize.y * 0.5f;

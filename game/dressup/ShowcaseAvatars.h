@@ -11,11 +11,8 @@ namespace game {
 class ShowcaseAvatars {
  public:
   // Build: her on the left and him on the right, each `height` canvas units tall, their
-  // feet on the bottom edge of `parent`.
+  // feet on the bottom edge of `parent`. They fade in when their art has decoded.
   static void Build(engine::GameObject* parent, float height);
-  // BuildSoon: the same, one frame after the screen first draws, so the title comes up at
-  // once and the avatars join it (they fade in when their art has decoded).
-  static void BuildSoon(engine::GameObject* parent, float height);
 };
 
 }  // namespace game

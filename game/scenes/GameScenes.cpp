@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -82,13 +83,17 @@ class AfterFirstFrame : public engine::Component {
 void BuildTitleScene() {
   RequireInterfaceArt();
   engine::GameObject* title = engine::Templates::Instantiate("Title/TitleScreen");
-  if (title != nullptr) {
-    engine::StartDecodingShown(*title);
-    // What Play opens, decoded while the player looks at the title.
-    title->AddComponent<AfterFirstFrame>()->action = GamePlayScene::PrefetchArt;
-  }
-  engine::GameObject* showcase = title != nullptr ? title->FindChild("Showcase") : nullptr;
-  if (showcase != nullptr) ShowcaseAvatars::BuildSoon(showcase, showcase->GetTransform().SizeDelta().y);
+  if (title == nullptr) return;
+  engine::StartDecodingShown(*title);
+  // Once the title has drawn: the showcase avatars (reading both wardrobes' sprite indexes
+  // is work the first frame need not wait for), and what Play opens, decoded while the
+  // player looks at the title.
+  engine::Ref<engine::GameObject> showcase = title->FindChild("Showcase");
+  title->AddComponent<AfterFirstFrame>()->action = [showcase] {
+    if (engine::GameObject* stand = showcase.Get())
+      ShowcaseAvatars::Build(stand, stand->GetTransform().SizeDelta().y);
+    GamePlayScene::PrefetchArt();
+  };
 }
 
 void RegisterGameScenes() {
