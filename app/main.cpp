@@ -3,9 +3,6 @@
 // under an automation script.
 
 #include <cstdio>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -15,6 +12,7 @@
 #include <system_error>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlLargeBlocks.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
@@ -172,17 +170,7 @@ void SavePreferencesAtExit() {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  // Atlas pages (decoded pixels and renderer copies, 11-16 MiB each) come and go with the
-  // scenes. Above a fixed threshold each lives in a mapping of its own, handed back to the
-  // system when freed; glibc's moving threshold would put them on the heap after the first
-  // free, where unloaded pages stay resident. The threshold stays above a frame's size
-  // (8 MiB at 1080 x 1920): the software renderer makes and frees temporary surfaces of up
-  // to that size in every frame, and a fresh mapping for each cost tens of milliseconds a
-  // frame in page faults. The trim threshold is twice it, as glibc's own rule would set it.
-  mallopt(M_MMAP_THRESHOLD, 10 * 1024 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 20 * 1024 * 1024);
-#endif
+  engine::UseOwnMappingsForLargeBlocks();
   CommandLine line = ParseCommandLine(argc, argv);
   if (line.exitNow) return line.exitCode;
   // Saves that a kill interrupted leave their temporary files; nothing else is touched.

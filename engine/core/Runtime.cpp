@@ -449,7 +449,8 @@ void Runtime::RunFrame() {
   ResumeRoutines(false);
   LateUpdateComponents();
   LayoutFrame();
-  if (drawing_) DrawFrame();
+  // The frame before Run() returns for a quit is never seen: it is not drawn.
+  if (drawing_ && !(running_ && (quitEvent_ || QuitRequest::IsAsked()))) DrawFrame();
   ResumeRoutines(true);
   FlushDestroyed();
   SweepRoutines();
@@ -465,11 +466,13 @@ void Runtime::RunFrame() {
 int Runtime::Run(const std::function<void()>& afterFrame) {
   quitEvent_ = false;  // a window closed during an earlier run does not end this one
   Redraw::SetWakeTarget(backends_.platform);
+  running_ = true;
   while (!quitEvent_ && !QuitRequest::IsAsked()) {
     RunFrame();
     if (afterFrame) afterFrame();
     if (fixedStep_ <= 0 && !quitEvent_ && !QuitRequest::IsAsked()) WaitForNextFrame();
   }
+  running_ = false;
   Redraw::SetWakeTarget(nullptr);
   return QuitRequest::IsAsked() ? QuitRequest::ExitCode() : 0;
 }

@@ -212,6 +212,7 @@ class Runtime {
   double lastClock_ = -1;
   bool drawing_ = true;
   bool quitEvent_ = false;
+  bool running_ = false;  // inside Run(): a quit asked for ends it after this frame
   // Frame pacing (see WaitForNextFrame).
   bool continuous_ = false;
   bool frameRequested_ = true;  // the first frame is always drawn

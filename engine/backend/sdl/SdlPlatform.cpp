@@ -4,12 +4,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
-#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
@@ -175,8 +175,14 @@ class SdlPlatformImpl final : public SdlPlatform {
   }
 
   void SleepUntil(double seconds) override {
-    const double remaining = seconds - NowSeconds();
-    if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+    // A signal (SDL turns SIGTERM and SIGINT into a quit) cuts the sleep short only when
+    // it asked to quit: the exit then starts at once instead of at the next refresh.
+    for (double remaining = seconds - NowSeconds(); remaining > 0; remaining = seconds - NowSeconds()) {
+      const auto whole = static_cast<time_t>(remaining);
+      const timespec span{whole, static_cast<long>((remaining - static_cast<double>(whole)) * 1e9)};
+      if (nanosleep(&span, nullptr) == 0 || errno != EINTR) return;
+      if (SDL_QuitRequested()) return;
+    }
   }
 
   double RefreshSeconds() const override {

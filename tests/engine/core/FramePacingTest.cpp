@@ -164,5 +164,22 @@ TEST_F(FramePacingTest, AWakeFromAnotherThreadOrARequestDrawsAFrameAndContinuous
   EXPECT_LE(Loop(), 2);
 }
 
+// Closing the window (or a signal) ends the loop at once: the frame that reads it still
+// updates the game, but nobody would see it drawn.
+TEST_F(FramePacingTest, AQuitEndsTheLoopWithoutDrawingTheFrameThatReadIt) {
+  Loop();
+  GameObject* box = Box("Box", nullptr, {100, 100});
+  int updates = 0;
+  box->AddComponent<Each>()->step = [&] { ++updates; };
+  Queue(InputEventType::Quit, kCentre);
+  const int presented = backend.renderer.FramesPresented();
+  EXPECT_EQ(runtime.Run(), 0);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(backend.renderer.FramesPresented(), presented);
+  // Outside Run a frame is drawn as ever.
+  runtime.RunFrame();
+  EXPECT_EQ(backend.renderer.FramesPresented(), presented + 1);
+}
+
 }  // namespace
 }  // namespace enginetest
