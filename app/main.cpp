@@ -18,6 +18,7 @@
 #include "engine/io/DataPaths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ProcessEnd.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureWarmer.h"
 #include "engine/testing/AutomationDriver.h"
@@ -235,5 +236,6 @@ int main(int argc, char** argv) {
   }
   engine::Application::SetPlatform(nullptr);
   SavePreferencesAtExit();
+  if (engine::TeardownIsSkippable()) engine::EndProcessWithoutTeardown(status);
   return status;
 }

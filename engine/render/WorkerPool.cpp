@@ -1,6 +1,7 @@
 #include "engine/render/WorkerPool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <string>
 
@@ -10,16 +11,27 @@
 
 namespace engine {
 
+namespace {
+std::atomic<bool> gSharedMade{false};
+}
+
 WorkerPool& WorkerPool::Shared() {
   static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 1u, 4u), true);
+  gSharedMade = true;
   return pool;
+}
+
+void WorkerPool::FinishShared() {
+  if (gSharedMade) Shared().Finish();
 }
 
 WorkerPool::WorkerPool(unsigned threadCount, bool endsWithProcess) : endsWithProcess_(endsWithProcess) {
   for (unsigned i = 0; i < std::max(threadCount, 1u); ++i) threads_.emplace_back([this] { Run(); });
 }
 
-WorkerPool::~WorkerPool() {
+WorkerPool::~WorkerPool() { Finish(); }
+
+void WorkerPool::Finish() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
@@ -28,7 +40,8 @@ WorkerPool::~WorkerPool() {
   // The process is ending: a page still decoding would only hold up the exit.
   if (endsWithProcess_) AbandonPngDecodes();
   wake_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
+  for (std::thread& thread : threads_)
+    if (thread.joinable()) thread.join();
 }
 
 void WorkerPool::Post(std::function<void()> job, Job kind) {

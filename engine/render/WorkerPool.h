@@ -30,6 +30,10 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
+  // FinishShared: ends the shared pool now, as its destructor would, if it was ever made:
+  // for a process about to end without running its static destructors.
+  static void FinishShared();
+
   // Post: queues the job. A job must not throw; one that does is logged and dropped.
   void Post(std::function<void()> job, Job kind = Job::MustFinish);
 
@@ -38,6 +42,7 @@ class WorkerPool {
 
  private:
   WorkerPool(unsigned threadCount, bool endsWithProcess);
+  void Finish();  // what may be abandoned is dropped, the rest finishes, the threads end
   void Run();
 
   bool endsWithProcess_ = false;
