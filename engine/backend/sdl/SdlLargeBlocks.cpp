@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -15,54 +18,142 @@
 namespace engine {
 namespace {
 
-// The block's whole 2 MiB stretches, asked for as huge pages before anything touches them
-// (SDL clears a new surface right after allocating it). Only blocks in mappings of their
-// own: advising the heap would make it keep huge pages after small frees.
-void AdviseHugePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-  if (block == nullptr || size < kOwnMappingBytes) return;
-  constexpr std::uintptr_t kHuge = 2u * 1024 * 1024;
-  const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(block) + kHuge - 1) & ~(kHuge - 1);
-  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + size) & ~(kHuge - 1);
-  // Advice only: where the kernel has no huge pages the block is simply made of small ones.
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
+
+// SDL's big blocks (texture surfaces) live in mappings of our own that start on a huge
+// page: with glibc's, whose header sits in the first page, the first and last 2 MiB of
+// every block were small pages, which made up most of the cost of freeing a page.
+constexpr std::size_t kHuge = 2u * 1024 * 1024;
+constexpr std::size_t kSmall = 4096;
+
+std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
+
+// The live big blocks and their mapped lengths. Few ever live at once (the atlas pages in
+// use); when the table is full a block simply comes from malloc.
+struct BigBlocks {
+  std::mutex mutex;
+  std::array<std::pair<void*, std::size_t>, 128> live{};
+
+  bool Add(void* block, std::size_t length) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto& slot : live)
+      if (slot.first == nullptr) {
+        slot = {block, length};
+        return true;
+      }
+    return false;
+  }
+  // Take: the mapped length of a big block, forgetting it; 0 for any other pointer.
+  std::size_t Take(void* block) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto& slot : live)
+      if (slot.first == block) {
+        const std::size_t length = slot.second;
+        slot = {nullptr, 0};
+        return length;
+      }
+    return 0;
+  }
+};
+
+BigBlocks& Blocks() {
+  static auto* const blocks = new BigBlocks();  // used by SDL up to the very end
+  return *blocks;
 }
 
-void* Malloc(std::size_t size) {
-  void* block = std::malloc(size);
-  AdviseHugePages(block, size);
+// MapBig: a fresh mapping of `size` bytes, starting on a huge page and asked to be made
+// of huge pages (advice only: without them it is made of small ones). Its last stretch
+// is a huge page too when most of it is used, and small pages otherwise, so that the
+// resident size stays within half a huge page of what was asked. Null when out of
+// address space or bookkeeping.
+void* MapBig(std::size_t size) {
+  std::size_t length = RoundUp(size, kSmall);
+  if (length % kHuge >= kHuge * 3 / 4) length = RoundUp(length, kHuge);
+  void* raw = mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = RoundUp(start, kHuge);
+  if (aligned > start) munmap(raw, aligned - start);
+  if (const std::size_t after = start + length + kHuge - (aligned + length); after > 0)
+    munmap(reinterpret_cast<void*>(aligned + length), after);
+  void* block = reinterpret_cast<void*>(aligned);
+  if (length >= kHuge) madvise(block, length / kHuge * kHuge, MADV_HUGEPAGE);
+  if (!Blocks().Add(block, length)) {
+    munmap(block, length);
+    return nullptr;
+  }
   return block;
+}
+
+// UnmapBig: frees `block` if it is one of ours. False for any other pointer.
+bool UnmapBig(void* block) {
+  if (block == nullptr) return false;
+  const std::size_t length = Blocks().Take(block);
+  if (length == 0) return false;
+  munmap(block, length);
+  return true;
+}
+
+std::size_t MappedLength(void* block) {
+  std::lock_guard<std::mutex> lock(Blocks().mutex);
+  for (const auto& slot : Blocks().live)
+    if (slot.first == block) return slot.second;
+  return 0;
+}
+
+#else
+
+void* MapBig(std::size_t) { return nullptr; }
+bool UnmapBig(void*) { return false; }
+std::size_t MappedLength(void*) { return 0; }
+
+#endif
+
+void* Malloc(std::size_t size) {
+  if (size >= kOwnMappingBytes)
+    if (void* block = MapBig(size)) return block;
+  return std::malloc(size);
 }
 
 void* Calloc(std::size_t count, std::size_t size) {
-  void* block = std::calloc(count, size);
-  if (block != nullptr) AdviseHugePages(block, count * size);  // calloc checked the product
-  return block;
+  if (size != 0 && count > SIZE_MAX / size) return nullptr;
+  if (count * size >= kOwnMappingBytes)
+    if (void* block = MapBig(count * size)) return block;  // fresh mappings read as zeros
+  return std::calloc(count, size);
 }
 
 void* Realloc(void* old, std::size_t size) {
-  void* block = std::realloc(old, size);
-  AdviseHugePages(block, size);
+  const std::size_t oldLength = old != nullptr ? MappedLength(old) : 0;
+  if (oldLength == 0 && size < kOwnMappingBytes) return std::realloc(old, size);
+  if (oldLength == 0 && old != nullptr) return std::realloc(old, size);  // stays where malloc put it
+  // A big block grows or shrinks by moving.
+  void* block = Malloc(size);
+  if (block == nullptr) return nullptr;
+  if (old != nullptr) {
+    std::memcpy(block, old, oldLength < size ? oldLength : size);
+    UnmapBig(old);
+  }
   return block;
 }
 
-void Free(void* block) { std::free(block); }
+void Free(void* block) {
+  if (!UnmapBig(block)) std::free(block);
+}
 
 }  // namespace
 
 void UseOwnMappingsForLargeBlocks() {
 #if defined(__GLIBC__)
-  // A fixed threshold: glibc's moving one would put pages on the heap after the first
-  // free, where unloaded pages stay resident. It stays above a frame's size (8 MiB at
-  // 1080 x 1920): the software renderer makes and frees temporary surfaces of up to that
-  // size in every frame, and a fresh mapping for each cost tens of milliseconds a frame in
-  // page faults. The trim threshold is twice it, as glibc's own rule would set it.
+  // A fixed threshold for the game's own big blocks (decoded pixels on the null renderer,
+  // photos): glibc's moving one would put them on the heap after the first free, where
+  // they stay resident. It stays above a frame's size (8 MiB at 1080 x 1920): the software
+  // renderer makes and frees temporary surfaces of up to that size in every frame, and a
+  // fresh mapping for each cost tens of milliseconds a frame in page faults. The trim
+  // threshold is twice it, as glibc's own rule would set it.
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnMappingBytes));
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kOwnMappingBytes));
 #endif
-  // The same allocator underneath as SDL's own default, so a block SDL took before this
-  // call is still freed correctly after it.
+  // Anything SDL took before this call came from malloc, and Free still hands it there.
   SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free);
 }
 
