@@ -154,6 +154,21 @@ void GamePlayScene::PrefetchArt() {
   // Cached by the runtime: the screen's background finds it decoded (a 1080 x 1920 picture
   // decodes in about 40 ms, which the first dress-up frame would otherwise wait for).
   engine::Resources::LoadTexture(kBackground);
+  // And the wardrobe it opens on, kept from now on: the screen finds its pages drawn.
+  NeedWardrobes();
+}
+
+std::vector<std::string> GamePlayScene::OpeningWardrobes() {
+  // The gender on screen keeps its pages (both genders with the small art set); the switch
+  // trades them (DressupMenuControl::KeepsBothWardrobes).
+  const Gender first = RunOutfits::LastGender().value_or(Gender::Female);
+  std::vector<std::string> atlases{DressupAtlasPath(first)};
+  if (DressupMenuControl::KeepsBothWardrobes()) atlases.push_back(DressupAtlasPath(OtherGender(first)));
+  return atlases;
+}
+
+void GamePlayScene::NeedWardrobes() {
+  for (const std::string& atlas : OpeningWardrobes()) GameServices::NeedAtlas(atlas);
 }
 
 void GamePlayScene::Build() {
@@ -162,11 +177,7 @@ void GamePlayScene::Build() {
   // screen the player is on stays (the way in, PlayerDataGate, has told why), so no half-built
   // dress-up screen ever shows.
   MainGameModel::Instance();
-  // The gender on screen keeps its pages (both genders with the small art set); the switch
-  // trades them (DressupMenuControl::KeepsBothWardrobes).
-  const Gender first = RunOutfits::LastGender().value_or(Gender::Female);
-  GameServices::NeedAtlas(DressupAtlasPath(first));
-  if (DressupMenuControl::KeepsBothWardrobes()) GameServices::NeedAtlas(DressupAtlasPath(OtherGender(first)));
+  NeedWardrobes();
   const LocalizeTerms& terms = LocalizeTerms::Instance();
   GameObject* canvas = ui::NewCanvas("Canvas");
   auto* control = canvas->AddComponent<DressupMenuControl>();

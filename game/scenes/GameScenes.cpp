@@ -17,7 +17,6 @@
 #include "game/core/GameServices.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/GamePlayScene.h"
-#include "game/dressup/ShowcaseAvatars.h"
 #include "game/localization/LanguagePopupScreen.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
@@ -85,15 +84,8 @@ void BuildTitleScene() {
   engine::GameObject* title = engine::Templates::Instantiate("Title/TitleScreen");
   if (title == nullptr) return;
   engine::StartDecodingShown(*title);
-  // Once the title has drawn: the showcase avatars (reading both wardrobes' sprite indexes
-  // is work the first frame need not wait for), and what Play opens, decoded while the
-  // player looks at the title.
-  engine::Ref<engine::GameObject> showcase = title->FindChild("Showcase");
-  title->AddComponent<AfterFirstFrame>()->action = [showcase] {
-    if (engine::GameObject* stand = showcase.Get())
-      ShowcaseAvatars::Build(stand, stand->GetTransform().SizeDelta().y);
-    GamePlayScene::PrefetchArt();
-  };
+  // Once the title has drawn: what Play opens, decoded while the player looks at the title.
+  title->AddComponent<AfterFirstFrame>()->action = [] { GamePlayScene::PrefetchArt(); };
 }
 
 void RegisterGameScenes() {

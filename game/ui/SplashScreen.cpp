@@ -10,6 +10,7 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/core/Splash.h"
+#include "game/dressup/GamePlayScene.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {
@@ -29,13 +30,13 @@ std::shared_ptr<const engine::AnimationClip> IntroClip() {
   return clip;
 }
 
-// The atlases the title and the dress-up screen open with. Their pages decode on worker
-// threads while the splash shows, so the title and then the play button find them ready.
-// The room's art waits for the screens that show it (the shop and the photo booth).
-constexpr const char* kAtlasesToWarm[] = {"UIAtlas", "Dressup/FemaleDressupAtlas", "Dressup/MaleDressupAtlas"};
-
 engine::GameObject* BuildSplashScreen(engine::GameObject* parent) {
-  for (const char* atlas : kAtlasesToWarm) engine::Resources::PrefetchAtlas(atlas);
+  // The atlases the title and the dress-up screen open with, and no more: their pages
+  // decode on worker threads while the splash shows, so the title and then the play button
+  // find them ready (the title keeps the wardrobe's for Play). The other gender's full-size
+  // art waits for the switch, the room's for the screens that show it.
+  engine::Resources::PrefetchAtlas("UIAtlas");
+  for (const std::string& atlas : GamePlayScene::OpeningWardrobes()) engine::Resources::PrefetchAtlas(atlas);
 
   engine::GameObject* canvas = ui::NewCanvas("Canvas", 0, parent);
   ui::NewBackground(canvas, "UI/Backgrounds/splash");

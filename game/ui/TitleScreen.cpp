@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RevealWhenDecoded.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/sound/SoundOnOffButton.h"
@@ -26,7 +27,8 @@ using engine::Vector2;
 // for the banner.
 constexpr Vector2 kLogoAt{0, 400};
 constexpr Vector2 kShowcaseAt{0, -40};
-constexpr Vector2 kShowcaseSize{1080, 600};
+constexpr Vector2 kShowcaseSize{1080, 600};  // each avatar's picture is 300 x 600
+constexpr float kShowcaseStandX = 170;
 constexpr Vector2 kPlayAt{0, -420};
 constexpr float kTopRowY = 690;
 constexpr Vector2 kMoreAppsLabelAt{0, -540};
@@ -70,8 +72,12 @@ GameObject* BuildTitleScreen(GameObject* parent) {
   ui::NewButton(canvas, "ExitButton", "button_exit", {440, kTopRowY}, {}, TitleController::OnExit);
 
   ui::NewImage(canvas, "Logo", "logo", kLogoAt);
-  // The showcase avatars stand here; the title scene puts them in (game/scenes).
-  ui::NewNode(canvas, "Showcase", kShowcaseAt, kShowcaseSize);
+  // Two dressed avatars, baked whole: the title holds no wardrobe page for them. Their page
+  // is not the first one, so the title comes up at once and they fade in when it is decoded.
+  GameObject* showcase = ui::NewNode(canvas, "Showcase", kShowcaseAt, kShowcaseSize);
+  ui::NewImage(showcase, "Her", "showcase_her", {-kShowcaseStandX, 0});
+  ui::NewImage(showcase, "Him", "showcase_him", {kShowcaseStandX, 0});
+  showcase->AddComponent<engine::RevealWhenDecoded>();
 
   engine::Button* play = ui::NewButton(canvas, "PlayButton", "button_wide_pink", kPlayAt, {}, TitleController::OnGamePlay);
   title->playNow = ui::NewText(&play->GetGameObject(), "Label", "", 76, {0, 8}, {680, 130}, ui::kOnPink);

@@ -25,6 +25,8 @@ struct DressupItemInfo {
 // Avatar wardrobe (dressup/): both genders' atlases and what they hold.
 std::vector<AtlasDef> DressupAtlases();
 std::vector<DressupItemInfo> DressupItems(const std::string& gender);  // "female" or "male"
+// The title's two dressed avatars, whole, for the interface atlas ("showcase_her", "showcase_him").
+std::vector<SpriteDef> ShowcaseSprites();
 
 // Rooms (room/): the room atlas, the background textures and what they hold.
 AtlasDef RoomAtlas();

@@ -20,8 +20,6 @@ namespace contentgen::dressup {
 
 namespace {
 
-using Outfit = std::map<std::string, std::string>;  // category code -> item name
-
 struct Wardrobe {
   std::string gender;
   std::map<std::string, const SpriteDef*> sprites;              // by name
@@ -37,21 +35,10 @@ bool IsHeadCategory(const std::string& code) {
 }
 
 void DrawAvatar(cairo_t* cr, const Wardrobe& w, const Outfit& outfit) {
-  for (const Layer& layer : DrawingOrder()) {
-    auto chosen = outfit.find(layer.code);
-    if (chosen == outfit.end()) continue;
-    auto sprite = w.sprites.find(chosen->second);
-    if (sprite == w.sprites.end() || !sprite->second->draw) continue;
-    cairo_save(cr);
-    sprite->second->draw(cr);
-    cairo_restore(cr);
-    if (layer.pair) {
-      cairo_save(cr);
-      draw::MirrorCanvas(cr, kCenterX);
-      sprite->second->draw(cr);
-      cairo_restore(cr);
-    }
-  }
+  DrawOutfit(cr, outfit, [&w](const std::string& name) -> const SpriteDef* {
+    auto sprite = w.sprites.find(name);
+    return sprite == w.sprites.end() ? nullptr : sprite->second;
+  });
 }
 
 Outfit BaseOutfit(const Wardrobe& w) {

@@ -3,8 +3,14 @@
 // pairs. The avatar template and the previews both follow it, so any combination of items
 // looks right.
 
+#include <cairo.h>
+
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "tools/contentgen/ArtTypes.h"
 
 namespace contentgen::dressup {
 
@@ -19,5 +25,11 @@ struct Layer {
 // hair ribbons, hat.
 const std::vector<Layer>& DrawingOrder();
 bool IsPairCategory(const std::string& code);
+
+// DrawOutfit: the outfit's items (category code -> item name) stacked in drawing order on
+// the 600 x 1200 avatar canvas, each pair item with its mirrored twin. `find` gives an
+// item's sprite by name; an item it does not know is left out.
+using Outfit = std::map<std::string, std::string>;
+void DrawOutfit(cairo_t* cr, const Outfit& outfit, const std::function<const SpriteDef*(const std::string&)>& find);
 
 }  // namespace contentgen::dressup

@@ -36,7 +36,8 @@ AtlasDef UiAtlas() {
   AtlasDef atlas;
   atlas.resourcePath = "UIAtlas";
   for (auto group : {ui::IconSprites(), ui::ControlSprites(), ui::TitleSprites(), ui::FeatureSprites(), ui::ShopSprites(),
-                     ui::BoothSprites(), ui::PackCards(PackCardsOfRules(catalog::ReadCatalogueRules()))}) {
+                     ui::BoothSprites(), ui::PackCards(PackCardsOfRules(catalog::ReadCatalogueRules())),
+                     ShowcaseSprites()}) {
     for (SpriteDef& sprite : group) atlas.sprites.push_back(std::move(sprite));
   }
   std::sort(atlas.sprites.begin(), atlas.sprites.end(),
