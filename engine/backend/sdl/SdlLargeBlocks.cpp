@@ -152,6 +152,11 @@ void UseOwnMappingsForLargeBlocks() {
   // threshold is twice it, as glibc's own rule would set it.
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnMappingBytes));
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kOwnMappingBytes));
+  // One heap for every thread: a worker's decode buffers, freed after the upload, are then
+  // reused by the next block anyone needs instead of staying resident in an arena of its
+  // own (about 4 MiB a worker). Workers allocate a few big blocks a page, so they never
+  // wait on each other for it.
+  mallopt(M_ARENA_MAX, 1);
 #endif
   // Anything SDL took before this call came from malloc, and Free still hands it there.
   SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free);
