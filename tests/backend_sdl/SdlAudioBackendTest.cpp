@@ -89,6 +89,40 @@ TEST_F(SdlAudioBackendTest, VoicesPlayOverlapStopAndFinish) {
   EXPECT_EQ(audio->Play(nullptr, false, 1.0f), -1);
 }
 
+// Music (a file of a megabyte or more) streams from its file; the same clip started while
+// the stream plays still plays, decoded whole, and each voice stops on its own.
+TEST_F(SdlAudioBackendTest, LongClipsStreamAndOverlapTheirStreamDecodedWhole) {
+  std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::Create();
+  ASSERT_NE(audio, nullptr);
+  WriteWav(folder_ / "music.wav", 25.0);  // 1.1 MB at 22 kHz mono
+  std::shared_ptr<BackendSound> music = audio->LoadSound((folder_ / "music.wav").string());
+  ASSERT_NE(music, nullptr);
+  EXPECT_NEAR(music->LengthSeconds(), 25.0, 0.05);
+
+  const int streamed = audio->Play(music, true, 0.5f);
+  const int whole = audio->Play(music, false, 1.0f);
+  ASSERT_GT(streamed, 0);
+  ASSERT_GT(whole, 0);
+  EXPECT_NE(streamed, whole);
+  EXPECT_TRUE(audio->IsPlaying(streamed));
+  EXPECT_TRUE(audio->IsPlaying(whole));
+  audio->SetVolume(streamed, 0.2f);
+  audio->Stop(streamed);
+  EXPECT_FALSE(audio->IsPlaying(streamed));
+  EXPECT_TRUE(audio->IsPlaying(whole));
+
+  // The stream is free again: the next start streams, and the old id stops nothing of it.
+  const int again = audio->Play(music, true, 0.5f);
+  audio->Stop(streamed);
+  EXPECT_TRUE(audio->IsPlaying(again));
+  audio->Stop(whole);
+  EXPECT_FALSE(audio->IsPlaying(whole));
+  EXPECT_TRUE(audio->IsPlaying(again));
+
+  std::ofstream(folder_ / "junk.wav") << "RIFF not really" << std::string(1100000, 'x');
+  EXPECT_EQ(audio->LoadSound((folder_ / "junk.wav").string()), nullptr);
+}
+
 TEST_F(SdlAudioBackendTest, NoDeviceMeansNoBackendRatherThanAFailure) {
   const char* old = std::getenv("SDL_AUDIODRIVER");
   const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -32,6 +34,35 @@ class SdlSound final : public BackendSound {
   std::weak_ptr<int> deviceOpen_;
 };
 
+// A long clip (the music) streams from its file instead of living decoded in memory
+// (a minute of stereo is 10 MiB). The mixer streams one at a time: the same clip started
+// while a stream plays is decoded whole then, and plays on a channel like any other.
+class SdlStreamedSound final : public BackendSound {
+ public:
+  SdlStreamedSound(Mix_Music* music, std::string path, double seconds, std::weak_ptr<int> deviceOpen)
+      : music_(music), path_(std::move(path)), seconds_(seconds), deviceOpen_(std::move(deviceOpen)) {}
+  ~SdlStreamedSound() override {
+    if (!deviceOpen_.expired()) Mix_FreeMusic(music_);  // stops it first if it is playing
+  }
+  SdlStreamedSound(const SdlStreamedSound&) = delete;
+  SdlStreamedSound& operator=(const SdlStreamedSound&) = delete;
+  double LengthSeconds() const override { return seconds_; }
+  Mix_Music* Music() const { return music_; }
+  const std::string& Path() const { return path_; }
+  // Whole: the clip decoded, made on first need and kept with the stream.
+  std::shared_ptr<BackendSound>& Whole() { return whole_; }
+
+ private:
+  Mix_Music* music_;
+  std::string path_;
+  double seconds_;
+  std::weak_ptr<int> deviceOpen_;
+  std::shared_ptr<BackendSound> whole_;
+};
+
+// Files from this size on stream: music, never the short effects.
+constexpr std::uintmax_t kStreamFromBytes = 1024 * 1024;
+
 int ToMixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
@@ -56,25 +87,20 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create() {
   return audio;
 }
 
-void SdlAudioBackend::LeaveOpenAtExit() {
+void SdlAudioBackend::SilenceAtExit() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   // SDL_mixer 2.6 does not tell its device's id; ours is the only one open. Pausing returns
   // once the mixer's callback is not running, and it is not called again.
   for (SDL_AudioDeviceID device = 1; device < 32; ++device)
     if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(device, 1);
-  leaveOpen_ = true;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   playing_.clear();
-  if (leaveOpen_) {
-    // The device stays open, paused, until the process ends: sounds let go later still
-    // free their samples.
-    static auto* const stillOpen = new std::shared_ptr<int>();
-    *stillOpen = std::move(open_);
-    return;
-  }
+  music_.reset();
   open_.reset();  // Mix_CloseAudio frees nothing of ours; chunks still held elsewhere leak quietly
   Mix_CloseAudio();
   Mix_Quit();
@@ -82,6 +108,23 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 std::shared_ptr<BackendSound> SdlAudioBackend::LoadSound(const std::string& path) {
+  std::shared_ptr<BackendSound> sound;
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) >= kStreamFromBytes && !error) {
+    if (Mix_Music* music = Mix_LoadMUS(path.c_str())) {
+      const double seconds = Mix_MusicDuration(music);
+      sound = std::make_shared<SdlStreamedSound>(music, path, seconds > 0 ? seconds : 0.0, open_);
+    }
+  }
+  if (!sound) sound = LoadWhole(path);
+  // Loads run on the game's worker threads, and opening a stream sets SDL's error text even
+  // when it succeeds: SDL keeps that per-thread state for threads it did not start until
+  // they let it go.
+  SDL_TLSCleanup();
+  return sound;
+}
+
+std::shared_ptr<BackendSound> SdlAudioBackend::LoadWhole(const std::string& path) {
   Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());  // any format Mix_Init enabled, despite the name
   if (chunk == nullptr) {
     LogWarning("cannot decode " + path + ": " + Mix_GetError());
@@ -102,6 +145,19 @@ int SdlAudioBackend::ChannelOf(int voice) const {
 }
 
 int SdlAudioBackend::Play(const std::shared_ptr<BackendSound>& sound, bool loop, float volume) {
+  if (auto* streamed = dynamic_cast<SdlStreamedSound*>(sound.get())) {
+    if (musicVoice_ == 0 || Mix_PlayingMusic() == 0) {
+      Mix_VolumeMusic(ToMixVolume(volume));
+      if (Mix_PlayMusic(streamed->Music(), loop ? -1 : 1) == 0) {
+        musicVoice_ = nextVoice_++;
+        music_ = sound;
+        return musicVoice_;
+      }
+      LogWarning("cannot stream " + streamed->Path() + ": " + Mix_GetError());
+    }
+    if (!streamed->Whole()) streamed->Whole() = LoadWhole(streamed->Path());
+    return streamed->Whole() ? Play(streamed->Whole(), loop, volume) : -1;
+  }
   auto* sdlSound = dynamic_cast<SdlSound*>(sound.get());
   if (sdlSound == nullptr) return -1;
   int channel = Mix_PlayChannel(-1, sdlSound->Chunk(), loop ? -1 : 0);
@@ -122,6 +178,12 @@ int SdlAudioBackend::Play(const std::shared_ptr<BackendSound>& sound, bool loop,
 }
 
 void SdlAudioBackend::Stop(int voice) {
+  if (voice > 0 && voice == musicVoice_) {
+    Mix_HaltMusic();
+    musicVoice_ = 0;
+    music_.reset();
+    return;
+  }
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
@@ -130,11 +192,16 @@ void SdlAudioBackend::Stop(int voice) {
 }
 
 bool SdlAudioBackend::IsPlaying(int voice) const {
+  if (voice > 0 && voice == musicVoice_) return Mix_PlayingMusic() != 0;
   const int channel = ChannelOf(voice);
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void SdlAudioBackend::SetVolume(int voice, float volume) {
+  if (voice > 0 && voice == musicVoice_) {
+    Mix_VolumeMusic(ToMixVolume(volume));
+    return;
+  }
   const int channel = ChannelOf(voice);
   if (channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
 }

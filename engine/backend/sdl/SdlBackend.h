@@ -78,9 +78,9 @@ class SdlPlatform : public PlatformBackend {
   virtual std::string RendererDescription() const = 0;
   // IsHeadless: running on the offscreen driver.
   virtual bool IsHeadless() const = 0;
-  // PrepareToExit: the process ends soon after this platform goes. The sound stops now,
-  // and the audio device is left to the exit rather than closed (closing waits 50 to 80 ms
-  // for SDL's audio thread). Everything else still closes as usual.
+  // PrepareToExit: the process is about to end: the sound stops now, before the scenes go.
+  // Where the platform is torn down after all (builds that check for leaks), closing the
+  // audio device then waits 50 to 80 ms for SDL's audio thread.
   virtual void PrepareToExit() = 0;
   // FinishDrawing: waits until the renderer has carried out every call so far (a GL
   // renderer queues them). For timing frames; a frame never needs it.

@@ -207,7 +207,7 @@ class SdlPlatformImpl final : public SdlPlatform {
   bool IsHeadless() const override { return options_.headless; }
 
   void PrepareToExit() override {
-    if (audio_) audio_->LeaveOpenAtExit();
+    if (audio_) audio_->SilenceAtExit();
   }
 
   void FinishDrawing() override {
