@@ -4,8 +4,9 @@
 # offscreen and in a real X window (an Xvfb of its own):
 #   bare     bare-first-frame: open the same window, draw and read back one frame, quit
 #   title    frillora from exec to its first drawn "Title" frame (started in Title), quit
-#   quit     frillora resting on the title in the X window: from the quit request (SIGTERM,
-#            which SDL turns into the same quit event as closing the window) to the exit
+#   quit     frillora resting on the title in the X window (6 s in: the play button's
+#            breathing ends about 5 s after start): from the quit request (SIGTERM, which SDL
+#            turns into the same quit event as closing the window) to the exit
 #   play     inside one game run: the title shows for a second of wall-clock time, then the
 #            time from the play button's tap to the first drawn dress-up frame
 # Prints the medians over RUNS (default 15) and the ratios title / bare.
@@ -67,7 +68,7 @@ for ((i = 0; i < runs; i++)); do
   rm -rf "$work/data"
   DISPLAY=$display "$bin/frillora" --renderer software --scene Title --data-dir "$work/data" 2> "$work/log" &
   pid=$!
-  sleep 2
+  sleep 6
   start=$(now_us)
   kill -TERM "$pid"
   wait "$pid" || { cat "$work/log"; exit 1; }
