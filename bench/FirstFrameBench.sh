@@ -40,7 +40,6 @@ SCRIPT
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-now_us() { echo $(($(date +%s%N) / 1000)); }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 bare=() title=() bareWindow=() titleWindow=() quit=() play=()
@@ -69,10 +68,11 @@ for ((i = 0; i < runs; i++)); do
   DISPLAY=$display "$bin/frillora" --renderer software --scene Title --data-dir "$work/data" 2> "$work/log" &
   pid=$!
   sleep 6
-  start=$(now_us)
+  start=${EPOCHREALTIME/./}  # microseconds from bash itself: no fork inside the interval
   kill -TERM "$pid"
   wait "$pid" || { cat "$work/log"; exit 1; }
-  quit+=($(($(now_us) - start)))
+  end=${EPOCHREALTIME/./}
+  quit+=($((end - start)))
 
   rm -rf "$work/data"
   out=$("$bin/frillora" --headless --renderer software --data-dir "$work/data" --script "$work/play.txt" 2> "$work/log") ||
