@@ -49,8 +49,7 @@ void DressupMenuControl::Start() {
   if (dressedLast == Gender::Male) ShowOtherGender();
   // The scene asked for this gender's pages when it was built; the other one's stay unloaded
   // unless both wardrobes stay resident.
-  GameServices::NeedAtlas(DressupAtlasPath(gender));
-  if (KeepsBothWardrobes()) GameServices::NeedAtlas(DressupAtlasPath(OtherGender(gender)));
+  for (const std::string& atlas : WardrobesWith(gender)) GameServices::NeedAtlas(atlas);
 
   ClearContainer(menuButtonContainer.Get());
   const std::vector<std::pair<std::string, std::string>> menus = {
@@ -140,6 +139,12 @@ bool DressupMenuControl::KeepsBothWardrobes() {
   // makes the switch instant (10 ms instead of about 190 ms of decoding). The full-size set
   // would hold about 360 MiB, so there only the gender on screen stays.
   return engine::Resources::PreferredScale() < 1.0f;
+}
+
+std::vector<std::string> DressupMenuControl::WardrobesWith(Gender shown) {
+  std::vector<std::string> atlases{DressupAtlasPath(shown)};
+  if (KeepsBothWardrobes()) atlases.push_back(DressupAtlasPath(OtherGender(shown)));
+  return atlases;
 }
 
 void DressupMenuControl::ShowOtherGender() {

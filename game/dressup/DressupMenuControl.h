@@ -60,6 +60,9 @@ class DressupMenuControl : public engine::Component {
   // KeepsBothWardrobes: both genders' pages stay resident on this screen (the small art
   // set), rather than only the gender on screen's.
   static bool KeepsBothWardrobes();
+  // WardrobesWith: the atlases resident while `shown` is on screen: its own, and the other
+  // gender's too when both wardrobes stay.
+  static std::vector<std::string> WardrobesWith(Gender shown);
   void ChangeGender();
   void OnClickDressButton(const std::string& menu);
   void OnLoadAvatar();

@@ -161,10 +161,7 @@ void GamePlayScene::PrefetchArt() {
 std::vector<std::string> GamePlayScene::OpeningWardrobes() {
   // The gender on screen keeps its pages (both genders with the small art set); the switch
   // trades them (DressupMenuControl::KeepsBothWardrobes).
-  const Gender first = RunOutfits::LastGender().value_or(Gender::Female);
-  std::vector<std::string> atlases{DressupAtlasPath(first)};
-  if (DressupMenuControl::KeepsBothWardrobes()) atlases.push_back(DressupAtlasPath(OtherGender(first)));
-  return atlases;
+  return DressupMenuControl::WardrobesWith(RunOutfits::LastGender().value_or(Gender::Female));
 }
 
 void GamePlayScene::NeedWardrobes() {

@@ -30,10 +30,8 @@ std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * 
 
 // The live big blocks and their mapped lengths. Few ever live at once (the atlas pages in
 // use); when the table is full a block simply comes from malloc.
-struct BigBlocks {
-  std::mutex mutex;
-  std::array<std::pair<void*, std::size_t>, 128> live{};
-
+class BigBlocks {
+ public:
   bool Add(void* block, std::size_t length) {
     std::lock_guard<std::mutex> lock(mutex);
     for (auto& slot : live)
@@ -43,13 +41,20 @@ struct BigBlocks {
       }
     return false;
   }
-  // Take: the mapped length of a big block, forgetting it; 0 for any other pointer.
-  std::size_t Take(void* block) {
+  // Length: the mapped length of a big block; 0 for any other pointer. Take also forgets it.
+  std::size_t Length(void* block) { return Look(block, false); }
+  std::size_t Take(void* block) { return Look(block, true); }
+
+ private:
+  std::mutex mutex;
+  std::array<std::pair<void*, std::size_t>, 128> live{};
+
+  std::size_t Look(void* block, bool forget) {
     std::lock_guard<std::mutex> lock(mutex);
     for (auto& slot : live)
       if (slot.first == block) {
         const std::size_t length = slot.second;
-        slot = {nullptr, 0};
+        if (forget) slot = {nullptr, 0};
         return length;
       }
     return 0;
@@ -74,7 +79,7 @@ void* MapBig(std::size_t size) {
   const auto start = reinterpret_cast<std::uintptr_t>(raw);
   const std::uintptr_t aligned = RoundUp(start, kHuge);
   if (aligned > start) munmap(raw, aligned - start);
-  if (const std::size_t after = start + length + kHuge - (aligned + length); after > 0)
+  if (const std::size_t after = start + kHuge - aligned; after > 0)  // the slack past the block
     munmap(reinterpret_cast<void*>(aligned + length), after);
   void* block = reinterpret_cast<void*>(aligned);
   if (length >= kHuge) madvise(block, length / kHuge * kHuge, MADV_HUGEPAGE);
@@ -94,12 +99,7 @@ bool UnmapBig(void* block) {
   return true;
 }
 
-std::size_t MappedLength(void* block) {
-  std::lock_guard<std::mutex> lock(Blocks().mutex);
-  for (const auto& slot : Blocks().live)
-    if (slot.first == block) return slot.second;
-  return 0;
-}
+std::size_t MappedLength(void* block) { return Blocks().Length(block); }
 
 #else
 
@@ -123,16 +123,14 @@ void* Calloc(std::size_t count, std::size_t size) {
 }
 
 void* Realloc(void* old, std::size_t size) {
-  const std::size_t oldLength = old != nullptr ? MappedLength(old) : 0;
-  if (oldLength == 0 && size < kOwnMappingBytes) return std::realloc(old, size);
-  if (oldLength == 0 && old != nullptr) return std::realloc(old, size);  // stays where malloc put it
+  if (old == nullptr) return Malloc(size);
+  const std::size_t oldLength = MappedLength(old);
+  if (oldLength == 0) return std::realloc(old, size);  // stays where malloc put it
   // A big block grows or shrinks by moving.
   void* block = Malloc(size);
   if (block == nullptr) return nullptr;
-  if (old != nullptr) {
-    std::memcpy(block, old, oldLength < size ? oldLength : size);
-    UnmapBig(old);
-  }
+  std::memcpy(block, old, oldLength < size ? oldLength : size);
+  UnmapBig(old);
   return block;
 }
 
