@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
+#include "engine/io/FileTransaction.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ProcessEnd.h"
@@ -174,7 +175,9 @@ int main(int argc, char** argv) {
   engine::UseOwnMappingsForLargeBlocks();
   CommandLine line = ParseCommandLine(argc, argv);
   if (line.exitNow) return line.exitCode;
-  // Saves that a kill interrupted leave their temporary files; nothing else is touched.
+  // An operation a kill interrupted is completed (or, never begun on disk, dropped) before
+  // anything reads the player's files; its temporary files go too, nothing else is touched.
+  engine::RecoverFileTransaction(engine::DataPaths::PersistentDataPath());
   engine::RemoveStaleTemporaryFiles(engine::DataPaths::PersistentDataPath());
 
   // A script that cannot be read or parsed fails before any window opens.

@@ -15,7 +15,9 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFileSteps.h"
 #include "engine/io/FileFaults.h"
+#include "engine/io/FileTransaction.h"
 
 namespace engine {
 namespace {
@@ -191,7 +193,7 @@ FileRead ReadOnce(const std::filesystem::path& path, std::size_t maxBytes, bool 
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+void ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   EnsureFolder(folder);
   std::filesystem::path tempPath;
@@ -203,17 +205,32 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   if (Injected(FileOperation::Rename, path) || ::rename(tempPath.c_str(), path.c_str()) != 0)
     ThrowErrno(errno, "cannot replace", path);
   temp.Commit();
-  // The new content is in place now: the save is made. Only its durability against a
-  // power cut waits for the folder's entry to reach the disk, so a failed flush is tried
-  // again and then reported in the log, never as a lost save.
+}
+
+int SyncFolderWithRetries(const std::filesystem::path& folder) {
   int error = 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     error = SyncFolder(folder);
-    if (error == 0) return;
+    if (error == 0) return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(10 << attempt));
   }
-  LogWarning("saved " + path.string() + ", but the folder could not be flushed to disk (" +
-             std::string(std::strerror(error)) + "); the save may not survive a power cut");
+  return error;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  if (FileTransaction::StageIfOpen(path, bytes)) return;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  // An operation whose journal is not applied yet comes first: no later write may land
+  // before the files it promised.
+  CompletePendingJournal(folder);
+  ReplaceFileContent(path, bytes);
+  // The new content is in place now: the save is made. Only its durability against a
+  // power cut waits for the folder's entry to reach the disk, so a failed flush is tried
+  // again and then reported in the log, never as a lost save.
+  if (int error = SyncFolderWithRetries(folder); error != 0) {
+    LogWarning("saved " + path.string() + ", but the folder could not be flushed to disk (" +
+               std::string(std::strerror(error)) + "); the save may not survive a power cut");
+  }
 }
 
 void WriteFileUnsafe(const std::filesystem::path& path, std::string_view bytes) {

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class FileOperation { Open, Read, Write, Sync, Rename, SyncFolder };
+enum class FileOperation { Open, Read, Write, Sync, Rename, SyncFolder, Remove };
 
 class FileFaults {
  public:

@@ -160,6 +160,17 @@ bool PlayerPrefs::SaveIfChanged() {
   return changed;
 }
 
+PlayerPrefs::Snapshot PlayerPrefs::TakeSnapshot() {
+  return WithLoadedStore([](Store& store) { return Snapshot{store.values->dump(), store.changed}; });
+}
+
+void PlayerPrefs::PutBack(const Snapshot& snapshot) {
+  WithLoadedStore([&](Store& store) {
+    store.values = Json::parse(snapshot.values);
+    store.changed = snapshot.changed;
+  });
+}
+
 std::optional<std::string> PlayerPrefs::ReadFailure() {
   return WithLoadedStore([](Store& store) -> std::optional<std::string> {
     if (store.readFailure.empty()) return std::nullopt;

@@ -36,6 +36,16 @@ class PlayerPrefs {
   // Returns whether it saved; throws as Save does.
   static bool SaveIfChanged();
 
+  // TakeSnapshot / PutBack: the values in memory and whether they changed since the last
+  // Save, for an operation that must undo its changes when its save did not go through.
+  // PutBack touches no file.
+  struct Snapshot {
+    std::string values;
+    bool changed = false;
+  };
+  static Snapshot TakeSnapshot();
+  static void PutBack(const Snapshot& snapshot);
+
   // ReadFailure: why the store's file could not be read, or nothing when it could (or
   // was missing or damaged).
   static std::optional<std::string> ReadFailure();

@@ -72,12 +72,20 @@ void GachaManager::RecordWon(const Gacha* entry) {
     }
     throw;
   }
-  AutoShowAdsAndReview();
+}
+
+void GachaManager::PutBackWon(const std::vector<std::string>& names) {
+  const std::unordered_set<std::string> won(names.begin(), names.end());
+  alreadyGotItems.clear();
+  for (const auto& entry : master.Gachas) {
+    if (won.count(entry.ImageName)) alreadyGotItems.insert(&entry);
+  }
 }
 
 const Gacha* GachaManager::GetGacha() {
   const Gacha* entry = DrawNew();
   RecordWon(entry);
+  if (entry) AutoShowAdsAndReview();
   return entry;
 }
 

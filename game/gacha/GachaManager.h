@@ -37,8 +37,9 @@ class GachaManager {
   // entry already won, or a catalogue with no lot at all). The caller grants the item and
   // then calls RecordWon, so a crash in between never loses an item for good.
   const Gacha* DrawNew();
-  // RecordWon: adds the entry to the won set, saves the won names at once, then runs the
-  // ads and review cadence. A failed save (std::system_error) leaves the set unchanged.
+  // RecordWon: adds the entry to the won set and saves the won names. A failed save
+  // (std::system_error) leaves the set unchanged. The ads and review cadence
+  // (AutoShowAdsAndReview) is the caller's, once the win is stored with its grant.
   void RecordWon(const Gacha* entry);
 
   // Rand: the weighted race. Each entry holds round(DropPercent x 10) lots; lots are drawn
@@ -49,6 +50,9 @@ class GachaManager {
 
   void AutoShowAdsAndReview();
   std::vector<std::string> AlreadyGotIds() const;
+  // PutBackWon: the won set becomes these names again (an operation that did not reach
+  // the disk); saves nothing.
+  void PutBackWon(const std::vector<std::string>& names);
   bool IsAlreadyGot(const Gacha* entry) const { return alreadyGotItems.count(entry) != 0; }
 
   const SpriteList& GetGachaSprites() const { return allSprites; }

@@ -120,9 +120,11 @@ class MainGameModel {
   // --- Money ---------------------------------------------------------------------------
   // Every balance change saturates at the 32-bit limits instead of wrapping around.
   //
-  // A money operation whose save fails (read-only folder, full disk) changes nothing: the
-  // pocket, both closets, the room and the gacha win lists are put back as they are on
-  // disk, and the operation reports UNKNOWN_ERROR (or its message) instead of a success.
+  // Every money operation saves its files as one (engine::FileTransaction): after a kill or
+  // a power cut the disk holds the whole operation or none of it. One whose save fails
+  // (read-only folder, full disk) changes nothing: the pocket, both closets, the room, the
+  // gacha win lists and the preference store are put back as they are on disk, and the
+  // operation reports UNKNOWN_ERROR (or its message) instead of a success.
   std::string CurrentCoins() const;
   std::string CurrentDiamonds() const;
   // AddMoney: OK, or UNKNOWN_ERROR when the pocket could not be saved (nothing added).
@@ -160,8 +162,8 @@ class MainGameModel {
     std::string itemName;
     SpritePtr sprite;
   };
-  // DrawGacha: one paid draw: 500 coins are taken and saved first; a new item is granted to
-  // the closet or room and saved before it is recorded as won.
+  // DrawGacha: one paid draw: the 500 coins taken, a new item granted to the closet or
+  // room and recorded as won, all saved as one.
   GachaDraw DrawGacha();
   // DoGacha: DrawGacha's sprite: null for a miss, a failure, or a win without a sprite.
   SpritePtr DoGacha();
@@ -197,8 +199,9 @@ class MainGameModel {
 
  private:
   void SavePocket();
-  // Guarded: runs a money operation; true when it finished. When one of its saves throws,
-  // everything it changed is put back (see PutBackRecord) and the result is false.
+  // Guarded: runs a money operation in one file transaction; true when it was committed.
+  // When it throws or its commit fails, everything it changed is put back in memory (the
+  // disk never changed) and the result is false.
   struct PlayerDataSnapshot;
   bool Guarded(const std::function<void()>& operation);
   void InitTakeMoneyAvailable();

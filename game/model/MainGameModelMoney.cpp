@@ -8,6 +8,9 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/FileTransaction.h"
+#include "engine/io/PlayerPrefs.h"
 
 #include "game/core/GameServices.h"
 #include "game/core/Helpers.h"
@@ -43,17 +46,36 @@ struct MainGameModel::PlayerDataSnapshot {
   UserCloset female;
   UserCloset male;
   UserRoom room;
+  std::vector<std::string> femaleWon;
+  std::vector<std::string> maleWon;
+  std::vector<std::string> roomWon;
+  engine::PlayerPrefs::Snapshot preferences;
 };
 
 bool MainGameModel::Guarded(const std::function<void()>& operation) {
-  const PlayerDataSnapshot before{pocket, femaleModel->Closet(), maleModel->Closet(), roomModel->Room()};
+  const PlayerDataSnapshot before{pocket,
+                                  femaleModel->Closet(),
+                                  maleModel->Closet(),
+                                  roomModel->Room(),
+                                  femaleGacha->AlreadyGotIds(),
+                                  maleGacha->AlreadyGotIds(),
+                                  roomGacha->AlreadyGotIds(),
+                                  engine::PlayerPrefs::TakeSnapshot()};
   try {
+    // Every file the operation saves lands together or not at all: the pocket that pays,
+    // the closets and room that receive, the won lists and the review mark.
+    engine::FileTransaction transaction(engine::DataPaths::PersistentDataPath());
     operation();
+    transaction.Commit();
     return true;
   } catch (const std::system_error& error) {
     engine::LogError(std::string("A purchase could not be saved and was undone: ") + error.what());
   }
-  // Everything the operation wrote before the failure is written back as it was.
+  // Nothing reached the disk: memory goes back to what the files hold.
+  femaleGacha->PutBackWon(before.femaleWon);
+  maleGacha->PutBackWon(before.maleWon);
+  roomGacha->PutBackWon(before.roomWon);
+  engine::PlayerPrefs::PutBack(before.preferences);
   femaleModel->PutBackCloset(before.female);
   maleModel->PutBackCloset(before.male);
   roomModel->PutBackRoom(before.room);
@@ -112,11 +134,12 @@ bool MainGameModel::IsFinishedBonusReview() const {
 
 void MainGameModel::BonusOnReview() {
   if (IsFinishedBonusReview()) return;
-  const int before = SaveManager::LoadIdInt(bonusDiamondOnReviewKey, 0);
-  SaveManager::SaveIdInt(bonusDiamondOnReviewKey, finishedReceiveBonusReviewCode);
-  if (AddMoney(Diamond, BonusDiamond) == PurchaseStatus::OK) return;
-  // The diamonds were not paid: the bonus stays owed.
-  SaveManager::SaveIdInt(bonusDiamondOnReviewKey, before);
+  // The mark and the diamonds are saved as one: a bonus is never marked received unpaid.
+  Guarded([&] {
+    SaveManager::SaveIdInt(bonusDiamondOnReviewKey, finishedReceiveBonusReviewCode);
+    pocket.Diamond = SaturatingAdd(pocket.Diamond, BonusDiamond);
+    SavePocket();
+  });
 }
 
 // --- Money-game pools -------------------------------------------------------------------
@@ -298,8 +321,7 @@ MainGameModel::GachaDraw MainGameModel::DrawGacha() {
     GachaManager* manager = GachaOf(draw.type);
     const Gacha* entry = manager ? manager->DrawNew() : nullptr;
     if (!entry) return;
-    // Grant (and save) first, record as won second: a crash in between leaves the item
-    // owned and still drawable, never recorded as won but missing from the closet.
+    // The price, the grant and the won list are committed together by Guarded.
     if (draw.type == Female) {
       femaleModel->AddNewCloset(entry->ImageName);
     } else if (draw.type == Male) {
@@ -312,7 +334,11 @@ MainGameModel::GachaDraw MainGameModel::DrawGacha() {
     draw.itemName = entry->ImageName;
   });
   if (!saved) return GachaDraw{PurchaseStatus::UNKNOWN_ERROR, false, {}, {}, nullptr};
-  if (draw.won) draw.sprite = GetSpriteBy(draw.type, draw.itemName);
+  if (draw.won) {
+    // Ads and the review prompt come only once the win is on disk with its grant and price.
+    GachaOf(draw.type)->AutoShowAdsAndReview();
+    draw.sprite = GetSpriteBy(draw.type, draw.itemName);
+  }
   return draw;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
+#include "engine/io/FileTransaction.h"
 #include "engine/io/Nrbf.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/ScopedTempDir.h"
@@ -221,3 +222,78 @@ TEST_F(SaveToolTest, WriteDictIntoAnUnwritablePlaceFailsClearly) {
 }
 
 }  // namespace
+
+// check: a small catalogue and a player's folder, consistent, then broken one rule at a time.
+TEST_F(SaveToolTest, CheckTellsWhetherWhatWasPaidForIsOwnedAndWhatIsOwnedWasPaidFor) {
+  const fs::path catalogues = dir_.path() / "assets" / "StreamingAssets";
+  auto putCatalogue = [&](const std::string& name, const std::string& bytes) {
+    engine::WriteFileAtomically(catalogues / name, bytes);
+  };
+  putCatalogue("shopMaster.json",
+               R"({"Packs":[{"Identifier":"P","FemaleClosetItems":["dr_02"],"MaleClosetItems":[],"RoomItems":["obj_03"],
+                   "Price":100,"PaymentType":"coin"}],
+                   "FemaleItems":[{"ImageName":"ha_01","Price":3500}],"MaleItems":[],
+                   "RoomItems":[{"ImageName":"bg_03","Price":800}]})");
+  putCatalogue("female_ClosetMaster.json", R"({"Free":["in_00"]})");
+  putCatalogue("male_ClosetMaster.json", R"({"Free":["in_00"]})");
+  putCatalogue("RoomMaster.json", R"({"Free":["bg_01"]})");
+  const fs::path data = dir_.path() / "data";
+  struct Case {
+    const char* name;
+    std::string pocket, female, room, preferences;
+    const char* problem;  // nullptr: the files agree
+  };
+  const std::string pocketOk =
+      R"({"Coin":1,"FemaleShopPurchasedItems":["ha_01"],"RoomShopPurchasedItems":[],"PurchasedPackedIdentifiers":["P"]})";
+  const std::string femaleOk = R"({"AvailableIds":["in_00","ha_01","dr_02","to_09"]})";
+  const std::string roomOk = R"({"AvailableItems":["bg_01","obj_03"]})";
+  const std::string prefsOk = R"({"female_kAlreadyGotGachaKey":"to_09"})";
+  const std::vector<Case> cases = {
+      {"consistent", pocketOk, femaleOk, roomOk, prefsOk, nullptr},
+      {"bought, not owned", pocketOk, R"({"AvailableIds":["in_00","dr_02","to_09"]})", roomOk, prefsOk,
+       "bought female items not owned: ha_01"},
+      {"owned, never paid", R"({"FemaleShopPurchasedItems":[],"PurchasedPackedIdentifiers":["P"]})", femaleOk, roomOk,
+       prefsOk, "neither free, bought, in a bought pack nor won: ha_01"},
+      {"pack half granted", pocketOk, femaleOk, R"({"AvailableItems":["bg_01"]})", prefsOk,
+       "pack P was bought but its room item obj_03 is not owned"},
+      {"won, not owned", pocketOk, femaleOk, roomOk, R"({"female_kAlreadyGotGachaKey":"to_09,sh_08"})",
+       "won female gacha items not owned: sh_08"},
+      {"damaged pocket", "{\"Coin\":", femaleOk, roomOk, prefsOk, "pocketSavedFileName.json is damaged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data);
+    engine::WriteFileAtomically(data / "pocketSavedFileName.json", c.pocket);
+    engine::WriteFileAtomically(data / "female_UserClosetJsonFileName.json", c.female);
+    engine::WriteFileAtomically(data / "male_UserClosetJsonFileName.json", R"({"AvailableIds":["in_00"]})");
+    engine::WriteFileAtomically(data / "RoomJsonFileName.json", c.room);
+    engine::WriteFileAtomically(data / "PlayerPrefs.json", c.preferences);
+    const ToolResult checked = Save({"check", data.string(), "--assets", (dir_.path() / "assets").string()});
+    if (c.problem) {
+      EXPECT_EQ(checked.exitCode, 1) << checked.out;
+      EXPECT_NE(checked.out.find(c.problem), std::string::npos) << checked.out;
+      EXPECT_NE(checked.out.find("the files disagree"), std::string::npos);
+    } else {
+      EXPECT_EQ(checked.exitCode, 0) << checked.out << checked.err;
+      EXPECT_NE(checked.out.find("the files agree"), std::string::npos);
+    }
+  }
+  // What an interrupted operation leaves is named, and shown.
+  const std::string journal = engine::FormatJournal({{"pocketSavedFileName.json", pocketOk}, {"PlayerPrefs.json", "{}"}});
+  engine::WriteFileAtomically(data / "transaction.journal", journal);
+  engine::WriteFileAtomically(data / "RoomJsonFileName.json.tmp-999999-1", "{}");
+  const ToolResult left = Save({"check", data.string(), "--assets", (dir_.path() / "assets").string()});
+  EXPECT_EQ(left.exitCode, 1);
+  EXPECT_NE(left.out.find("an unfinished operation waits in transaction.journal (pocketSavedFileName.json, "
+                          "PlayerPrefs.json)"),
+            std::string::npos)
+      << left.out;
+  EXPECT_NE(left.out.find("RoomJsonFileName.json.tmp-999999-1"), std::string::npos);
+  const ToolResult shown = Save({"show", (data / "transaction.journal").string()});
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  const Json json = Json::parse(shown.out);
+  EXPECT_EQ(json["files"][0]["name"], "pocketSavedFileName.json");
+  EXPECT_EQ(json["files"][0]["content"]["Coin"], 1);
+  engine::WriteFileAtomically(data / "transaction.journal", journal.substr(0, 40));
+  EXPECT_NE(Save({"show", (data / "transaction.journal").string()}).out.find("torn"), std::string::npos);
+}
