@@ -2,12 +2,16 @@
 // and the gacha win lists stay as they are on disk, and the operation reports the failure.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <functional>
 #include <map>
 
+#include "engine/io/FileFaults.h"
+#include "engine/io/FileTransaction.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/ModelTestWorld.h"
@@ -175,6 +179,88 @@ TEST_F(FailedSaveTest, AWinThatCannotBeRecordedIsNotGranted) {
   EXPECT_EQ(disk[kMaleCloset], before.at(kMaleCloset));
   EXPECT_EQ(disk[kRoom], before.at(kRoom));
   EXPECT_EQ(InMemory(*model), disk);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Each money operation under a fault, or killed, at each call of the file layer, then a
+// restart: the player's files hold the operation whole or not at all, never a part of it.
+TEST_F(FailedSaveTest, AFaultOrAKillAtAnyCallLeavesEachOperationWholeOrUndone) {
+  struct Case {
+    const char* name;
+    std::function<void(MainGameModel&)> operation;
+  };
+  const ShopItem hat{"ha_01", "ha", 300, "coin", "female"};
+  const ShopItem background{"bg_03", "bg", 500, "coin", "room"};
+  const std::vector<Case> cases = {
+      {"two items", [&](MainGameModel& m) { m.BuyShopItemsStatus({hat, {"ha_02", "ha", 300, "coin", "female"}}); }},
+      {"room item", [&](MainGameModel& m) { m.BuyShopItemsStatus({background}); }},
+      {"pack", [](MainGameModel& m) { m.BuyPack(m.AvailablePacks(PackType::DIAMOND).at(0)); }},
+      {"exchange", [](MainGameModel& m) { m.ExchangeMoney("diamond"); }},
+      {"review bonus", [](MainGameModel& m) { m.BonusOnReview(); }},
+  };
+  auto files = [](ModelTestWorld& players) {
+    auto all = PlayerFolder(players).Files();
+    all["PlayerPrefs.json"] =
+        fs::exists(engine::PlayerPrefs::FilePath()) ? players.ReadPlayerFile("PlayerPrefs.json") : "";
+    return all;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A clean run: the files before and after, and how many calls it makes.
+    auto calls = std::make_shared<int>(0);
+    std::map<std::string, std::string> before, after;
+    {
+      ModelTestWorld clean;
+      auto model = clean.Start();
+      before = files(clean);
+      engine::FileFaults::Set([calls](engine::FileOperation, const fs::path&) { return ++*calls, 0; });
+      c.operation(*model);
+      engine::FileFaults::Clear();
+      after = files(clean);
+      ASSERT_NE(before, after);
+    }
+    for (int failing = 1; failing <= *calls; ++failing) {
+      SCOPED_TRACE("fault at call " + std::to_string(failing));
+      ModelTestWorld faulty;
+      auto model = faulty.Start();
+      auto count = std::make_shared<int>(0);
+      engine::FileFaults::Set([=](engine::FileOperation, const fs::path&) { return ++*count == failing ? EIO : 0; });
+      c.operation(*model);
+      engine::FileFaults::Clear();
+      engine::RecoverFileTransaction(faulty.DataFolder());
+      auto again = faulty.Restart();
+      const auto now = files(faulty);
+      EXPECT_TRUE(now == before || now == after) << "a part of the operation was saved";
+      EXPECT_EQ(InMemory(*model), InMemory(*again)) << "the screen shows what the disk does not hold";
+    }
+    for (int dying = 1; dying <= *calls; ++dying) {
+      SCOPED_TRACE("killed at call " + std::to_string(dying));
+      ModelTestWorld killed;
+      auto model = killed.Start();
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        auto count = std::make_shared<int>(0);
+        engine::FileFaults::Set([=](engine::FileOperation, const fs::path&) {
+          if (++*count == dying) ::_exit(0);
+          return 0;
+        });
+        c.operation(*model);
+        ::_exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      engine::RecoverFileTransaction(killed.DataFolder());
+      auto again = killed.Restart();
+      const auto now = files(killed);
+      EXPECT_TRUE(now == before || now == after) << "a part of the operation was saved";
+    }
+  }
 }
 
 }  // namespace
