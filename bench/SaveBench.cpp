@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/FileTransaction.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/JsonRecord.h"
 #include "game/core/SaveManager.h"
@@ -158,10 +159,52 @@ void BM_AtomicSaveOverBareWrite(benchmark::State& state) {
   state.counters["record_bytes"] = static_cast<double>(bytes.size());
 }
 
+// A purchase's durable cost: the pocket and a closet committed as one operation (journal,
+// both files, journal removed) against the same two files' bare durable writes (each with
+// its folder flush), and against the two atomic saves a purchase made before it had a
+// journal, taking turns in each iteration.
+void BM_PurchaseCommitOverBareWrites(benchmark::State& state) {
+  const fs::path folder = BenchFolder() / "purchase";
+  fs::create_directories(folder);
+  const std::string pocket = engine::ToJsonText(TwoKilobyteRecord());
+  const std::string closet(600, 'c');
+  constexpr int kKinds = 3;
+  double seconds[kKinds] = {};
+  int turn = 0;
+  for (auto _ : state) {
+    for (int step = 0; step < kKinds; ++step) {
+      const int kind = (turn + step) % kKinds;
+      const auto start = Clock::now();
+      if (kind == 0) {
+        engine::FileTransaction purchase(folder);
+        engine::WriteFileAtomically(folder / "pocket.json", pocket);
+        engine::WriteFileAtomically(folder / "closet.json", closet);
+        purchase.Commit();
+      } else if (kind == 1) {
+        BareDurableWrite(folder / "pocket.json", pocket, true);
+        BareDurableWrite(folder / "closet.json", closet, true);
+      } else {
+        engine::WriteFileAtomically(folder / "pocket.json", pocket);
+        engine::WriteFileAtomically(folder / "closet.json", closet);
+      }
+      seconds[kind] += Seconds(start, Clock::now());
+    }
+    ++turn;
+  }
+  const auto [commit, bare, saves] = seconds;
+  state.counters["commit_over_bare"] = commit / bare;
+  state.counters["two_saves_over_bare"] = saves / bare;
+  const double perPurchase = 1e3 / static_cast<double>(state.iterations());
+  state.counters["commit_ms"] = commit * perPurchase;
+  state.counters["bare_ms"] = bare * perPurchase;
+  state.counters["two_saves_ms"] = saves * perPurchase;
+}
+
 BENCHMARK(BM_AtomicSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareWriteFsyncRename)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWriteNoFlush)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AtomicSaveOverBareWrite)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PurchaseCommitOverBareWrites)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
