@@ -187,7 +187,7 @@ std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view bytes, st
   for (std::size_t i = 0; i < count; ++i) {
     std::size_t size = 0;
     if (!line(text) || text.substr(0, 5) != "name ") return fail("torn: entry " + std::to_string(i + 1) + " has no name");
-    JournalEntry entry{std::string(text.substr(5)), {}};
+    JournalEntry entry{std::string(text.substr(5)), {}, std::nullopt};
     if (!IsPlainName(entry.name)) return fail("names a file outside its folder: \"" + entry.name + "\"");
     if (!line(text) || text.substr(0, 5) != "size " || !number(text.substr(5), size)) {
       return fail("torn: " + entry.name + " has no size");

@@ -279,7 +279,8 @@ TEST_F(SaveToolTest, CheckTellsWhetherWhatWasPaidForIsOwnedAndWhatIsOwnedWasPaid
     }
   }
   // What an interrupted operation leaves is named, and shown.
-  const std::string journal = engine::FormatJournal({{"pocketSavedFileName.json", pocketOk}, {"PlayerPrefs.json", "{}"}});
+  const std::string journal = engine::FormatJournal(
+      {{"pocketSavedFileName.json", pocketOk, std::nullopt}, {"PlayerPrefs.json", "{}", std::nullopt}});
   engine::WriteFileAtomically(data / "transaction.journal", journal);
   engine::WriteFileAtomically(data / "RoomJsonFileName.json.tmp-999999-1", "{}");
   const ToolResult left = Save({"check", data.string(), "--assets", (dir_.path() / "assets").string()});

@@ -17,6 +17,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [ "${1:-}" = job ]; then
   shift
   mode=$1 script=$2 at=$3
+  exec 2>/dev/null  # the shell's own "Killed" notices; what breaks a rule goes to standard output
   # shellcheck source=/dev/null
   source "$KILLS_WORK/env.sh"
 else
@@ -46,14 +47,15 @@ fi
 header() { sed -n "s/^# $2: //p" "$1" | head -1; }
 
 # play DATA SCRIPT [ENV...]: the game on SCRIPT with the preload library counting in DATA.
+# The game replaces this process, so its id is the id a caller waits for or kills.
 play() {
   local data=$1 script=$2
   shift 2
   local rate
   rate=$(header "$script" "ads failure rate")
-  env ${rate:+FRILLORA_ADS_FAILURE_RATE=$rate} FRILLORA_KILL_DIR="$data" LD_PRELOAD="$preload" \
+  exec env ${rate:+FRILLORA_ADS_FAILURE_RATE=$rate} FRILLORA_KILL_DIR="$data" LD_PRELOAD="$preload" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" "$@" \
-    timeout --kill-after=5 100 "$game" --headless --assets "$assets" --data-dir "$data" --script "$script"
+    "$game" --headless --assets "$assets" --data-dir "$data" --script "$script"
 }
 
 # State: one of the pocket's or preference store's values, as the headers name them.
@@ -121,10 +123,10 @@ if [ -n "${mode:-}" ]; then
   data=$(mktemp -d "$work/data.XXXXXX")
   case $mode in
     at)
-      play "$data" "$script" FRILLORA_KILL_AT="$at" > "$data.log" 2>&1
+      (play "$data" "$script" FRILLORA_KILL_AT="$at" > "$data.log" 2>&1)
       verify "$data" "$script" "$name killed at call $at" || exit 1 ;;
     after)
-      play "$data" "$script" > "$data.log" 2>&1 &
+      (play "$data" "$script" > "$data.log" 2>&1) &
       pid=$!
       sleep "$at"
       kill -9 "$pid" 2>/dev/null
@@ -140,7 +142,7 @@ fi
 counted() {
   local data
   data=$(mktemp -d "$work/count.XXXXXX")
-  play "$data" "$1" FRILLORA_KILL_LOG="$data.calls" > "$data.log" 2>&1 || { cat "$data.log" >&2; return 1; }
+  (play "$data" "$1" FRILLORA_KILL_LOG="$data.calls" > "$data.log" 2>&1) || { cat "$data.log" >&2; return 1; }
   sed "s|$data|DATA|; s/\.tmp-[0-9]*-[0-9]*/.tmp/" "$data.calls"
 }
 
