@@ -15,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-10}
-harnesses=(Nrbf JsonRecord TermFile AtlasIndex PngPage)
+harnesses=(Nrbf JsonRecord TermFile AtlasIndex PngPage Journal)
 build=build-fuzz
 cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "${FUZZ_JOBS:-4}" >/dev/null
