@@ -5,6 +5,7 @@
 
 #include "engine/io/Nrbf.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/core/SaveFailure.h"
 
 namespace game {
 namespace {
@@ -18,10 +19,26 @@ std::filesystem::path DataFileOrThrow(const std::string& fileName) {
   return *path;
 }
 
+// Noted: runs a save; one that throws is noted first, so the screen telling the player
+// can name the cause.
+template <class Save>
+void Noted(Save save) {
+  try {
+    save();
+  } catch (const std::system_error& problem) {
+    SaveFailures::Note(SaveFailure::From(problem));
+    throw;
+  }
+}
+
+void SavePreferenceStore() {
+  Noted([] { engine::PlayerPrefs::Save(); });
+}
+
 }  // namespace
 
 void SaveManager::WriteDataFile(const std::string& fileName, const std::string& bytes) {
-  engine::WriteFileAtomically(DataFileOrThrow(fileName), bytes);
+  Noted([&] { engine::WriteFileAtomically(DataFileOrThrow(fileName), bytes); });
 }
 
 std::optional<std::string> SaveManager::ReadDataFileText(const std::string& fileName) {
@@ -65,7 +82,7 @@ void SaveManager::SaveIds(const std::string& keyName, const std::vector<std::str
     joined += items[i];
   }
   engine::PlayerPrefs::SetString(keyName, joined);
-  engine::PlayerPrefs::Save();
+  SavePreferenceStore();
 }
 
 std::unordered_set<std::string> SaveManager::LoadIds(const std::string& keyName) {
@@ -84,7 +101,7 @@ std::unordered_set<std::string> SaveManager::LoadIds(const std::string& keyName)
 
 void SaveManager::SaveIdInt(const std::string& key, int id) {
   engine::PlayerPrefs::SetInt(key, id);
-  engine::PlayerPrefs::Save();
+  SavePreferenceStore();
 }
 
 int SaveManager::LoadIdInt(const std::string& key, int defaultId) {
@@ -93,7 +110,7 @@ int SaveManager::LoadIdInt(const std::string& key, int defaultId) {
 
 void SaveManager::SaveIdString(const std::string& key, const std::string& id) {
   engine::PlayerPrefs::SetString(key, id);
-  engine::PlayerPrefs::Save();
+  SavePreferenceStore();
 }
 
 std::string SaveManager::LoadIdString(const std::string& key, const std::string& defaultId) {

@@ -157,6 +157,37 @@ if mkdir -p "$work/full" && mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev
   [ $status -eq 0 ] || { fail "read-only folder: status $status"; cat "$work/readonly.log"; }
   grep -q "Read-only file system" "$work/readonly.log" || fail "read-only folder: the log does not say why"
   grep -q "No space left on device" "$work/full.log" || fail "full disk: the log does not say why"
+  # A returning player whose disk became read-only: a money-game tap is told as a
+  # read-only folder, never as a full disk.
+  mkdir -p "$work/later-ro"
+  mount -t tmpfs -o size=1m tmpfs "$work/later-ro" && mounted+=("$work/later-ro")
+  play first-files "$work/later-ro" "$assets" "$to_play"
+  mount -o remount,ro "$work/later-ro"
+  play tap-readonly "$work/later-ro" "$assets" 'waitfor active /Canvas/PlayButton
+wait 10
+tap /Canvas/PlayButton
+timeout 20s
+waitfor active /Canvas/RightTools/MoneyButton
+wait 5
+tap /Canvas/RightTools/MoneyButton
+waitfor scene Money
+waitfor active /Canvas/TapArea/Target
+wait 5
+tap 540 700
+waitfor active /CommonPopup_Instance/CommonPopup/Window/MiddleButton
+wait 30
+print text /CommonPopup_Instance/CommonPopup/Window/Message
+quit'
+  status=$?
+  told=$(awk '/^print [0-9]*: /{on=1} on{print} on && /"$/{exit}' "$work/tap-readonly.log")
+  [ $status -eq 0 ] || { fail "tap on a read-only disk: status $status"; cat "$work/tap-readonly.log"; }
+  case "$told" in
+    *"read-only"*) ;;
+    *) fail "tap on a read-only disk: the message does not say read-only: $told" ;;
+  esac
+  case "$told" in
+    *"full"* | *"free space"*) fail "tap on a read-only disk: told as a full disk: $told" ;;
+  esac
 else
   echo "skipped: full disk and read-only folder (mounting a small file system needs root)"
 fi
