@@ -1,7 +1,7 @@
 #!/bin/bash
 # player_files.sh GAME ASSETS SAVETOOL
 # Whole-process runs of the game against odd and failing files: a FIFO in place of each
-# kind of file, a damaged atlas index of each density, stale temporary files, the music
+# kind of file, a damaged atlas index of each density, atlas pages cut short, stale temporary files, the music
 # switch across a normal exit, and (when this may mount file systems) a first start on a
 # full disk and on a read-only folder. Each case runs the real game headless, with a fresh
 # data folder, under a time limit: a hang fails the case.
@@ -103,6 +103,49 @@ play atlas-both "$work/atlas-both" "$copy" 'waitfor active /Canvas/PlayButton'
 status=$?
 [ $status -eq 1 ] || fail "no interface art: status $status"
 grep -q 'the interface art "UIAtlas" is missing or damaged' "$work/atlas-both.log" || fail "no interface art: no message"
+
+# 3b. Pages cut in half behind an intact PNG header (the headless window draws the 0.5x
+#     art): the interface and the wardrobe fall back to the 1x pages, logged per page;
+#     cut in both densities, the game says to reinstall and quits instead of drawing blank.
+cut_in_half() { for f in "$@"; do truncate -s $(($(stat -c %s "$f") / 2)) "$f"; done; }
+copy="$work/assets-cut"
+assets_copy "$copy"
+cut_in_half "$copy"/Resources/0.5x/UIAtlas_*.png "$copy"/Resources/0.5x/Dressup/FemaleDressupAtlas_*.png
+mkdir -p "$work/cut-half"
+play cut-half "$work/cut-half" "$copy" "$to_play"
+status=$?
+[ $status -eq 0 ] || { fail "cut 0.5x pages: status $status"; cat "$work/cut-half.log"; }
+for page in UIAtlas_0 Dressup/FemaleDressupAtlas_0; do
+  grep -q "atlas page .*/0.5x/$page.png cannot be decoded; its sprites are drawn from .*/1x/" "$work/cut-half.log" ||
+    fail "cut 0.5x page $page: no fallback to the 1x page"
+done
+grep -q "Reinstall the game" "$work/cut-half.log" && fail "cut 0.5x pages: told to reinstall though the 1x pages are whole"
+copy="$work/assets-cut-both"
+assets_copy "$copy"
+cut_in_half "$copy"/Resources/{1x,0.5x}/UIAtlas_*.png
+mkdir -p "$work/cut-both"
+play cut-both "$work/cut-both" "$copy" 'waitfor active /Canvas/PlayButton
+wait 30
+quit'
+status=$?
+[ $status -eq 1 ] || fail "interface pages cut in both densities: status $status"
+grep -q 'the game data file ".*/0.5x/UIAtlas_[0-9]*.png" is missing or damaged. Reinstall the game.' "$work/cut-both.log" ||
+  fail "interface pages cut in both densities: not told to reinstall"
+copy="$work/assets-cut-wardrobe"
+assets_copy "$copy"
+cut_in_half "$copy"/Resources/{1x,0.5x}/Dressup/FemaleDressupAtlas_*.png
+mkdir -p "$work/cut-wardrobe"
+play cut-wardrobe "$work/cut-wardrobe" "$copy" 'waitfor active /Canvas/PlayButton
+wait 10
+tap /Canvas/PlayButton
+timeout 20s
+waitfor active /Canvas/BottomMenu/MenuButtons/OutfitMenu
+wait 60
+quit'
+status=$?
+[ $status -eq 1 ] || fail "wardrobe pages cut in both densities: status $status"
+grep -q 'FemaleDressupAtlas_[0-9]*.png" is missing or damaged. Reinstall the game.' "$work/cut-wardrobe.log" ||
+  fail "wardrobe pages cut in both densities: not told to reinstall"
 
 # 4. Stale temporaries of an interrupted save go at start; other files stay.
 data="$work/stale"

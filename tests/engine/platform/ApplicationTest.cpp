@@ -80,6 +80,14 @@ TEST(ApplicationTest, QuitIsARequestTheLoopReads) {
   Application::Quit(3);
   EXPECT_TRUE(Application::IsQuitRequested());
   EXPECT_EQ(Application::ExitCode(), 3);
+  // A script that ends after the game gave up (art it cannot draw) leaves the failure.
+  Application::Quit(0);
+  EXPECT_EQ(Application::ExitCode(), 3);
+  Application::Quit(1);
+  EXPECT_EQ(Application::ExitCode(), 1);
+  Application::ResetQuitRequest();
+  Application::Quit(0);
+  EXPECT_EQ(Application::ExitCode(), 0);
   Application::ResetQuitRequest();
 }
 
