@@ -72,21 +72,31 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
   }
 }
 
-void EnsureFolder(const std::filesystem::path& folder) {
+mode_t FileMode(FileAccess access) { return access == FileAccess::Private ? 0600 : 0644; }
+mode_t FolderMode(FileAccess access) { return access == FileAccess::Private ? 0700 : 0755; }
+
+// Missing folders are made one by one with the mode asked; those that exist keep theirs.
+void EnsureFolder(const std::filesystem::path& folder, FileAccess access) {
   if (folder.empty()) return;
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) throw std::system_error(ec, "cannot create folder " + folder.string());
+  if (std::filesystem::is_directory(folder, ec)) return;
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), FolderMode(access)) != 0 && errno != EEXIST)
+      ThrowErrno(errno, "cannot create folder", made);
+  }
+  if (!std::filesystem::is_directory(folder, ec)) ThrowErrno(ENOTDIR, "cannot create folder", folder);
 }
 
-int OpenTemp(const std::filesystem::path& target, std::filesystem::path& tempPath) {
+int OpenTemp(const std::filesystem::path& target, std::filesystem::path& tempPath, FileAccess access) {
   // Unique per process and call, in the same folder so that rename stays on one file system.
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = target;
     tempPath += std::string(kTempMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     if (Injected(FileOperation::Open, tempPath)) ThrowErrno(errno, "cannot create", tempPath);
-    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FileMode(access));
     if (fd >= 0) return fd;
     if (errno != EEXIST) ThrowErrno(errno, "cannot create", tempPath);
   }
@@ -191,11 +201,11 @@ FileRead ReadOnce(const std::filesystem::path& path, std::size_t maxBytes, bool 
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  EnsureFolder(folder);
+  EnsureFolder(folder, access);
   std::filesystem::path tempPath;
-  int fd = OpenTemp(path, tempPath);
+  int fd = OpenTemp(path, tempPath, access);
   TempFile temp(tempPath, fd);
   WriteAll(temp.fd(), bytes, tempPath);
   if (Injected(FileOperation::Sync, tempPath) || ::fsync(temp.fd()) != 0) ThrowErrno(errno, "cannot flush", tempPath);

@@ -8,14 +8,22 @@
 
 namespace engine {
 
+// FileAccess: who may read a file written here. Private: the player's own files, 0600, in
+// folders made 0700 (the XDG base-directory rules). Shared: files meant to be handed on
+// (photos, screenshots): 0644 and 0755, less what the umask takes, so never group- or
+// world-writable. Folders that exist already keep their mode.
+enum class FileAccess { Private, Shared };
+
 // WriteFileAtomically: replaces the file at `path` with `bytes` so that after a crash or a
 // full disk the file holds either its old or its new content, never a mix. Writes a
 // temporary file beside it ("NAME.tmp-PID-N"), flushes it to disk, renames it over `path`,
-// then flushes the folder. Creates missing parent folders. Throws std::system_error when
-// the new content did not replace the old (the old file is then untouched and the
-// temporary file removed). Once the rename is done the save counts as made: a folder
-// flush that fails is retried, then logged, and does not throw.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// then flushes the folder. Creates missing parent folders. The new file has the mode of
+// `access` from its creation on. Throws std::system_error when the new content did not
+// replace the old (the old file is then untouched and the temporary file removed). Once
+// the rename is done the save counts as made: a folder flush that fails is retried, then
+// logged, and does not throw.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         FileAccess access = FileAccess::Private);
 
 // WriteFileUnsafe: a plain create-truncate-write without any flush; only for measuring
 // what the safe write costs. Throws std::system_error on failure.

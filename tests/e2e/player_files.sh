@@ -176,6 +176,21 @@ wait 10
 quit'
 grep -q '"soundOffKeyName":0' "$data/PlayerPrefs.json" || fail "music switch changed by a start"
 
+# 5b. The player's files are private whatever the umask: a first start makes the data
+#     folder (and the missing folders above it) 0700 and every file in it 0600.
+data="$work/private/share/frillora"
+(umask 000 && play private "$data" "$assets" "$to_play")
+status=$?
+[ $status -eq 0 ] || { fail "private files: status $status"; cat "$work/private.log"; }
+for folder in "$work/private/share" "$data"; do
+  [ "$(stat -c %a "$folder")" = 700 ] || fail "private files: $folder is $(stat -c %a "$folder"), not 700"
+done
+[ -n "$(ls "$data")" ] || fail "private files: nothing was written"
+for file in "$data"/*; do
+  [ -d "$file" ] && continue  # the pictures folder of the run
+  [ "$(stat -c %a "$file")" = 600 ] || fail "private files: $(basename "$file") is $(stat -c %a "$file"), not 600"
+done
+
 # 6. A first start on a full disk and on a read-only folder: one message naming the folder,
 #    the title stays, and no screen comes up half built. Needs the right to mount.
 told_on_title='waitfor active /Canvas/PlayButton
