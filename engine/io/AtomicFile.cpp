@@ -131,12 +131,17 @@ bool ProcessIsRunning(long pid) {
 
 // One attempt at reading the file; Unreadable with errno on a failed open or read.
 // With `headOnly`, the first maxBytes are enough: a longer file is not TooLarge.
-FileRead ReadOnce(const std::filesystem::path& path, std::size_t maxBytes, bool headOnly) {
+FileRead ReadOnce(const std::filesystem::path& path, std::size_t maxBytes, bool headOnly, FileLinks links) {
   FileRead result;
+  const bool refuseLinks = links == FileLinks::Refuse;
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
+  if ((refuseLinks ? ::lstat(path.c_str(), &info) : ::stat(path.c_str(), &info)) != 0) {
     result.error = errno;
     result.status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Unreadable;
+    return result;
+  }
+  if (S_ISLNK(info.st_mode)) {
+    result.status = FileRead::Status::Link;
     return result;
   }
   // A FIFO or a device must never be opened for a blocking read: it may wait for ever.
@@ -150,10 +155,12 @@ FileRead ReadOnce(const std::filesystem::path& path, std::size_t maxBytes, bool 
     return result;
   }
   // Non-blocking, and checked again at once: the path may have been swapped meanwhile.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (refuseLinks ? O_NOFOLLOW : 0));
   if (fd < 0) {
     result.error = errno;
-    result.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Unreadable;
+    result.status = errno == ENOENT ? FileRead::Status::Missing
+                    : refuseLinks && errno == ELOOP ? FileRead::Status::Link
+                                                    : FileRead::Status::Unreadable;
     return result;
   }
   struct Closer {
@@ -273,6 +280,8 @@ std::string FileRead::Reason() const {
       return "the file does not exist";
     case Status::NotRegular:
       return "it is not a regular file (a folder, pipe or device)";
+    case Status::Link:
+      return "it is a symbolic link, which is never followed";
     case Status::TooLarge:
       return "it is far larger than such a file can be";
     case Status::Unreadable:
@@ -283,11 +292,12 @@ std::string FileRead::Reason() const {
 
 namespace {
 
-FileRead ReadWithRetries(const std::filesystem::path& path, std::size_t maxBytes, int attempts, bool headOnly) {
+FileRead ReadWithRetries(const std::filesystem::path& path, std::size_t maxBytes, int attempts, bool headOnly,
+                         FileLinks links = FileLinks::Follow) {
   FileRead result;
   for (int attempt = 0; attempt < std::max(attempts, 1); ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20 << attempt));
-    result = ReadOnce(path, maxBytes, headOnly);
+    result = ReadOnce(path, maxBytes, headOnly, links);
     if (result.status != FileRead::Status::Unreadable) return result;
     // No permission will not change by waiting; an input/output error may.
     if (result.error == EACCES || result.error == EPERM) return result;
@@ -297,8 +307,8 @@ FileRead ReadWithRetries(const std::filesystem::path& path, std::size_t maxBytes
 
 }  // namespace
 
-FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes, int attempts) {
-  return ReadWithRetries(path, maxBytes, attempts, false);
+FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes, int attempts, FileLinks links) {
+  return ReadWithRetries(path, maxBytes, attempts, false, links);
 }
 
 FileRead ReadFileHead(const std::filesystem::path& path, std::size_t bytes) {

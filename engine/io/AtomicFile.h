@@ -43,6 +43,7 @@ struct FileRead {
     Read,        // `bytes` holds the whole file
     Missing,     // nothing at the path
     NotRegular,  // a folder, FIFO, device or socket: never opened for reading
+    Link,        // a symbolic link, where links are refused: never followed
     TooLarge,    // larger than the caller's limit
     Unreadable,  // it is there, but opening or reading it failed (errno in `error`)
   };
@@ -55,11 +56,18 @@ struct FileRead {
   std::string Reason() const;
 };
 
+// FileLinks: whether a read may follow a symbolic link in the file's place. The player's
+// files refuse them, so a link planted in the data folder never leads a read outside it.
+enum class FileLinks { Follow, Refuse };
+
 // ReadFileChecked: reads the whole file, telling a missing file, an odd file, an oversized
 // file and a read error apart. Never blocks on a FIFO or device (the type is checked before
 // and right after a non-blocking open). A failed open or read is retried up to `attempts`
-// times in all, a moment apart, before it counts as Unreadable. Never throws for I/O errors.
-FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes, int attempts = 3);
+// times in all, a moment apart, before it counts as Unreadable. With FileLinks::Refuse a
+// symbolic link at `path` (only its last part) is Link, never opened. Never throws for I/O
+// errors.
+FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes, int attempts = 3,
+                         FileLinks links = FileLinks::Follow);
 
 // ReadFileHead: the first `bytes` bytes of the file (fewer when it is shorter), with the
 // same checks and retries; never TooLarge.

@@ -47,11 +47,13 @@ std::optional<std::string> SaveManager::ReadDataFileText(const std::string& file
     engine::LogError("refusing a data file name that leaves the data folder: \"" + fileName + "\"");
     return std::nullopt;
   }
-  std::error_code ec;
-  if (!std::filesystem::exists(*path, ec)) return std::nullopt;  // a new player: not an error
-  auto bytes = engine::ReadWholeFileBounded(*path, kMaxFileBytes);
-  if (!bytes) engine::LogError("cannot read " + path->string());
-  return bytes;
+  engine::FileRead read = engine::ReadFileChecked(*path, kMaxFileBytes, 3, engine::FileLinks::Refuse);
+  if (read.status == engine::FileRead::Status::Missing) return std::nullopt;  // a new player: not an error
+  if (!read.Ok()) {
+    engine::LogError("cannot read " + path->string() + ": " + read.Reason());
+    return std::nullopt;
+  }
+  return std::move(read.bytes);
 }
 
 void SaveManager::SaveDictionary(const engine::OrderedMap<std::string, std::string>& data,
@@ -63,9 +65,9 @@ std::optional<engine::OrderedMap<std::string, std::string>> SaveManager::LoadDic
     const std::string& fileName) {
   auto path = engine::DataPaths::DataFile(fileName);
   if (!path) return std::nullopt;
-  auto bytes = engine::ReadWholeFileBounded(*path, kMaxFileBytes);
-  if (!bytes) return std::nullopt;
-  return engine::ReadNrbfStringMap(*bytes);
+  engine::FileRead read = engine::ReadFileChecked(*path, kMaxFileBytes, 3, engine::FileLinks::Refuse);
+  if (!read.Ok()) return std::nullopt;
+  return engine::ReadNrbfStringMap(read.bytes);
 }
 
 void SaveManager::DeleteFileFromDisk(const std::string& fileName) {

@@ -1,10 +1,11 @@
 #!/bin/bash
 # player_files.sh GAME ASSETS SAVETOOL
-# Whole-process runs of the game against odd and failing files: a FIFO in place of each
-# kind of file, a damaged atlas index of each density, atlas pages cut short, stale temporary files, the music
-# switch across a normal exit, and (when this may mount file systems) a first start on a
-# full disk and on a read-only folder. Each case runs the real game headless, with a fresh
-# data folder, under a time limit: a hang fails the case.
+# Whole-process runs of the game against odd and failing files: a FIFO and a symbolic link
+# in place of each kind of file, a damaged atlas index of each density, atlas pages cut
+# short, stale temporary files, the music switch across a normal exit, the modes of a new
+# player's files, and (when this may mount file systems) a first start on a full disk and
+# on a read-only folder, and a tap on a disk that became read-only. Each case runs the real
+# game headless, with a fresh data folder, under a time limit: a hang fails the case.
 set -u
 game=$1 assets=$2 savetool=$3
 work=$(mktemp -d)
@@ -68,6 +69,25 @@ for file in pocketSavedFileName.json female_UserClosetJsonFileName.json RoomJson
   [ -p "$data/$file" ] && fail "FIFO $file is still in place"
   ls "$data" | grep -q "^$file\.damaged-" || fail "FIFO $file was not kept aside"
   "$savetool" side-copies "$data" | grep -q "copy of $file" || fail "frillora-save does not list the copy of $file"
+done
+
+# 1b. A symbolic link in place of each player file, to a file outside the data folder: set
+#     aside and told like a damaged file; the file outside is never read nor written.
+for file in pocketSavedFileName.json female_UserClosetJsonFileName.json RoomJsonFileName.json \
+  female_avatar_slot_id_00.bin PlayerPrefs.json; do
+  data="$work/link-$file"
+  mkdir -p "$data" "$work/outside-$file"
+  outside="$work/outside-$file/$file"
+  printf '%s' '{"Coin":4242,"Diamond":7}' > "$outside"
+  ln -s "$outside" "$data/$file"
+  play "link-$file" "$data" "$assets" "$to_play_after_repair"
+  status=$?
+  [ $status -eq 0 ] || { fail "link $file: status $status"; cat "$work/link-$file.log"; continue; }
+  [ -L "$data/$file" ] && fail "link $file is still in place"
+  aside=$(ls "$data" | grep "^$file\.damaged-" | head -1)
+  [ -n "$aside" ] && [ -L "$data/$aside" ] || fail "link $file was not kept aside as it was"
+  [ "$(cat "$outside")" = '{"Coin":4242,"Diamond":7}' ] || fail "link $file: the file outside was changed"
+  grep -q '"Coin":4242' "$data/pocketSavedFileName.json" && fail "link $file: the file outside was read"
 done
 
 # 2. A FIFO in place of a catalogue ends the game with a message, a FIFO in place of a

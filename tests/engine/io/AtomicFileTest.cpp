@@ -113,6 +113,35 @@ TEST(AtomicFile, PrivateFilesAndTheirNewFoldersAreTheOwnersAloneSharedOnesAreNev
   EXPECT_EQ(ModeOf(existing / "PlayerPrefs.json"), 0600u);
 }
 
+// Where links are refused, a link in the file's place is never followed, whatever it points
+// at; elsewhere (the game's own assets) a link is read through as before.
+TEST(AtomicFile, ARefusedLinkIsNeverFollowedWhateverItPointsAt) {
+  testing_support::ScopedTempDir dir;
+  const fs::path outside = dir.path() / "outside";
+  fs::create_directories(outside);
+  WriteFileAtomically(outside / "secret.txt", "not the game's");
+  ASSERT_EQ(::mkfifo((outside / "fifo").c_str(), 0600), 0);
+  const fs::path data = dir.path() / "data";
+  fs::create_directories(data);
+  const std::pair<const char*, fs::path> targets[] = {
+      {"a file", outside / "secret.txt"}, {"a folder", outside}, {"a FIFO", outside / "fifo"},
+      {"nothing", outside / "gone"},      {"itself", data / "itself"},
+  };
+  for (const auto& [what, target] : targets) {
+    SCOPED_TRACE(what);
+    const fs::path link = target == data / "itself" ? target : data / ("to " + std::string(what));
+    fs::create_symlink(target, link);
+    const engine::FileRead refused = engine::ReadFileChecked(link, 1 << 20, 3, engine::FileLinks::Refuse);
+    EXPECT_EQ(refused.status, engine::FileRead::Status::Link);
+    EXPECT_TRUE(refused.bytes.empty());
+    EXPECT_NE(refused.Reason().find("symbolic link"), std::string::npos) << refused.Reason();
+  }
+  EXPECT_EQ(engine::ReadFileChecked(data / "to a file", 1 << 20).bytes, "not the game's") << "followed by default";
+  // A link above the file (the data folder itself in another place) is the player's choice.
+  fs::create_symlink(outside, dir.path() / "moved");
+  EXPECT_TRUE(engine::ReadFileChecked(dir.path() / "moved" / "secret.txt", 1 << 20, 3, engine::FileLinks::Refuse).Ok());
+}
+
 TEST(AtomicFile, FullDiskLeavesOldFileIntactAndReportsError) {
   testing_support::ScopedTempDir dir;
   const fs::path file = dir.path() / "pocket.json";
