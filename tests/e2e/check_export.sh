@@ -18,8 +18,9 @@ colour=$((16#$(od -An -tx1 -j25 -N1 "$png" | tr -d ' \n')))
 [ "$colour" -eq 6 ] || { echo "FAIL: $png has colour type $colour, not RGBA"; status=1; }
 LC_ALL=C grep -qaP 'tEXtTitle\x00Frillora' "$png" || { echo "FAIL: $png has no title Frillora"; status=1; }
 LC_ALL=C grep -qaP 'tEXtDescription\x00Frillora for Android' "$png" || { echo "FAIL: $png has no description"; status=1; }
-# The corners are see-through (checked where ImageMagick is installed).
-if command -v convert >/dev/null; then
+# The corners are see-through (checked where ImageMagick is installed; a program of that
+# name that is not ImageMagick cannot tell).
+if convert -version 2>/dev/null | grep -q ImageMagick; then
   for corner in 0,0 $((width - 1)),0 0,$((height - 1)) $((width - 1)),$((height - 1)); do
     alpha=$(convert "$png" -format "%[fx:int(255*p{$corner}.a)]" info: 2>/dev/null)
     [ "$alpha" = 0 ] || { echo "FAIL: $png is not transparent at $corner ($alpha)"; status=1; }
