@@ -38,8 +38,11 @@ constexpr const char* kUsage =
     "                     default $XDG_DATA_HOME/frillora or ~/.local/share/frillora)\n"
     "  --assets DIR       the game's read-only data (env FRILLORA_ASSETS;\n"
     "                     default: the assets folder next to the bin folder)\n"
-    "  --script FILE      play an automation script, then quit; the status is 0 when\n"
-    "                     every check passed (env FRILLORA_SCRIPT)\n"
+    "  --script FILE      play an automation script (a test tool), then quit; the status\n"
+    "                     is 0 when every check passed\n"
+    "  --screenshot-dir DIR\n"
+    "                     where the script's screenshots go (default: the data folder);\n"
+    "                     a screenshot is never written anywhere else\n"
     "  --size WxH         the same as --window-size (env FRILLORA_SIZE)\n"
     "  --scene NAME       start in scene NAME instead of \"Splash\" (development, benchmarks)\n"
     "  --continuous       redraw every frame at the display's rate even when nothing moves\n"
@@ -70,6 +73,7 @@ std::string EnvironmentValue(const char* name) {
 struct CommandLine {
   engine::SdlOptions sdl;
   std::string script;
+  std::string screenshotDir;
   std::string scene = "Splash";
   bool continuous = false;
   bool frameStats = false;
@@ -108,7 +112,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   }
   engine::ApplyEnvironment(&line.sdl);
   line.sdl.headless = EnvironmentFlag("FRILLORA_HEADLESS");
-  line.script = EnvironmentValue("FRILLORA_SCRIPT");
+  // A script drives the game as a player would and writes files: only the command line,
+  // never the environment alone, starts one.
   if (std::string size = EnvironmentValue("FRILLORA_SIZE"); !size.empty() && !ApplySize(size, &line.sdl, &error)) {
     std::fprintf(stderr, "frillora: FRILLORA_SIZE: %s\n", error.c_str());
     line.exitNow = true;
@@ -122,7 +127,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       continue;
     }
     if (arg.starts_with("--data-dir=") || arg.starts_with("--assets=")) continue;
-    if (arg == "--script" || arg == "--size" || arg == "--scene") {
+    if (arg == "--script" || arg == "--size" || arg == "--scene" || arg == "--screenshot-dir") {
       if (i + 1 >= argc) {
         error = std::string(arg) + " needs a value";
         break;
@@ -130,6 +135,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       std::string value = argv[++i];
       if (arg == "--script")
         line.script = value;
+      else if (arg == "--screenshot-dir")
+        line.screenshotDir = value;
       else if (arg == "--scene")
         line.scene = value;
       else
@@ -148,9 +155,14 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       line.script = std::string(arg.substr(std::strlen("--script=")));
       continue;
     }
+    if (arg.starts_with("--screenshot-dir=")) {
+      line.screenshotDir = std::string(arg.substr(std::strlen("--screenshot-dir=")));
+      continue;
+    }
     if (engine::ConsumeSdlArgument(argc, argv, &i, &line.sdl, &error)) continue;
     error = "unknown option '" + std::string(arg) + "'";
   }
+  if (error.empty() && !line.screenshotDir.empty() && line.script.empty()) error = "--screenshot-dir needs --script";
   if (!error.empty()) {
     std::fprintf(stderr, "frillora: %s\nTry 'frillora --help' for the options.\n", error.c_str());
     line.exitNow = true;
@@ -220,7 +232,7 @@ int main(int argc, char** argv) {
     if (script) {
       // Scripts run on a fixed clock: the same frames every run, as fast as they draw.
       runtime.SetFixedTimeStep(kScriptFrameSeconds);
-      engine::AutomationDriver driver(runtime, std::move(*script));
+      engine::AutomationDriver driver(runtime, std::move(*script), line.screenshotDir);
       status = runtime.Run([&driver] { driver.AfterFrame(); });
     } else {
       runtime.SetContinuousDrawing(line.continuous);

@@ -12,7 +12,7 @@ std::atomic<int> exitCode{0};
 }  // namespace
 
 void QuitRequest::Ask(int code) {
-  exitCode.store(code);
+  if (code != 0 || !asked.load()) exitCode.store(code);
   asked.store(true);
   Redraw::WakeFromAnyThread();  // a loop resting until the next event ends now
 }

@@ -6,6 +6,8 @@ namespace engine {
 
 class QuitRequest {
  public:
+  // Ask: the loop ends after this frame. A failure asked first (a nonzero code) keeps its
+  // code: a later quit with 0 (a script that ends) never turns it into a success.
   static void Ask(int exitCode);
   static bool IsAsked();
   static int ExitCode();

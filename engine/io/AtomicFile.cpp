@@ -74,21 +74,31 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
   }
 }
 
-void EnsureFolder(const std::filesystem::path& folder) {
+mode_t FileMode(FileAccess access) { return access == FileAccess::Private ? 0600 : 0644; }
+mode_t FolderMode(FileAccess access) { return access == FileAccess::Private ? 0700 : 0755; }
+
+// Missing folders are made one by one with the mode asked; those that exist keep theirs.
+void EnsureFolder(const std::filesystem::path& folder, FileAccess access) {
   if (folder.empty()) return;
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) throw std::system_error(ec, "cannot create folder " + folder.string());
+  if (std::filesystem::is_directory(folder, ec)) return;
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), FolderMode(access)) != 0 && errno != EEXIST)
+      ThrowErrno(errno, "cannot create folder", made);
+  }
+  if (!std::filesystem::is_directory(folder, ec)) ThrowErrno(ENOTDIR, "cannot create folder", folder);
 }
 
-int OpenTemp(const std::filesystem::path& target, std::filesystem::path& tempPath) {
+int OpenTemp(const std::filesystem::path& target, std::filesystem::path& tempPath, FileAccess access) {
   // Unique per process and call, in the same folder so that rename stays on one file system.
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempPath = target;
     tempPath += std::string(kTempMarker) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     if (Injected(FileOperation::Open, tempPath)) ThrowErrno(errno, "cannot create", tempPath);
-    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FileMode(access));
     if (fd >= 0) return fd;
     if (errno != EEXIST) ThrowErrno(errno, "cannot create", tempPath);
   }
@@ -123,12 +133,17 @@ bool ProcessIsRunning(long pid) {
 
 // One attempt at reading the file; Unreadable with errno on a failed open or read.
 // With `headOnly`, the first maxBytes are enough: a longer file is not TooLarge.
-FileRead ReadOnce(const std::filesystem::path& path, std::size_t maxBytes, bool headOnly) {
+FileRead ReadOnce(const std::filesystem::path& path, std::size_t maxBytes, bool headOnly, FileLinks links) {
   FileRead result;
+  const bool refuseLinks = links == FileLinks::Refuse;
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
+  if ((refuseLinks ? ::lstat(path.c_str(), &info) : ::stat(path.c_str(), &info)) != 0) {
     result.error = errno;
     result.status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Unreadable;
+    return result;
+  }
+  if (S_ISLNK(info.st_mode)) {
+    result.status = FileRead::Status::Link;
     return result;
   }
   // A FIFO or a device must never be opened for a blocking read: it may wait for ever.
@@ -142,10 +157,12 @@ FileRead ReadOnce(const std::filesystem::path& path, std::size_t maxBytes, bool 
     return result;
   }
   // Non-blocking, and checked again at once: the path may have been swapped meanwhile.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (refuseLinks ? O_NOFOLLOW : 0));
   if (fd < 0) {
     result.error = errno;
-    result.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Unreadable;
+    result.status = errno == ENOENT ? FileRead::Status::Missing
+                    : refuseLinks && errno == ELOOP ? FileRead::Status::Link
+                                                    : FileRead::Status::Unreadable;
     return result;
   }
   struct Closer {
@@ -193,11 +210,11 @@ FileRead ReadOnce(const std::filesystem::path& path, std::size_t maxBytes, bool 
 
 }  // namespace
 
-void ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes) {
+void ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  EnsureFolder(folder);
+  EnsureFolder(folder, access);
   std::filesystem::path tempPath;
-  int fd = OpenTemp(path, tempPath);
+  int fd = OpenTemp(path, tempPath, access);
   TempFile temp(tempPath, fd);
   WriteAll(temp.fd(), bytes, tempPath);
   if (Injected(FileOperation::Sync, tempPath) || ::fsync(temp.fd()) != 0) ThrowErrno(errno, "cannot flush", tempPath);
@@ -217,13 +234,13 @@ int SyncFolderWithRetries(const std::filesystem::path& folder) {
   return error;
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  if (FileTransaction::StageIfOpen(path, bytes)) return;
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
+  if (access == FileAccess::Private && FileTransaction::StageIfOpen(path, bytes)) return;
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   // An operation whose journal is not applied yet comes first: no later write may land
   // before the files it promised.
   CompletePendingJournal(folder);
-  ReplaceFileContent(path, bytes);
+  ReplaceFileContent(path, bytes, access);
   // The new content is in place now: the save is made. Only its durability against a
   // power cut waits for the folder's entry to reach the disk, so a failed flush is tried
   // again and then reported in the log, never as a lost save.
@@ -280,6 +297,8 @@ std::string FileRead::Reason() const {
       return "the file does not exist";
     case Status::NotRegular:
       return "it is not a regular file (a folder, pipe or device)";
+    case Status::Link:
+      return "it is a symbolic link, which is never followed";
     case Status::TooLarge:
       return "it is far larger than such a file can be";
     case Status::Unreadable:
@@ -290,11 +309,12 @@ std::string FileRead::Reason() const {
 
 namespace {
 
-FileRead ReadWithRetries(const std::filesystem::path& path, std::size_t maxBytes, int attempts, bool headOnly) {
+FileRead ReadWithRetries(const std::filesystem::path& path, std::size_t maxBytes, int attempts, bool headOnly,
+                         FileLinks links = FileLinks::Follow) {
   FileRead result;
   for (int attempt = 0; attempt < std::max(attempts, 1); ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20 << attempt));
-    result = ReadOnce(path, maxBytes, headOnly);
+    result = ReadOnce(path, maxBytes, headOnly, links);
     if (result.status != FileRead::Status::Unreadable) return result;
     // No permission will not change by waiting; an input/output error may.
     if (result.error == EACCES || result.error == EPERM) return result;
@@ -304,8 +324,8 @@ FileRead ReadWithRetries(const std::filesystem::path& path, std::size_t maxBytes
 
 }  // namespace
 
-FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes, int attempts) {
-  return ReadWithRetries(path, maxBytes, attempts, false);
+FileRead ReadFileChecked(const std::filesystem::path& path, std::size_t maxBytes, int attempts, FileLinks links) {
+  return ReadWithRetries(path, maxBytes, attempts, false, links);
 }
 
 FileRead ReadFileHead(const std::filesystem::path& path, std::size_t bytes) {

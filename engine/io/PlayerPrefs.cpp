@@ -48,7 +48,8 @@ void SetAside(Store& store, const std::filesystem::path& path, const std::string
 
 Json ReadStoreFile(Store& store) {
   auto path = PlayerPrefs::FilePath();
-  FileRead read = ReadFileChecked(path, kMaxStoreBytes);
+  // A link in the store's place is damage, never followed to a file elsewhere.
+  FileRead read = ReadFileChecked(path, kMaxStoreBytes, 3, FileLinks::Refuse);
   Json values = Json::object();
   if (read.status == FileRead::Status::Missing) return values;
   if (read.status == FileRead::Status::Unreadable) {

@@ -11,6 +11,7 @@
 #include "engine/io/DataPaths.h"
 #include "engine/io/ResourceCache.h"
 #include "engine/render/AtlasLoader.h"
+#include "engine/render/PageFallback.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/TextureWarmer.h"
 #include "engine/render/WorkerPool.h"
@@ -30,6 +31,18 @@ const char* DensityFolder(float scale) { return scale >= 1.0f ? "1x" : "0.5x"; }
 
 std::string CacheKey(float scale, const std::string& path) { return std::string(DensityFolder(scale)) + ":" + path; }
 
+float OtherScale(float scale) { return scale >= 1.0f ? 0.5f : 1.0f; }
+
+std::filesystem::path IndexFile(float scale, const std::string& resourcePath) {
+  return DataPaths::ResourcesPath() / DensityFolder(scale) / (resourcePath + ".atlas.json");
+}
+
+// LoadAtlasAt: the atlas of that density; a page that fails to decode is drawn from the
+// other density's (AtlasLoader).
+std::shared_ptr<SpriteAtlas> LoadAtlasAt(float scale, const std::string& resourcePath, std::string* error) {
+  return LoadAtlasFromIndex(IndexFile(scale, resourcePath), error, IndexFile(OtherScale(scale), resourcePath));
+}
+
 std::shared_ptr<SpriteAtlas> LoadAtlasUncached(const std::string& resourcePath) {
   if (!Resources::IsSafeResourcePath(resourcePath)) {
     LogWarning("resource path refused: " + resourcePath);
@@ -38,15 +51,13 @@ std::shared_ptr<SpriteAtlas> LoadAtlasUncached(const std::string& resourcePath) 
   // The preferred density first; a damaged index or page there falls back to the other
   // density's intact art (drawn scaled) rather than to no art at all.
   const float preferred = Resources::PreferredScale();
-  const std::filesystem::path root = DataPaths::ResourcesPath();
   bool found = false;
-  for (float scale : {preferred, preferred >= 1.0f ? 0.5f : 1.0f}) {
-    const std::filesystem::path index = root / DensityFolder(scale) / (resourcePath + ".atlas.json");
+  for (float scale : {preferred, OtherScale(preferred)}) {
     std::error_code ignored;
-    if (!std::filesystem::exists(index, ignored)) continue;
+    if (!std::filesystem::exists(IndexFile(scale, resourcePath), ignored)) continue;
     found = true;
     std::string error;
-    std::shared_ptr<SpriteAtlas> atlas = LoadAtlasFromIndex(index, &error);
+    std::shared_ptr<SpriteAtlas> atlas = LoadAtlasAt(scale, resourcePath, &error);
     if (atlas) return atlas;
     LogWarning("atlas " + resourcePath + " (" + DensityFolder(scale) + ") cannot be loaded: " + error);
   }
@@ -120,11 +131,10 @@ std::shared_ptr<SpriteAtlas> Resources::LoadBestAtlas(const std::string& resourc
       std::lock_guard<std::mutex> lock(cache.mutex);
       if (auto found = cache.atlases.find(key); found != cache.atlases.end()) return found->second;
     }
-    const std::filesystem::path index = DataPaths::ResourcesPath() / DensityFolder(scale) / (resourcePath + ".atlas.json");
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(index, ignored)) continue;
+    if (!std::filesystem::is_regular_file(IndexFile(scale, resourcePath), ignored)) continue;
     std::string error;
-    std::shared_ptr<SpriteAtlas> atlas = LoadAtlasFromIndex(index, &error);
+    std::shared_ptr<SpriteAtlas> atlas = LoadAtlasAt(scale, resourcePath, &error);
     if (!atlas) {
       LogWarning("atlas " + resourcePath + " cannot be loaded: " + error);
       continue;
@@ -157,8 +167,24 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& resourcePath)
     LogWarning("texture not found or not a PNG: " + resourcePath);
     return nullptr;
   }
-  auto texture = std::make_shared<Texture>(header->width, header->height,
-                                           [path = *file] { return DecodePngFile(path); });
+  // A file that fails to decode after all gives way to the other density's, scaled.
+  auto fileAt = [&](float scale) { return DataPaths::ResourcesPath() / DensityFolder(scale) / (resourcePath + ".png"); };
+  const float preferred = PreferredScale();
+  const std::filesystem::path other = *file == fileAt(preferred) ? fileAt(OtherScale(preferred)) : fileAt(preferred);
+  auto texture = std::make_shared<Texture>(
+      header->width, header->height,
+      [path = *file, other, width = header->width, height = header->height] {
+        PixelImage pixels = DecodePngFile(path);
+        if (pixels.width == width && pixels.height == height) return pixels;
+        pixels = ScaledImage(DecodePngFile(other), width, height);
+        if (pixels.Empty()) {
+          LogError("texture " + path.string() + " cannot be decoded in either density");
+        } else {
+          LogWarning("texture " + path.string() + " cannot be decoded; " + other.string() + " is drawn instead");
+        }
+        return pixels;
+      },
+      file->string());
   texture->StartDecode();
   std::lock_guard<std::mutex> lock(cache.mutex);
   return cache.textures.emplace(key, texture).first->second;

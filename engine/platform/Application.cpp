@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <string_view>
 
 #include "engine/backend/PlatformBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/io/DataPaths.h"
+#include "engine/platform/FileUri.h"
 #include "engine/platform/Process.h"
 
 namespace engine {
@@ -31,12 +33,13 @@ std::string_view FirstLocaleVariable() {
   return {};
 }
 
-// The schemes the game opens: web pages, mail and local pictures. Anything else (a
-// "-flag", "javascript:", an unknown handler) is refused before it reaches xdg-open.
+// The schemes an address may have: web pages and mail. Anything else (a "-flag", "file:",
+// "javascript:", an unknown handler) is refused before it reaches xdg-open; the game's own
+// pictures go through OpenFile.
 bool IsOpenableAddress(std::string_view url) {
   for (char c : url)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-  for (std::string_view scheme : {"https://", "http://", "mailto:", "file:///"})
+  for (std::string_view scheme : {"https://", "http://", "mailto:"})
     if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) return true;
   return false;
 }
@@ -55,6 +58,20 @@ bool Application::OpenURL(const std::string& url) {
   }
   if (!StartDetached({"xdg-open", url})) {
     LogWarning("xdg-open could not be started for " + url);
+    return false;
+  }
+  return true;
+}
+
+bool Application::OpenFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!file.is_absolute() || !std::filesystem::is_regular_file(file, ec)) {
+    LogWarning("refusing to open " + file.string() + ": not a file the game wrote");
+    return false;
+  }
+  const std::string address = FileUri(file);
+  if (!StartDetached({"xdg-open", address})) {
+    LogWarning("xdg-open could not be started for " + address);
     return false;
   }
   return true;

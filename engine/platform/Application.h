@@ -21,9 +21,15 @@ class Application {
   static void ResetQuitRequest();
 
   // OpenURL: opens the address with the desktop's default handler (xdg-open), without a
-  // shell. Only http(s)://, mailto: and file:/// addresses without control characters are
-  // opened. Returns false for any other address or when nothing could be started.
+  // shell. Only http(s):// and mailto: addresses without control characters are opened;
+  // file: and every other scheme are refused (and logged), so no address from outside can
+  // make the desktop open a local file. Returns false for a refused address or when
+  // nothing could be started.
   static bool OpenURL(const std::string& url);
+  // OpenFile: opens a file the game itself wrote (a photo) with the desktop's handler, by
+  // its file:// address (engine::FileUri). False, and nothing started, unless `file` is an
+  // absolute path to a regular file; false when nothing could be started.
+  static bool OpenFile(const std::filesystem::path& file);
 
   static std::string Version();         // the build's version, "0.1.0"
   static std::string Identifier();      // reverse-domain application id

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "engine/core/Log.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/render/PageFallback.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture.h"
 
@@ -48,7 +50,29 @@ bool IsBareFileName(const std::string& name) {
          name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-std::shared_ptr<SpriteAtlas> Parse(std::string_view text, const std::filesystem::path& indexFile) {
+// DecodePage: the page's own pixels, else the page drawn from the other density's atlas.
+// Runs on a worker thread or at first draw; the layout is complete by then.
+PixelImage DecodePage(const std::filesystem::path& pagePath, const PageLayout& layout,
+                      const std::filesystem::path& fallbackIndex) {
+  PixelImage pixels = DecodePngFile(pagePath);
+  if (pixels.width == layout.width && pixels.height == layout.height) return pixels;
+  if (fallbackIndex.empty()) {
+    LogError("atlas page " + pagePath.string() + " cannot be decoded");
+    return {};
+  }
+  std::string error;
+  PixelImage composed = ComposePageFrom(layout, fallbackIndex, &error);
+  if (composed.Empty()) {
+    LogError("atlas page " + pagePath.string() + " cannot be decoded, and " + error);
+  } else {
+    LogWarning("atlas page " + pagePath.string() + " cannot be decoded; its sprites are drawn from " +
+               fallbackIndex.string());
+  }
+  return composed;
+}
+
+std::shared_ptr<SpriteAtlas> Parse(std::string_view text, const std::filesystem::path& indexFile,
+                                   const std::filesystem::path& fallbackIndex) {
   nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) Fail("the index is not a JSON object");
   const nlohmann::json& format = Member(root, "format");
@@ -63,13 +87,22 @@ std::shared_ptr<SpriteAtlas> Parse(std::string_view text, const std::filesystem:
   const nlohmann::json& pages = Member(root, "pages");
   if (!pages.is_array()) Fail("\"pages\" is not a list");
   std::vector<std::shared_ptr<Texture>> textures;
+  // Filled with the sprites below, before any decode can run: the decoder needs them only
+  // when the page's own file fails.
+  std::vector<std::shared_ptr<PageLayout>> layouts;
   for (const nlohmann::json& page : pages) {
     if (!page.is_string() || !IsBareFileName(page.get<std::string>())) Fail("a page is not a plain file name");
     std::filesystem::path pagePath = indexFile.parent_path() / page.get<std::string>();
     std::optional<PngHeader> header = ReadPngHeader(pagePath);
     if (!header) Fail("page " + page.get<std::string>() + " is missing or not a PNG");
-    textures.push_back(std::make_shared<Texture>(header->width, header->height,
-                                                 [pagePath] { return DecodePngFile(pagePath); }));
+    auto layout = std::make_shared<PageLayout>(PageLayout{header->width, header->height, scale, {}});
+    layouts.push_back(layout);
+    textures.push_back(std::make_shared<Texture>(
+        header->width, header->height,
+        [pagePath, layout = std::shared_ptr<const PageLayout>(layout), fallbackIndex] {
+          return DecodePage(pagePath, *layout, fallbackIndex);
+        },
+        pagePath.string()));
   }
 
   const nlohmann::json& list = Member(root, "sprites");
@@ -102,6 +135,7 @@ std::shared_ptr<SpriteAtlas> Parse(std::string_view text, const std::filesystem:
       sprite->trimSize = Vector2{static_cast<float>(frame.width), static_cast<float>(frame.height)} * (1.0f / scale);
       sprite->pivot = Vector2{FloatMember(entry, "pivotX", 0.5f), FloatMember(entry, "pivotY", 0.5f)};
       sprite->pixelsPerUnit = scale;
+      layouts[static_cast<std::size_t>(page)]->sprites.push_back({sprite->name, frame, sprite->trimOffset});
       sprites.push_back(std::move(sprite));
     } catch (const AtlasError& error) {
       Fail(label + error.message);
@@ -112,19 +146,20 @@ std::shared_ptr<SpriteAtlas> Parse(std::string_view text, const std::filesystem:
 
 }  // namespace
 
-std::shared_ptr<SpriteAtlas> LoadAtlasFromIndex(const std::filesystem::path& indexFile, std::string* error) {
+std::shared_ptr<SpriteAtlas> LoadAtlasFromIndex(const std::filesystem::path& indexFile, std::string* error,
+                                                const std::filesystem::path& fallbackIndex) {
   FileRead read = ReadFileChecked(indexFile, kMaxIndexBytes);
   if (!read.Ok()) {
     if (error != nullptr) *error = "cannot read the index: " + read.Reason();
     return nullptr;
   }
-  return LoadAtlasFromIndexText(read.bytes, indexFile, error);
+  return LoadAtlasFromIndexText(read.bytes, indexFile, error, fallbackIndex);
 }
 
 std::shared_ptr<SpriteAtlas> LoadAtlasFromIndexText(std::string_view text, const std::filesystem::path& indexFile,
-                                                    std::string* error) {
+                                                    std::string* error, const std::filesystem::path& fallbackIndex) {
   try {
-    return Parse(text, indexFile);
+    return Parse(text, indexFile, fallbackIndex);
   } catch (const AtlasError& failure) {
     if (error != nullptr) *error = failure.message;
   } catch (const std::exception& failure) {  // nlohmann type errors, allocation

@@ -5,7 +5,10 @@
 #include <atomic>
 #include <csetjmp>
 #include <cstring>
+#include <string>
+#include <string_view>
 
+#include "engine/core/Utf8.h"
 #include "engine/io/AtomicFile.h"
 
 namespace engine {
@@ -46,6 +49,28 @@ void FlushNothing(png_structp) {}
 
 // libpng reports errors through longjmp; warnings about odd but readable files are ignored.
 void IgnoreWarning(png_structp, png_const_charp) {}
+
+// ChunkText: the text as a chunk may hold it: no control character (C0, DEL or C1, a line
+// break or a tab included) survives, each becomes a space, and a malformed UTF-8 sequence
+// becomes U+FFFD, so a title or description can never carry terminal escapes, NULs that cut
+// the text short, or bytes a viewer misreads.
+std::string ChunkText(std::string_view text) {
+  std::string clean;
+  clean.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const utf8::Step step = utf8::At(text, i);
+    const char32_t c = step.codePoint;
+    if (!step.valid) {
+      utf8::Append(clean, utf8::kReplacement);
+    } else if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) {
+      clean += ' ';
+    } else {
+      clean.append(text.substr(i, step.length));
+    }
+    i += step.length;
+  }
+  return clean;
+}
 
 bool IsAscii(const std::string& text) {
   for (char c : text)
@@ -254,7 +279,9 @@ std::vector<std::uint8_t> EncodePng(const PixelImage& image, const PngText& text
     return {};
   std::vector<std::uint8_t> out;
   const int level = compressionLevel < 0 ? 0 : (compressionLevel > 9 ? 9 : compressionLevel);
-  if (!EncodeInto(image, text, level, &out)) return {};
+  // Cleaned here, outside the function libpng may longjmp out of.
+  const PngText clean{ChunkText(text.title), ChunkText(text.description)};
+  if (!EncodeInto(image, clean, level, &out)) return {};
   return out;
 }
 

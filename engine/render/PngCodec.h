@@ -21,6 +21,8 @@ struct PngHeader {
 
 // PngText: the text chunks written with an image ("Title", "Description"). Empty fields
 // are left out; ASCII values are written as tEXt chunks, others as UTF-8 iTXt chunks.
+// Whatever the fields hold, the chunks hold no control bytes: each control character
+// (line breaks and tabs too) is written as a space, malformed UTF-8 as U+FFFD.
 struct PngText {
   std::string title;
   std::string description;

@@ -92,7 +92,9 @@ ScreenCapture::SaveResult EncodeAndWrite(const PixelImage& pixels, const std::fi
     outcome.error = "the picture could not be encoded (empty or damaged image)";
   } else {
     try {
-      WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      // Pictures are meant to be shared: the desktop's umask decides who reads them.
+      WriteFileAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                          FileAccess::Shared);
       outcome.saved = true;
     } catch (const std::exception& error) {
       outcome.error = "cannot write " + file.string() + ": " + error.what();

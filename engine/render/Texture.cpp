@@ -4,6 +4,7 @@
 #include <condition_variable>
 
 #include "engine/core/Log.h"
+#include "engine/render/UndecodableArt.h"
 #include "engine/render/WorkerPool.h"
 
 namespace engine {
@@ -91,8 +92,8 @@ Texture::Texture(PixelImage image)
   state_->job->finished = true;
 }
 
-Texture::Texture(int width, int height, std::function<PixelImage()> decode)
-    : width_(width), height_(height), state_(std::make_unique<State>()) {
+Texture::Texture(int width, int height, std::function<PixelImage()> decode, std::string source)
+    : width_(width), height_(height), source_(std::move(source)), state_(std::make_unique<State>()) {
   state_->job->decode = std::move(decode);
 }
 
@@ -148,6 +149,8 @@ const BackendTexture* Texture::Acquire(RenderBackend& renderer) {
   if (state.uploadFailed) {
     LogWarning("texture could not be decoded or uploaded (" + std::to_string(width_) + "x" +
                std::to_string(height_) + ")");
+    // Art that decodes in no density must not be drawn blank: the game is told.
+    if (image.Empty() && !source_.empty()) ReportUndecodableArt(source_);
     return nullptr;
   }
   // A page that can be decoded again need not keep 16 MB of pixels once it is on the renderer.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "engine/backend/RenderBackend.h"
 
@@ -16,14 +17,18 @@ class Texture {
   // From ready pixels.
   explicit Texture(PixelImage image);
   // From a decoder that runs on a worker thread (or at first use, whichever comes first).
-  Texture(int width, int height, std::function<PixelImage()> decode);
+  // `source` names the art's file: a decoder that gives nothing is reported under that
+  // name when the texture is first drawn (engine::ReportUndecodableArt); without a name it
+  // is only logged.
+  Texture(int width, int height, std::function<PixelImage()> decode, std::string source = {});
   ~Texture();
 
   int Width() const { return width_; }
   int Height() const { return height_; }
 
   // Acquire: the backend texture, uploading (and, when needed, waiting for the decode) on
-  // first use. Null when the pixels could not be decoded or uploaded.
+  // first use. Null when the pixels could not be decoded or uploaded; pixels that could
+  // not be decoded are reported once (see the constructor).
   const BackendTexture* Acquire(RenderBackend& renderer);
 
   // Pixels: the decoded pixels (waits for the decode). Empty on failure.
@@ -66,6 +71,7 @@ class Texture {
   struct State;
   int width_ = 0;
   int height_ = 0;
+  std::string source_;
   std::unique_ptr<State> state_;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/platform/Gallery.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/testing/CellFit.h"
+#include "engine/testing/ScreenshotPlace.h"
 #include "engine/testing/TextContrast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -66,8 +68,8 @@ std::string FilesDiffer(const std::string& first, const std::string& second, std
 
 }  // namespace
 
-AutomationDriver::AutomationDriver(Runtime& runtime, AutomationScript script)
-    : runtime_(runtime), script_(std::move(script)) {}
+AutomationDriver::AutomationDriver(Runtime& runtime, AutomationScript script, std::filesystem::path screenshotFolder)
+    : runtime_(runtime), script_(std::move(script)), screenshotFolder_(std::move(screenshotFolder)) {}
 
 AutomationDriver::~AutomationDriver() {
   for (PendingShot& shot : shots_)
@@ -378,6 +380,16 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
       return !finished_;
     }
     case Kind::Screenshot: {
+      std::vector<std::filesystem::path> allowed;
+      std::error_code ignored;
+      if (!screenshotFolder_.empty()) allowed.push_back(std::filesystem::absolute(screenshotFolder_, ignored));
+      allowed.push_back(std::filesystem::absolute(DataPaths::PersistentDataPath(), ignored));
+      std::string refused;
+      std::optional<std::filesystem::path> file = ScreenshotFile(command.text, allowed, &refused);
+      if (!file) {
+        Fail(command, "refusing to write " + command.text + ": " + refused);
+        return false;
+      }
       RenderBackend* renderer = runtime_.Backends().renderer;
       PixelImage pixels = renderer != nullptr ? renderer->ReadPixels() : PixelImage{};
       if (pixels.Empty()) {
@@ -385,7 +397,7 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
         return false;
       }
       PngText text{"Frillora", script_.name + ":" + std::to_string(command.line)};
-      shots_.push_back({command.line, command.text, ScreenCapture::SavePngAsync(std::move(pixels), command.text, text)});
+      shots_.push_back({command.line, file->string(), ScreenCapture::SavePngAsync(std::move(pixels), *file, text)});
       return true;
     }
     case Kind::Stopwatch: {

@@ -3,11 +3,15 @@
 // each frame, through the same input path as a player (injected pointer, key and text
 // events). When the script ends, passes or fails, it asks the application to quit with
 // status 0 or 1 and prints what happened; a failure names the script line.
+// Screenshots are written only where engine/testing/ScreenshotPlace allows: the folder the
+// driver is given (the command line's --screenshot-dir) and the data folder; relative
+// names land in the first of them.
 //
-//   AutomationDriver driver(runtime, *script);
+//   AutomationDriver driver(runtime, *script, screenshotFolder);
 //   int status = runtime.Run([&] { driver.AfterFrame(); });
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
@@ -25,7 +29,8 @@ class Text;
 
 class AutomationDriver {
  public:
-  AutomationDriver(Runtime& runtime, AutomationScript script);
+  // `screenshotFolder`: where relative screenshot names land; empty: the data folder.
+  AutomationDriver(Runtime& runtime, AutomationScript script, std::filesystem::path screenshotFolder = {});
   ~AutomationDriver();
   AutomationDriver(const AutomationDriver&) = delete;
   AutomationDriver& operator=(const AutomationDriver&) = delete;
@@ -57,6 +62,7 @@ class AutomationDriver {
 
   Runtime& runtime_;
   AutomationScript script_;
+  std::filesystem::path screenshotFolder_;
   std::size_t next_ = 0;
   int phase_ = 0;        // progress inside the current command
   int counter_ = 0;      // frames waited, drag steps taken

@@ -38,7 +38,8 @@
 //                                   same bytes (plain file names)
 //   check within PATH               fails when a drawn picture under a child of PATH (a grid's
 //                                   cell) reaches outside that child's rectangle
-//   screenshot FILE                 saves the last drawn frame as PNG (folders are made)
+//   screenshot FILE                 saves the last drawn frame as PNG (folders are made), only
+//                                   under the screenshot folder or the data folder
 //   stopwatch LABEL                 prints "stopwatch LABEL: N ms", the wall-clock time since
 //                                   the previous stopwatch (or the start), for benchmarks
 //   quit                            ends the game with status 0

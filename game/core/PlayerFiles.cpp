@@ -60,7 +60,8 @@ engine::FileRead ReadPlayerFile(const std::string& fileName) {
     engine::LogError("refusing a data file name that leaves the data folder: \"" + fileName + "\"");
     return {};
   }
-  engine::FileRead read = engine::ReadFileChecked(*path, SaveManager::kMaxFileBytes);
+  // A link in the data folder is damage, never a way to a file elsewhere.
+  engine::FileRead read = engine::ReadFileChecked(*path, SaveManager::kMaxFileBytes, 3, engine::FileLinks::Refuse);
   if (read.status == engine::FileRead::Status::Unreadable) {
     engine::LogError("cannot read " + path->string() + ": " + read.Reason());
     throw PlayerFileUnreadable(fileName, read.Reason());

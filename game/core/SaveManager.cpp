@@ -5,6 +5,7 @@
 
 #include "engine/io/Nrbf.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/core/SaveFailure.h"
 
 namespace game {
 namespace {
@@ -18,10 +19,26 @@ std::filesystem::path DataFileOrThrow(const std::string& fileName) {
   return *path;
 }
 
+// Noted: runs a save; one that throws is noted first, so the screen telling the player
+// can name the cause.
+template <class Save>
+void Noted(Save save) {
+  try {
+    save();
+  } catch (const std::system_error& problem) {
+    SaveFailures::Note(SaveFailure::From(problem));
+    throw;
+  }
+}
+
+void SavePreferenceStore() {
+  Noted([] { engine::PlayerPrefs::Save(); });
+}
+
 }  // namespace
 
 void SaveManager::WriteDataFile(const std::string& fileName, const std::string& bytes) {
-  engine::WriteFileAtomically(DataFileOrThrow(fileName), bytes);
+  Noted([&] { engine::WriteFileAtomically(DataFileOrThrow(fileName), bytes); });
 }
 
 std::optional<std::string> SaveManager::ReadDataFileText(const std::string& fileName) {
@@ -30,11 +47,13 @@ std::optional<std::string> SaveManager::ReadDataFileText(const std::string& file
     engine::LogError("refusing a data file name that leaves the data folder: \"" + fileName + "\"");
     return std::nullopt;
   }
-  std::error_code ec;
-  if (!std::filesystem::exists(*path, ec)) return std::nullopt;  // a new player: not an error
-  auto bytes = engine::ReadWholeFileBounded(*path, kMaxFileBytes);
-  if (!bytes) engine::LogError("cannot read " + path->string());
-  return bytes;
+  engine::FileRead read = engine::ReadFileChecked(*path, kMaxFileBytes, 3, engine::FileLinks::Refuse);
+  if (read.status == engine::FileRead::Status::Missing) return std::nullopt;  // a new player: not an error
+  if (!read.Ok()) {
+    engine::LogError("cannot read " + path->string() + ": " + read.Reason());
+    return std::nullopt;
+  }
+  return std::move(read.bytes);
 }
 
 void SaveManager::SaveDictionary(const engine::OrderedMap<std::string, std::string>& data,
@@ -46,9 +65,9 @@ std::optional<engine::OrderedMap<std::string, std::string>> SaveManager::LoadDic
     const std::string& fileName) {
   auto path = engine::DataPaths::DataFile(fileName);
   if (!path) return std::nullopt;
-  auto bytes = engine::ReadWholeFileBounded(*path, kMaxFileBytes);
-  if (!bytes) return std::nullopt;
-  return engine::ReadNrbfStringMap(*bytes);
+  engine::FileRead read = engine::ReadFileChecked(*path, kMaxFileBytes, 3, engine::FileLinks::Refuse);
+  if (!read.Ok()) return std::nullopt;
+  return engine::ReadNrbfStringMap(read.bytes);
 }
 
 void SaveManager::DeleteFileFromDisk(const std::string& fileName) {
@@ -65,7 +84,7 @@ void SaveManager::SaveIds(const std::string& keyName, const std::vector<std::str
     joined += items[i];
   }
   engine::PlayerPrefs::SetString(keyName, joined);
-  engine::PlayerPrefs::Save();
+  SavePreferenceStore();
 }
 
 std::unordered_set<std::string> SaveManager::LoadIds(const std::string& keyName) {
@@ -84,7 +103,7 @@ std::unordered_set<std::string> SaveManager::LoadIds(const std::string& keyName)
 
 void SaveManager::SaveIdInt(const std::string& key, int id) {
   engine::PlayerPrefs::SetInt(key, id);
-  engine::PlayerPrefs::Save();
+  SavePreferenceStore();
 }
 
 int SaveManager::LoadIdInt(const std::string& key, int defaultId) {
@@ -93,7 +112,7 @@ int SaveManager::LoadIdInt(const std::string& key, int defaultId) {
 
 void SaveManager::SaveIdString(const std::string& key, const std::string& id) {
   engine::PlayerPrefs::SetString(key, id);
-  engine::PlayerPrefs::Save();
+  SavePreferenceStore();
 }
 
 std::string SaveManager::LoadIdString(const std::string& key, const std::string& defaultId) {

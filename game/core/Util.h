@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -62,10 +63,17 @@ class Util {
   // StoreDetailsPage: the store page of this game (also in the share text).
   static std::string StoreDetailsPage();
 
-  // OpenAddress: every link of the game goes out here. SetUrlOpener replaces the desktop's
-  // handler (tests record instead of starting a browser); an empty opener restores it.
+  // OpenAddress: every link of the game goes out here, the addresses of the catalogues
+  // (the app list) among them. Only "https:" and "http:" addresses are opened; any other
+  // scheme ("file:", "javascript:", "mailto:", none) is refused and logged before any
+  // opener sees it, so a catalogue can never make a tap open a local file or a program.
+  // SetUrlOpener replaces the desktop's handler (tests record instead of starting a
+  // browser); an empty opener restores it.
   using UrlOpener = std::function<bool(const std::string& url)>;
   static bool OpenAddress(const std::string& url);
+  // IsWebAddress: "https://" or "http://" and something after it (schemes as written, in
+  // lower case; the engine refuses control characters on top).
+  static bool IsWebAddress(std::string_view url);
   static void SetUrlOpener(UrlOpener opener);
 };
 

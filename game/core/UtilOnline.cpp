@@ -1,5 +1,6 @@
 // Util's links out of the game.
 
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/core/LinkSettings.h"
 #include "game/core/Util.h"
@@ -14,7 +15,17 @@ Util::UrlOpener& Opener() {
 
 }  // namespace
 
+bool Util::IsWebAddress(std::string_view url) {
+  for (std::string_view scheme : {"https://", "http://"})
+    if (url.size() > scheme.size() && url.starts_with(scheme)) return true;
+  return false;
+}
+
 bool Util::OpenAddress(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    engine::LogWarning("refusing to open the address \"" + url + "\": only https: and http: addresses are opened");
+    return false;
+  }
   if (Opener()) return Opener()(url);
   return engine::Application::OpenURL(url);
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameServices.h"
 #include "game/core/Random.h"
+#include "game/core/SaveFailure.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/AvatarController.h"
 #include "game/dressup/AvatarExport.h"
@@ -101,17 +103,26 @@ void DressupMenuControl::OnChooseSlot(Gender slotGender, const AvatarSlot& slot)
   MainGameModel& model = MainGameModel::Instance();
   if (isSaveAvatarMode) {
     bool saved = false;
+    std::optional<SaveFailure> failure;
     try {
       saved = model.SaveAvatar(slotGender, slot.SlotId, nullptr);
-    } catch (const std::exception& e) {
-      // A full disk or a read-only folder: the old slot file stays whole, and the player
-      // must not believe the avatar was kept.
+    } catch (const std::system_error& e) {
+      // A full disk, a read-only or locked folder: the old slot file stays whole, and the
+      // player must not believe the avatar was kept, and learns which of these it is.
       engine::LogError(std::string("Saving the avatar failed: ") + e.what());
+      failure = SaveFailure::From(e);
+    } catch (const std::exception& e) {
+      engine::LogError(std::string("Saving the avatar failed: ") + e.what());
+      failure = SaveFailure{0, e.what()};
     }
-    if (!saved)
-      CommonPopup::Instance().Show(ScreenLabel(kSaveFailedMessage), std::nullopt, nullptr);
-    else
+    SaveFailures::Take();  // told here, with its own cause
+    if (saved) {
       ShowCue(ScreenLabel("Saved"));
+    } else {
+      std::string message = ScreenLabel(kSaveFailedMessage);
+      if (failure) message += "\n" + SaveFailureText(*failure);
+      CommonPopup::Instance().Show(message, std::nullopt, nullptr);
+    }
     return;
   }
   if (AvatarController* a = avatar.Get()) a->ChangeOverallOutfit(model.GetAvatar(slotGender, slot.SlotId), true);

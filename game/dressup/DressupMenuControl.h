@@ -31,8 +31,8 @@ struct AvatarSlot;
 class DressupMenuControl : public engine::Component {
  public:
   static constexpr const char* kBigButtonPath = "Dressup/DressBigCategoryButton";
-  static inline const std::string kSaveFailedMessage =
-      "The avatar could not be saved. Please check the free space and try again.";
+  // The lead of the message on a failed slot save; the cause follows (game/core/SaveFailure).
+  static inline const std::string kSaveFailedMessage = "The avatar could not be saved.";
   static inline const std::string kExportFailedMessage = "The picture could not be saved.";
   // How long the "Saved" cue stays, in seconds of game time.
   static constexpr float kCueSeconds = 1.6f;

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/SaveFailure.h"
 #include "game/core/GameServices.h"
 #include "game/model/MainGameModel.h"
 #include "game/localization/LocalizeTerms.h"
@@ -91,6 +92,7 @@ void GachaPanel::OnDrawGacha() {
   }
   showingResult = true;
   GameServices::HoldPrompts();
+  SaveFailures::Take();
   const MainGameModel::GachaDraw draw = model.DrawGacha();
   engine::Ref<GachaPanel> self = this;
   auto done = [self] {
@@ -104,8 +106,9 @@ void GachaPanel::OnDrawGacha() {
     }
   }
   const LocalizeTerms& terms = LocalizeTerms::Instance();
-  const std::string text = draw.status == PurchaseStatus::OK ? (draw.won ? draw.itemName : terms.Youmissed())
+  std::string text = draw.status == PurchaseStatus::OK ? (draw.won ? draw.itemName : terms.Youmissed())
                                                              : model.GetPurchaseMessage(draw.status);
+  if (draw.status == PurchaseStatus::UNKNOWN_ERROR) text = WithSaveFailure(std::move(text));
   CommonPopup::Instance().Show(text, std::nullopt, done);
 }
 

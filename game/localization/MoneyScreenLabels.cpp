@@ -14,9 +14,7 @@ constexpr std::array<ScreenLabelText, 6> kMoneyLabels = {{
     {"Notes", "音符", "เสียงโน้ต"},
     {"Tap anywhere!", "どこでもタップ！", "แตะตรงไหนก็ได้!"},
     {"{0} s", "{0}秒", "{0} วินาที"},
-    {"This tap could not be saved. Please check the free space and try again.",
-     "このタップを保存できませんでした。空き容量を確かめて、もう一度お試しください。",
-     "บันทึกการแตะครั้งนี้ไม่สำเร็จ กรุณาตรวจสอบพื้นที่ว่างแล้วลองอีกครั้ง"},
+    {"This tap could not be saved.", "このタップを保存できませんでした。", "บันทึกการแตะครั้งนี้ไม่สำเร็จ"},
 }};
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/ads/AdmobsHelper.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/SaveFailure.h"
 #include "game/model/MainGameModel.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Shuffle.h"
@@ -27,7 +28,7 @@
 
 namespace game {
 namespace {
-constexpr const char* kSaveFailed = "This tap could not be saved. Please check the free space and try again.";
+constexpr const char* kSaveFailed = "This tap could not be saved.";
 }  // namespace
 
 void MakeMoneyController::Start() {
@@ -66,9 +67,10 @@ void MakeMoneyController::Create(engine::Vector3 pos) {
   MainGameModel& model = MainGameModel::Instance();
   auto [currency, amount] = model.GetRandomMoney();
   if (isGoldenTime) amount *= extraAmountInGoldenTime;
+  SaveFailures::Take();
   if (model.AddMoney(currency, amount) != PurchaseStatus::OK) {
     // The model put the pocket back as it is on disk: this tap paid nothing.
-    if (!toldSaveFailure) CommonPopup::Instance().Show(ScreenLabel(kSaveFailed), std::nullopt, nullptr);
+    if (!toldSaveFailure) CommonPopup::Instance().Show(WithSaveFailure(ScreenLabel(kSaveFailed)), std::nullopt, nullptr);
     toldSaveFailure = true;
     return;
   }

@@ -19,7 +19,7 @@ void AndroidActivityHelper::Awake() { subjectTopic = engine::Application::Produc
 
 void AndroidActivityHelper::CaptureScreenshot() {
   if (capturing) {
-    Complete({"", "a photo is being taken already"});
+    Complete({"", "a photo is being taken already", {}});
     return;
   }
   capturing = true;
@@ -39,7 +39,7 @@ engine::Routine AndroidActivityHelper::TakeScreenShot() {
   co_await engine::NextFrame{};
   if (pixels.Empty()) {
     capturing = false;
-    Complete({"", "the screen could not be read"});
+    Complete({"", "the screen could not be read", {}});
     co_return;
   }
   // The encoding runs on a worker while the frames go on; its outcome comes back on the
@@ -54,15 +54,15 @@ engine::Routine AndroidActivityHelper::TakeScreenShot() {
 void AndroidActivityHelper::Stored(const engine::ScreenCapture::SaveResult& saved) {
   capturing = false;
   if (!saved.saved) {
-    Complete({"", saved.error.empty() ? "the picture could not be written" : saved.error});
+    Complete({"", saved.error.empty() ? "the picture could not be written" : saved.error, {}});
     return;
   }
-  Complete({engine::FileUri(saved.file), ""});
+  Complete({engine::FileUri(saved.file), "", saved.file});
 }
 
-bool AndroidActivityHelper::ShareActivity(const std::string& path) {
+bool AndroidActivityHelper::ShareActivity(const std::filesystem::path& file) {
   const bool copied = engine::Application::SetClipboardText(ShareSettings::ShareText());
-  const bool opened = engine::Application::OpenURL(path);
+  const bool opened = engine::Application::OpenFile(file);
   return copied || opened;
 }
 

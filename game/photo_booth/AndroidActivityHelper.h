@@ -5,6 +5,7 @@
 // contentMessage as description, and shared by opening it with the desktop's handler
 // while the share text goes to the clipboard.
 
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -22,11 +23,12 @@ class AndroidActivityHelper : public engine::Component {
   // Instance: the helper on a hidden object that survives scene loads, made on first use.
   static AndroidActivityHelper& Instance();
 
-  // The result of a photo: the stored file's address ("file://..."), or an empty address
-  // and the reason it could not be taken or stored.
+  // The result of a photo: the stored file and its address ("file://..."), or an empty
+  // address and the reason it could not be taken or stored.
   struct ShotResult {
     std::string address;
     std::string error;
+    std::filesystem::path file;
   };
   std::function<void(const ShotResult&)> screenShotCompleteCallback;
 
@@ -36,9 +38,10 @@ class AndroidActivityHelper : public engine::Component {
   // screenShotCompleteCallback gets the outcome on the main thread. A capture already
   // running makes this one report an error at once.
   void CaptureScreenshot();
-  // ShareActivity: opens the stored picture and puts the share text on the clipboard;
-  // false when neither could be done.
-  bool ShareActivity(const std::string& path);
+  // ShareActivity: opens the stored picture (a file this game wrote, so not through the
+  // address check of catalogue links) and puts the share text on the clipboard; false when
+  // neither could be done.
+  bool ShareActivity(const std::filesystem::path& file);
 
   const std::string& SubjectTopic() const { return subjectTopic; }
   bool IsCapturing() const { return capturing; }

@@ -52,11 +52,11 @@ void ShareButton::OnShotComplete(const AndroidActivityHelper::ShotResult& result
     return;
   }
   const LocalizeTerms& terms = LocalizeTerms::Instance();
-  const std::string address = result.address;
+  const std::filesystem::path file = result.file;
   // The popup stays open after sharing, until the player closes it.
   CommonPopup::Instance().ShowWithCancel(
       terms.WantToShare(),
-      ButtonElement(terms.Share(), [address](const std::any&) { AndroidActivityHelper::Instance().ShareActivity(address); }),
+      ButtonElement(terms.Share(), [file](const std::any&) { AndroidActivityHelper::Instance().ShareActivity(file); }),
       nullptr);
 }
 

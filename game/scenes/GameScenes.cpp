@@ -13,7 +13,9 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/render/UndecodableArt.h"
 #include "engine/ui/StartDecodingShown.h"
+#include "game/core/CatalogueMissing.h"
 #include "game/core/GameServices.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/GamePlayScene.h"
@@ -98,6 +100,8 @@ void RegisterGameScenes() {
   GameServices& services = GameServices::Current();
   services.promptReview = RatePopup::PromptReview;
   services.localize = LocalizeByPropertyName;
+  // Art that decodes in neither density is told as a missing catalogue is: reinstall, and quit.
+  engine::SetUndecodableArtHandler(ReportMissingCatalogue);
   engine::SceneManager::RegisterScene("Splash", BuildSplashScene);
   engine::SceneManager::RegisterScene("Title", BuildTitleScene);
   GamePlayScene::Register();

@@ -1,9 +1,13 @@
 #include "game/shop/ExhangeMoneyPopup.h"
 
+#include <optional>
+
 #include "engine/ui/Text.h"
 #include "game/core/Helpers.h"
+#include "game/core/SaveFailure.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/model/MainGameModel.h"
+#include "game/ui/CommonPopup.h"
 
 namespace game {
 namespace {
@@ -28,8 +32,16 @@ ExhangeMoneyPopup* ExhangeMoneyPopup::Show(std::function<void()> closeCallback) 
   return popup;
 }
 
-void ExhangeMoneyPopup::OnForDia() { SetLabel(status, MainGameModel::Instance().ExchangeMoney(MainGameModel::Diamond)); }
+void ExhangeMoneyPopup::OnForDia() { Exchange(MainGameModel::Diamond); }
 
-void ExhangeMoneyPopup::OnForCoin() { SetLabel(status, MainGameModel::Instance().ExchangeMoney(MainGameModel::Coin)); }
+void ExhangeMoneyPopup::OnForCoin() { Exchange(MainGameModel::Coin); }
+
+void ExhangeMoneyPopup::Exchange(const std::string& desiredType) {
+  SaveFailures::Take();
+  const std::string message = MainGameModel::Instance().ExchangeMoney(desiredType);
+  SetLabel(status, message);
+  if (std::optional<SaveFailure> failure = SaveFailures::Take())
+    CommonPopup::Instance().Show(message + "\n" + SaveFailureText(*failure), std::nullopt, nullptr);
+}
 
 }  // namespace game

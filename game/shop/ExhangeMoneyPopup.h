@@ -4,6 +4,7 @@
 // of the last press; the money game opens it.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "game/ui/BasePopup.h"
@@ -29,6 +30,11 @@ class ExhangeMoneyPopup : public BasePopup {
   // OnForDia: buys diamonds with coins. OnForCoin: buys coins with diamonds.
   void OnForDia();
   void OnForCoin();
+
+ private:
+  // Exchange: one step; a step whose save failed is also told above the popup with its
+  // cause, which the small status line has no room for.
+  void Exchange(const std::string& desiredType);
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/SaveFailure.h"
 #include "game/core/Helpers.h"
 #include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
@@ -166,9 +167,11 @@ void ShopItemMainShopPanel::OnEmptyCart() {
 
 void ShopItemMainShopPanel::OnPurchase() {
   MainGameModel& model = MainGameModel::Instance();
+  SaveFailures::Take();
   PurchaseStatus status = model.BuyShopItemsStatus(purchasedItems);
   if (status == PurchaseStatus::OK) status = PurchaseStatus::OK_WITHOUT_MESSAGE;
-  const std::string message = model.GetPurchaseMessage(status);
+  std::string message = model.GetPurchaseMessage(status);
+  if (status == PurchaseStatus::UNKNOWN_ERROR) message = WithSaveFailure(std::move(message));
   if (!message.empty()) {
     CommonPopup::Instance().Show(message, std::nullopt, nullptr);
     return;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/SaveFailure.h"
 #include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
 #include "game/shop/ShopPackItemView.h"
@@ -34,7 +35,8 @@ void ShopPackPanel::Setup(PackType type) {
 
 void ShopPackPanel::OnPurchase(const ShopItemPack& pack) {
   // Unlike the item shop, a pack purchase is told on success too.
-  const std::string message = MainGameModel::Instance().BuyPack(pack);
+  SaveFailures::Take();
+  const std::string message = WithSaveFailure(MainGameModel::Instance().BuyPack(pack));
   CommonPopup::Instance().Show(message, std::nullopt, nullptr);
   Setup(currentType);
 }

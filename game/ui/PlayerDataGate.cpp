@@ -1,11 +1,10 @@
 #include "game/ui/PlayerDataGate.h"
 
-#include <cerrno>
-
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
 #include "engine/platform/Application.h"
 #include "game/core/CatalogueMissing.h"
+#include "game/core/SaveFailure.h"
 #include "game/model/MainGameModel.h"
 #include "game/localization/ScreenLabels.h"
 #include "game/ui/CommonPopup.h"
@@ -25,14 +24,21 @@ std::string PlayerDataGate::UnreadableMessage(const PlayerFileUnreadable& proble
 }
 
 std::string PlayerDataGate::CannotWriteMessage(const std::system_error& problem) {
-  const int error = problem.code().value();
   std::string sentence;
-  if (error == ENOSPC || error == EDQUOT) {
-    sentence = ScreenLabel("Your progress cannot be saved: the disk is full.");
-  } else if (error == EROFS) {
-    sentence = ScreenLabel("Your progress cannot be saved: the data folder is read-only.");
-  } else {
-    sentence = ScreenLabel("Your progress cannot be saved: the data folder cannot be written.");
+  switch (CauseOf(problem.code().value())) {
+    case SaveFailureCause::DiskFull:
+      sentence = ScreenLabel("Your progress cannot be saved: the disk is full.");
+      break;
+    case SaveFailureCause::ReadOnlyFolder:
+      sentence = ScreenLabel("Your progress cannot be saved: the data folder is read-only.");
+      break;
+    case SaveFailureCause::NoPermission:
+      sentence = ScreenLabel("Your progress cannot be saved: the data folder cannot be written.");
+      break;
+    case SaveFailureCause::Other:
+      // Named by the error's own text below, never taken for a full disk or a locked folder.
+      sentence = ScreenLabel("Your progress cannot be saved.");
+      break;
   }
   return sentence + "\n" + DataFolder() + "\n(" + problem.code().message() + ")";
 }

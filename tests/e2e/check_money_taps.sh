@@ -14,7 +14,8 @@ rate=$(sed -n 's/^# ads failure rate: \([0-9.]*\).*/\1/p' "$script" | head -1)
 export FRILLORA_PICTURES_DIR="$data/Pictures"
 mkdir -p "$output"
 cd "$output" || exit 1
-log=$(timeout --kill-after=5 150 "$game" --headless --assets "$assets" --data-dir "$data" --script "$script" 2>&1)
+log=$(timeout --kill-after=5 150 "$game" --headless --assets "$assets" --data-dir "$data" --script "$script" \
+  --screenshot-dir "$output" 2>&1)
 status=$?
 printf '%s\n' "$log" | grep -v '^print ' | tail -5
 [ $status -eq 0 ] || { echo "FAIL: the script exited with $status"; printf '%s\n' "$log" | tail -20; exit 1; }

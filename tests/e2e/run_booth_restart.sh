@@ -14,7 +14,8 @@ printf '%s' '{"AvailableItems":["bg_01","bg_02","obj_01","emo_01","pet_01"]}' > 
 mkdir -p "$output" && cd "$output" || exit 1
 rm -f booth_first_background.png booth_second_background.png booth_next_visit.png
 for script in first_visit next_visit; do
-  timeout --kill-after=5 100 "$game" --headless --assets "$assets" --data-dir "$data" --script "$scripts/$script.txt" ||
+  timeout --kill-after=5 100 "$game" --headless --assets "$assets" --data-dir "$data" --script "$scripts/$script.txt" \
+    --screenshot-dir "$output" ||
     { echo "FAIL: $script"; exit 1; }
 done
 # The image data from the first IDAT chunk on: the text chunks before it name the script line.

@@ -1,6 +1,7 @@
 #!/bin/bash
 # run_script.sh GAME ASSETS OUTPUT SCRIPT pass|fail
-# Plays SCRIPT headless with a fresh data folder, in OUTPUT (where screenshots land).
+# Plays SCRIPT headless with a fresh data folder, in OUTPUT, which is the game's screenshot
+# folder (--screenshot-dir): screenshots land there and nowhere else.
 # pass: the game must exit 0 and every screenshot the script names must exist.
 # fail: the game must exit non-zero and name the line given by "# fails at line N".
 set -u
@@ -39,7 +40,8 @@ cd "$output" || exit 1
 shots=$(sed -n 's/^[[:space:]]*screenshot[[:space:]]\+//p' "$script")
 for shot in $shots; do rm -f "$shot"; done
 # A hung game must not outlive the test: ctest stops this script, not its children.
-log=$(timeout --kill-after=5 100 "$game" --headless --assets "$assets" --data-dir "$data" --script "$script" 2>&1)
+log=$(timeout --kill-after=5 100 "$game" --headless --assets "$assets" --data-dir "$data" --script "$script" \
+  --screenshot-dir "$output" 2>&1)
 status=$?
 printf '%s\n' "$log"
 if [ "$mode" = pass ]; then

@@ -14,6 +14,7 @@
 #include "../render/TestImages.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
+#include "engine/platform/FileUri.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Process.h"
 
@@ -80,6 +81,14 @@ TEST(ApplicationTest, QuitIsARequestTheLoopReads) {
   Application::Quit(3);
   EXPECT_TRUE(Application::IsQuitRequested());
   EXPECT_EQ(Application::ExitCode(), 3);
+  // A script that ends after the game gave up (art it cannot draw) leaves the failure.
+  Application::Quit(0);
+  EXPECT_EQ(Application::ExitCode(), 3);
+  Application::Quit(1);
+  EXPECT_EQ(Application::ExitCode(), 1);
+  Application::ResetQuitRequest();
+  Application::Quit(0);
+  EXPECT_EQ(Application::ExitCode(), 0);
   Application::ResetQuitRequest();
 }
 
@@ -152,13 +161,30 @@ TEST(ApplicationTest, OpenUrlRefusesWhatIsNotAnAddressOrCannotStart) {
   WriteRecorder(folder.Path(), "xdg-open", log);
   {
     ScopedEnv path("PATH", folder.Path().c_str());
-    for (const char* refused : {"", "--help", "javascript:alert(1)", "ftp://x", "https://", "https://a\nb", "/etc/passwd"})
+    for (const char* refused : {"", "--help", "javascript:alert(1)", "ftp://x", "https://", "https://a\nb", "/etc/passwd",
+                                "file:///etc/passwd", "file://localhost/etc/passwd", "file:/etc/passwd"})
       EXPECT_FALSE(Application::OpenURL(refused)) << refused;
     EXPECT_TRUE(Application::OpenURL("mailto:someone@example.com"));
     EXPECT_EQ(WaitForFile(log), "mailto:someone@example.com\n");
   }
   ScopedEnv empty("PATH", (folder.Path() / "nothing-here").c_str());
   EXPECT_FALSE(Application::OpenURL("https://example.com"));
+}
+
+// A file the game wrote is opened by its file:// address; nothing but an existing file is.
+TEST(ApplicationTest, OpenFileOpensOnlyAFileByItsAddress) {
+  TempFolder folder;
+  const std::filesystem::path log = folder.Path() / "opened.txt";
+  WriteRecorder(folder.Path(), "xdg-open", log);
+  const std::filesystem::path photo = folder.Path() / "Frillora 1.png";
+  std::ofstream(photo) << "png";
+  ScopedEnv path("PATH", folder.Path().c_str());
+  for (const std::filesystem::path& refused :
+       {std::filesystem::path("relative.png"), folder.Path(), folder.Path() / "missing.png", std::filesystem::path()})
+    EXPECT_FALSE(Application::OpenFile(refused)) << refused;
+  ASSERT_TRUE(Application::OpenFile(photo));
+  EXPECT_EQ(WaitForFile(log), FileUri(photo) + "\n");
+  EXPECT_EQ(FileUri(photo).rfind("file:///", 0), 0u);
 }
 
 TEST(ApplicationTest, ProcessHelpersReportFailures) {

@@ -54,6 +54,63 @@ TEST(PngCodecTest, TitleAndDescriptionSurviveInUtf8) {
   EXPECT_TRUE(none.description.empty());
 }
 
+// TextChunks: the text part of every tEXt and iTXt chunk of a PNG, read from its bytes.
+std::vector<std::string> TextChunks(const std::vector<std::uint8_t>& png) {
+  std::vector<std::string> texts;
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    const std::size_t length = (std::size_t{png[at]} << 24) | (std::size_t{png[at + 1]} << 16) |
+                               (std::size_t{png[at + 2]} << 8) | png[at + 3];
+    const std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4), png.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    std::string data(png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                     png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+    if (type == "tEXt") texts.push_back(data.substr(data.find('\0') + 1));
+    if (type == "iTXt") {
+      // keyword NUL, compression flag and method, language NUL, translated keyword NUL, text.
+      std::size_t text = data.find('\0') + 3;
+      text = data.find('\0', text) + 1;
+      text = data.find('\0', text) + 1;
+      texts.push_back(data.substr(text));
+    }
+    at += 12 + length;
+  }
+  return texts;
+}
+
+// Whatever a title or description holds, its chunk holds no control byte: every control
+// character becomes a space, and malformed UTF-8 the replacement character.
+TEST(PngCodecTest, TextChunksHoldNoControlBytes) {
+  std::string everyControl;
+  for (int c = 0; c < 0x20; ++c) everyControl += static_cast<char>(c);
+  everyControl += "\x7f";
+  struct Case {
+    std::string given;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"Frillora\n\x1b[31mred\x1b[0m\x07", "Frillora  [31mred [0m "},
+      {"tab\there\r\nnext", "tab here  next"},
+      {std::string("cut\0short", 9), "cut short"},
+      {"A" + everyControl + "B", "A" + std::string(33, ' ') + "B"},
+      {"新しい\u0085服\u009b", "新しい 服 "},           // C1 controls, well-formed UTF-8
+      {"bad \xc2 byte \xff", "bad \xef\xbf\xbd byte \xef\xbf\xbd"},  // malformed: U+FFFD
+      {"ชุดใหม่ for Android", "ชุดใหม่ for Android"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    const std::vector<std::uint8_t> bytes = EncodePng(Checker(2, 2), PngText{c.given, c.given});
+    ASSERT_FALSE(bytes.empty());
+    const std::vector<std::string> chunks = TextChunks(bytes);
+    ASSERT_EQ(chunks.size(), 2u);
+    for (const std::string& chunk : chunks) {
+      EXPECT_EQ(chunk, c.written);
+      for (unsigned char b : chunk) EXPECT_TRUE(b >= 0x20 && b != 0x7f) << static_cast<int>(b);
+    }
+    const PngText read = ReadPngText(bytes);
+    EXPECT_EQ(read.title, c.written);
+    EXPECT_EQ(read.description, c.written);
+  }
+}
+
 TEST(PngCodecTest, OtherColourTypesBecomeStraightRgba) {
   PixelImage gray = DecodePng(kGray8);
   ASSERT_EQ(gray.width, 2);

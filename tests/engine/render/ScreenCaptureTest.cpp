@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "FakeRenderer.h"
 #include "TestImages.h"
@@ -95,6 +96,23 @@ TEST(ScreenCaptureTest, SaveWritesAPngWithItsTextAndReportsOnTheMainThread) {
   std::vector<std::uint8_t> bytes = Bytes(file);
   EXPECT_EQ(DecodePng(bytes).rgba, SolidImage(20, 10, 9, 8, 7).rgba);
   EXPECT_EQ(ReadPngText(bytes).description, "Frillora for Android");
+}
+
+// Pictures are meant to be shared: readable as the umask allows, writable by their owner
+// only, and so is a folder made for them.
+TEST(ScreenCaptureTest, APictureAndItsNewFolderAreNeverWritableByOthers) {
+  Runtime runtime;
+  TempFolder folder;
+  const mode_t previous = ::umask(0);
+  const std::filesystem::path file = folder.Path() / "Pictures" / "Frillora" / "photo.png";
+  const bool saved = ScreenCapture::SavePngAsync(SolidImage(2, 2, 1, 2, 3), file, {}).get();
+  ::umask(previous);
+  ASSERT_TRUE(saved);
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  ASSERT_EQ(::stat(file.parent_path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0755u);
 }
 
 TEST(ScreenCaptureTest, FailuresAreReportedNotThrown) {

@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/io/DataPaths.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/AutomationDriver.h"
 #include "engine/render/Sprite.h"
@@ -66,13 +67,15 @@ class AutomationDriverTest : public ::testing::Test {
     engine::SetLogSink({});
   }
 
-  // Play: runs the script to its end (at most 2000 frames); returns the failure message.
-  std::string Play(const std::string& text) {
+  // Play: runs the script to its end (at most 2000 frames) as one run of the game, its
+  // screenshots going to `screenshots`; returns the failure message.
+  std::string Play(const std::string& text, const std::filesystem::path& screenshots = {}) {
+    engine::Application::ResetQuitRequest();
     std::string error;
     auto script = engine::ParseAutomationScript(text, "s.txt", &error);
     EXPECT_TRUE(script) << error;
     if (!script) return error;
-    engine::AutomationDriver driver(runtime, std::move(*script));
+    engine::AutomationDriver driver(runtime, std::move(*script), screenshots);
     for (int frame = 0; frame < 2000 && !driver.IsFinished(); ++frame) {
       runtime.RunFrame();
       driver.AfterFrame();
@@ -239,9 +242,65 @@ TEST_F(AutomationDriverTest, ScreenshotIsWrittenBeforeTheRunEnds) {
   auto dir = std::filesystem::temp_directory_path() / ("frillora-shot-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::string file = (dir / "deep" / "shot.png").string();
-  EXPECT_EQ(Play("screenshot " + file + "\n"), "");
+  EXPECT_EQ(Play("screenshot " + file + "\n", dir), "");
   EXPECT_GT(std::filesystem::file_size(file), 0u);
   std::filesystem::remove_all(dir);
+}
+
+// A screenshot is written only in the screenshot folder or the data folder: relative names
+// land in the first; "..", absolute paths elsewhere and links on the way are refused and
+// write nothing.
+TEST_F(AutomationDriverTest, ScreenshotsStayInTheirFoldersAndFollowNoLink) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("frillora-shots-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  const fs::path shots = root / "shots";
+  const fs::path data = root / "data";
+  const fs::path outside = root / "outside";
+  fs::create_directories(shots);
+  fs::create_directories(outside);
+  std::ofstream(outside / "precious.png") << "keep";
+  fs::create_symlink(outside, shots / "away");
+  fs::create_symlink(outside / "precious.png", shots / "over.png");
+  const fs::path previousData = engine::DataPaths::PersistentDataPath();
+  engine::DataPaths::SetPersistentDataPath(data);
+  struct Case {
+    std::string name;
+    fs::path writes;  // empty: refused
+  };
+  const Case cases[] = {
+      {"title.png", shots / "title.png"},
+      {"./menus/popup.png", shots / "menus" / "popup.png"},
+      {(data / "in-data.png").string(), data / "in-data.png"},
+      {(shots / "named" / "in-shots.png").string(), shots / "named" / "in-shots.png"},
+      {"../escape.png", {}},
+      {"menus/../../escape.png", {}},
+      {(shots / ".." / "escape.png").string(), {}},
+      {(outside / "absolute.png").string(), {}},
+      {"/tmp/frillora-anywhere.png", {}},
+      {"away/through-a-link.png", {}},
+      {"over.png", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string failure = Play("screenshot " + c.name + "\n", shots);
+    if (c.writes.empty()) {
+      EXPECT_EQ(failure.rfind("s.txt:1: screenshot " + c.name + ": refusing to write", 0), 0u) << failure;
+    } else {
+      EXPECT_EQ(failure, "");
+      EXPECT_GT(fs::file_size(c.writes), 0u);
+    }
+  }
+  EXPECT_FALSE(fs::exists(root / "escape.png"));
+  EXPECT_FALSE(fs::exists("/tmp/frillora-anywhere.png"));
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(outside), fs::directory_iterator()),
+            std::vector<fs::path>{outside / "precious.png"});
+  EXPECT_EQ(fs::file_size(outside / "precious.png"), 4u);
+  // Without a screenshot folder, relative names land in the data folder.
+  EXPECT_EQ(Play("screenshot plain.png\n"), "");
+  EXPECT_TRUE(fs::exists(data / "plain.png"));
+  engine::DataPaths::SetPersistentDataPath(previousData);
+  fs::remove_all(root);
 }
 
 TEST_F(AutomationDriverTest, PicturesCountsOnlyFinishedPicturesOfTheGallery) {

@@ -25,6 +25,7 @@
 #include "game/core/ModelTestWorld.h"
 #include "game/core/PlayerFiles.h"
 #include "game/core/Pocket.h"
+#include "game/core/SaveManager.h"
 #include "game/core/Util.h"
 #include "game/localization/TermFileParser.h"
 #include "game/shop/ShopMaster.h"
@@ -159,6 +160,55 @@ TEST(DamagedFileKinds, EveryLoaderEndsInItsFallback) {
       Within([&] { loader.check(world, path, damage.loads); });
       PlayerFileRepairs::TakeAll();
     }
+  }
+  engine::PlayerPrefs::Reload();
+}
+
+// A symbolic link in the data folder, in the place of a player file, the preference store or
+// a saved avatar, is damage: it is set aside (the link itself, under a side-copy name), the
+// player is told, a default starts, and the file it points to is never read nor written.
+TEST(DamagedFileKinds, ALinkInTheDataFolderIsSetAsideAndNeverFollowed) {
+  struct Case {
+    const char* file;
+    std::string valuable;  // what the file outside holds: loading it would show
+  };
+  Outfit outfit;
+  outfit.Set("dr", "dr_01");
+  const Case cases[] = {
+      {"pocketSavedFileName.json",
+       R"({"Coin":4242,"Diamond":7,"FemaleShopPurchasedItems":["ha_01"],"MaleShopPurchasedItems":[],)"
+       R"("RoomShopPurchasedItems":[],"PurchasedPackedIdentifiers":[]})"},
+      {"female_UserClosetJsonFileName.json", R"({"AvailableItems":["dr_01","dr_02"]})"},
+      {"PlayerPrefs.json", R"({"female_kAlreadyGotGachaKey":"dr_02"})"},
+      {"female_avatar_slot_id_03.bin", engine::WriteNrbfStringMap(outfit)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ModelTestWorld world;
+    engine::PlayerPrefs::Reload();
+    const fs::path outside = world.DataFolder().parent_path() / "elsewhere" / c.file;
+    Write(outside, c.valuable);
+    fs::create_directories(world.DataFolder());
+    fs::create_symlink(outside, world.DataFolder() / c.file);
+
+    auto model = world.Start();
+    EXPECT_EQ(model->GetPocket().Coin, 100000) << "the pocket outside was not read";
+    EXPECT_FALSE(model->IsOwnedItem("female", "dr_02"));
+    EXPECT_TRUE(model->AlreadyGotGachaIds("female").empty());
+    EXPECT_TRUE(model->GetAvatar(Gender::Female, 3).Empty());
+    std::vector<PlayerFileRepair> repairs = PlayerFileRepairs::TakeAll();
+    if (std::optional<fs::path> store = engine::PlayerPrefs::TakeSideCopy())
+      repairs.push_back({"PlayerPrefs.json", store->filename().string()});
+    ASSERT_EQ(repairs.size(), 1u) << "the player is told";
+    EXPECT_EQ(repairs[0].fileName, c.file);
+    const fs::path aside = world.DataFolder() / repairs[0].sideCopyName;
+    EXPECT_TRUE(fs::is_symlink(aside)) << "the link itself is kept aside";
+    EXPECT_EQ(fs::read_symlink(aside), outside);
+    // The game goes on with a file of its own in the link's place; the one outside is as it was.
+    model->AddMoney(MainGameModel::Coin, 5);
+    SaveManager::SaveIdInt("kCountPromReview", 2);
+    EXPECT_FALSE(fs::is_symlink(world.DataFolder() / c.file));
+    EXPECT_EQ(engine::ReadWholeFile(outside), c.valuable);
   }
   engine::PlayerPrefs::Reload();
 }

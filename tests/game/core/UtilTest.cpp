@@ -74,3 +74,49 @@ TEST(UtilNumbers, GetNumberFromTextTakesFirstRunOfDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every link goes out through OpenAddress: only web addresses reach the opener; any other
+// scheme is refused before it, and the refusal is logged.
+TEST_F(UtilTest, OpenAddressPassesOnlyWebAddressesToTheOpener) {
+  std::vector<std::string> opened;
+  Util::SetUrlOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  struct Case {
+    const char* address;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"https://example.org/frillora/apps", true},
+      {"http://example.org/a?b=c", true},
+      {"file:///etc/passwd", false},
+      {"file://localhost/home/player/.ssh/id_rsa", false},
+      {"FILE:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"mailto:someone@example.org", false},
+      {"ftp://example.org/x", false},
+      {"market://details?id=x", false},
+      {"https://", false},
+      {"/etc/passwd", false},
+      {"--help", false},
+      {"", false},
+      {" https://example.org", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    opened.clear();
+    log_.clear();
+    EXPECT_EQ(Util::OpenAddress(c.address), c.opens);
+    EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+    EXPECT_EQ(log_.size(), c.opens ? 0u : 1u) << "a refusal is logged";
+    if (!c.opens && !log_.empty()) {
+      EXPECT_NE(log_[0].find(c.address), std::string::npos) << log_[0];
+    }
+  }
+  Util::SetUrlOpener({});
+}
+
+}  // namespace

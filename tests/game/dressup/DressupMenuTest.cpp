@@ -7,7 +7,9 @@
 #include <chrono>
 #include <thread>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "DressupScreenFixture.h"
 #include "engine/core/Templates.h"
 #include "engine/io/DataPaths.h"
+#include "engine/io/FileFaults.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
@@ -552,9 +555,53 @@ TEST_F(DressupMenuTest, FailedSaveTellsThePlayerAndKeepsTheOldSlot) {
   Tap(control->saveSlotPanel->container->GetChild(0));
   engine::DataPaths::SetPersistentDataPath(world.DataFolder());
   Frames(1);
-  EXPECT_EQ(Message(), DressupMenuControl::kSaveFailedMessage);
+  const std::string message = Message();
+  EXPECT_EQ(message.rfind(DressupMenuControl::kSaveFailedMessage, 0), 0u) << message;
+  EXPECT_NE(message.find("(Not a directory)"), std::string::npos) << "the error's own text: " << message;
   EXPECT_EQ(world.ReadPlayerFile("female_avatar_slot_id_00.bin"), before);
   EXPECT_EQ(ValueOf(Model().GetAvatar(Gender::Female, 0), "dr"), "dr_01") << "the slot keeps what was stored";
+}
+
+// The message of a failed slot save names its true cause: a read-only or locked folder is
+// never told as a full disk, and any other error by its own text.
+TEST_F(DressupMenuTest, AFailedSlotSaveNamesItsCause) {
+  struct Case {
+    int error;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {ENOSPC, "The disk is full."},
+      {EDQUOT, "The disk is full."},
+      {EROFS, "The data folder is read-only."},
+      {EACCES, "There is no permission to write in the data folder."},
+      {EPERM, "There is no permission to write in the data folder."},
+      {EIO, "The file could not be written."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::strerror(c.error));
+    control->OnSaveAvatar();
+    Frames(25);
+    engine::FileFaults::Set([&](engine::FileOperation op, const std::filesystem::path& path) {
+      return op == engine::FileOperation::Write && path.filename().string().starts_with("female_avatar_slot_id_01")
+                 ? c.error
+                 : 0;
+    });
+    Tap(control->saveSlotPanel->container->GetChild(1));
+    Frames(1);
+    engine::FileFaults::Clear();
+    const std::string message = Message();
+    EXPECT_EQ(message.rfind(DressupMenuControl::kSaveFailedMessage, 0), 0u) << message;
+    EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+    EXPECT_NE(message.find(std::string("(") + std::strerror(c.error) + ")"), std::string::npos) << message;
+    EXPECT_NE(message.find(world.DataFolder().string()), std::string::npos) << message;
+    if (c.error != ENOSPC && c.error != EDQUOT) {
+      EXPECT_EQ(message.find("full"), std::string::npos) << message;
+      EXPECT_EQ(message.find("free space"), std::string::npos) << message;
+    }
+    EXPECT_FALSE(world.HasPlayerFile("female_avatar_slot_id_01.bin"));
+    CloseMessage();
+    Frames(25);
+  }
 }
 
 TEST_F(DressupMenuTest, SlotCardsShowTheWholeStoredAvatar) {

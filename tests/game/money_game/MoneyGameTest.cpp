@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "MoneyGameFixture.h"
 #include "engine/core/Ref.h"
+#include "engine/io/FileFaults.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -354,6 +356,9 @@ TEST_F(MoneyGameTest, ATapWhoseSaveFailsIsUndoneToldOnceAndTheGameGoesOn) {
   Frames(30);
   ASSERT_NE(MessagePopup(), nullptr);
   EXPECT_EQ(CommonPopup::Instance().QueuedCount(), 0u) << "told once";
+  const std::string message = TextAt(MessagePopup(), "Window/Message");
+  EXPECT_EQ(message.rfind("This tap could not be saved.\n", 0), 0u) << message;
+  EXPECT_NE(message.find("(Is a directory)"), std::string::npos) << "the error's own text: " << message;
   std::filesystem::remove(pocket);
   std::filesystem::rename(std::filesystem::path(pocket) += ".kept", pocket);
   Press(MessagePopup(), "Window/MiddleButton");
@@ -383,6 +388,24 @@ TEST_F(MoneyGameTest, TwentyTapsASecondNeverDropOrDoubleARewardAndTheTextsStayBo
   EXPECT_EQ(paid, shown);
   EXPECT_LE(most, static_cast<std::size_t>(MakeMoneyController::kMaxFloatingTexts));
   EXPECT_EQ(engine::ToJsonText(PocketOnDisk()), engine::ToJsonText(PocketInMemory()));
+}
+
+// A pocket on a read-only disk: the tap is told as that, never as a full disk.
+TEST_F(MoneyGameTest, ATapOnAReadOnlyDiskSaysSo) {
+  Enter();
+  engine::FileFaults::Set([](engine::FileOperation op, const std::filesystem::path& path) {
+    return op == engine::FileOperation::Open && path.filename().string().starts_with("pocketSavedFileName") ? EROFS : 0;
+  });
+  TapAt({540, 700});
+  engine::FileFaults::Clear();
+  Frames(30);
+  ASSERT_NE(MessagePopup(), nullptr);
+  const std::string message = TextAt(MessagePopup(), "Window/Message");
+  EXPECT_NE(message.find("The data folder is read-only."), std::string::npos) << message;
+  EXPECT_NE(message.find("(Read-only file system)"), std::string::npos) << message;
+  EXPECT_EQ(message.find("full"), std::string::npos) << message;
+  EXPECT_EQ(message.find("free space"), std::string::npos) << message;
+  EXPECT_TRUE(FloatingTexts().empty());
 }
 
 }  // namespace

@@ -231,7 +231,11 @@ TEST_F(ShopSceneTest, AFailedSaveKeepsTheCartAndSaysSo) {
   std::filesystem::rename(pocket, world.DataFolder() / "kept");
   std::filesystem::create_directory(pocket);
   ASSERT_TRUE(Press(canvas, std::string(kItems) + "/CartBar/BuyButton"));
-  EXPECT_EQ(Message(), "Something went wrong");
+  // Told as a failure, with the cause named by the error's own text.
+  const std::string message = Message();
+  EXPECT_EQ(message.rfind("Something went wrong\n", 0), 0u) << message;
+  EXPECT_NE(message.find("(Is a directory)"), std::string::npos) << message;
+  EXPECT_EQ(message.find("full"), std::string::npos) << message;
   EXPECT_EQ(ItemShop().purchasedItems.size(), 1u);
   EXPECT_FALSE(MainGameModel::Instance().IsOwnedItem("female", "in_01"));
   EXPECT_EQ(MainGameModel::Instance().GetPocket().Coin, 100000);

@@ -8,6 +8,8 @@
 #include "PopupTestScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/SceneControl.h"
 #include "game/core/Util.h"
 #include "game/ui/CommonPopup.h"
@@ -90,6 +92,28 @@ TEST_F(TitleScreenTest, OptionsAndPrivacyLeadToTheirPages) {
   engine::Ref<GameObject> gone = options;
   FramesUntil([&] { return gone.Get() == nullptr; });
   EXPECT_EQ(gone.Get(), nullptr);
+}
+
+// The app list comes from a catalogue: a tap opens only a web address; a local file, a
+// script or a program handler in its place is refused, so no catalogue can open them.
+TEST_F(TitleScreenTest, TheAppListOpensOnlyWebAddresses) {
+  world.WriteCatalogue("moreApp.json", R"json({"Apps":[
+      {"AndroidUrl":"https://example.org/a","Description":"A","Id":1},
+      {"AndroidUrl":"file:///etc/passwd","Description":"F","Id":2},
+      {"AndroidUrl":"http://example.org/b","Description":"B","Id":3},
+      {"AndroidUrl":"javascript:alert(1)","Description":"J","Id":4},
+      {"AndroidUrl":"FILE:///home","Description":"G","Id":5},
+      {"AndroidUrl":"mailto:someone@example.org","Description":"M","Id":6},
+      {"AndroidUrl":"steam://run/1","Description":"S","Id":7}]})json");
+  OpenTitle(true);
+  engine::Transform* list = Canvas()->GetTransform().Find("MoreAppsBlock/MoreApps");
+  ASSERT_NE(list, nullptr);
+  auto* scroll = list->GetGameObject().GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  engine::GameObject& content = scroll->content->GetGameObject();
+  ASSERT_EQ(content.ChildCount(), 7);
+  for (int i = 0; i < content.ChildCount(); ++i) ASSERT_TRUE(Press(content.GetChild(i), "Icon")) << i;
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a", "http://example.org/b"}));
 }
 
 TEST_F(TitleScreenTest, EscapeClosesTheTopmostPopupAndNeverLeavesTheTitle) {
