@@ -257,7 +257,12 @@ void FileTransaction::Commit() {
   for (auto& [name, bytes] : files_) {
     FileRead old = ReadFileChecked(folder_ / name, kMaxJournalBytes);
     if (old.status != FileRead::Status::Read && old.status != FileRead::Status::Missing) {
-      ThrowErrno(old.error != 0 ? old.error : EIO, "cannot keep the old content of " + (folder_ / name).string());
+      // Nothing could replace a folder or a device there either: say what stands in the way.
+      std::error_code ec;
+      const int error = old.error != 0                             ? old.error
+                        : std::filesystem::is_directory(folder_ / name, ec) ? EISDIR
+                                                                      : EINVAL;
+      ThrowErrno(error, "cannot keep the old content of " + (folder_ / name).string());
     }
     entries.push_back({name, std::move(bytes), old.Ok() ? std::optional<std::string>(std::move(old.bytes)) : std::nullopt});
   }

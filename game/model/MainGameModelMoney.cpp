@@ -16,6 +16,7 @@
 #include "game/core/Helpers.h"
 #include "game/core/MoneyMath.h"
 #include "game/core/PutBackRecord.h"
+#include "game/core/SaveFailure.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Shuffle.h"
 #include "game/dressup/DressupModel.h"
@@ -70,6 +71,7 @@ bool MainGameModel::Guarded(const std::function<void()>& operation) {
     return true;
   } catch (const std::system_error& error) {
     engine::LogError(std::string("A purchase could not be saved and was undone: ") + error.what());
+    SaveFailures::Note(SaveFailure::From(error));  // the screen tells why
   }
   // Nothing reached the disk: memory goes back to what the files hold.
   femaleGacha->PutBackWon(before.femaleWon);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/io/FileFaults.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/core/SaveManager.h"
@@ -241,6 +243,26 @@ TEST_F(ShopSceneTest, AFailedSaveKeepsTheCartAndSaysSo) {
   EXPECT_EQ(MainGameModel::Instance().GetPocket().Coin, 100000);
   std::filesystem::remove(pocket);
   std::filesystem::rename(world.DataFolder() / "kept", pocket);
+}
+
+// A cart saves the closet and the pocket as one: when that cannot start (a read-only
+// folder refuses the journal), the player is told the true reason and nothing is bought.
+TEST_F(ShopSceneTest, ACartOnAReadOnlyFolderSaysSo) {
+  Start(100000, 10);
+  Open();
+  ChooseCategory("in");
+  PressCard("in_01");
+  engine::FileFaults::Set([](engine::FileOperation op, const std::filesystem::path& path) {
+    return op == engine::FileOperation::Open && path.filename().string().starts_with("transaction.journal") ? EROFS
+                                                                                                           : 0;
+  });
+  ASSERT_TRUE(Press(canvas, std::string(kItems) + "/CartBar/BuyButton"));
+  engine::FileFaults::Clear();
+  const std::string message = Message();
+  EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+  EXPECT_EQ(message.find("full"), std::string::npos) << message;
+  EXPECT_FALSE(MainGameModel::Instance().IsOwnedItem("female", "in_01"));
+  EXPECT_EQ(MainGameModel::Instance().GetPocket().Coin, 100000);
 }
 
 TEST_F(ShopSceneTest, ATypeWithoutCategoriesIsSoldOut) {
