@@ -30,8 +30,11 @@ flock 9
 # shellcheck source=scripts/web/web-deps.sh
 source "$here/web-deps.sh"
 
-# Debian's emscripten runs on Debian's python, whatever python3 comes first on PATH.
+# Debian's emscripten runs on Debian's python, whatever python3 comes first on PATH, and its
+# JavaScript optimiser needs Debian's acorn, which a node from elsewhere does not look for.
 export EMSDK_PYTHON=/usr/bin/python3
+node_path=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+export NODE_PATH=$node_path
 Safe() { tr -c 'A-Za-z0-9.+_\n-' '_' <<<"$1"; }
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
 emscripten_toolchain=$(dpkg -L emscripten | grep '/Platform/Emscripten.cmake$')
@@ -66,7 +69,7 @@ for tool in emcc em++ emar emranlib em-config; do
   cat > "$tools/$tool.tmp" <<EOF
 #!/bin/sh
 # Written by scripts/web/setup-web-deps.sh: Debian's $tool with the web build's own cache.
-export EM_CACHE='$emcache' EM_FROZEN_CACHE=1 EMSDK_PYTHON=/usr/bin/python3
+export EM_CACHE='$emcache' EM_FROZEN_CACHE=1 EMSDK_PYTHON=/usr/bin/python3 NODE_PATH='$node_path'
 exec /usr/bin/$tool "\$@"
 EOF
   chmod +x "$tools/$tool.tmp"
