@@ -37,7 +37,8 @@ constexpr Line kLines[] = {{"/fonts/NotoSans-Regular.ttf", "Latn", "Frillora"}};
 EM_JS(void, ReportFrameDrawn, (const char* renderer), {
   window.barePage = {frameDrawnAt : performance.now(), renderer : UTF8ToString(renderer)};
   document.title = "drawn";
-  console.log("bare page: frame drawn at " + window.barePage.frameDrawnAt.toFixed(1) + " ms by " + window.barePage.renderer);
+  console.log("bare page: frame drawn " + window.barePage.frameDrawnAt.toFixed(1) + " ms after navigation, renderer " +
+              window.barePage.renderer);
 });
 
 int Fail(const char* what) {
