@@ -16,6 +16,18 @@ if(NOT EXISTS "${_frillora_web_cache}/deps.cmake")
 endif()
 include("${_frillora_web_cache}/deps.cmake")
 
+# Another set of libraries (a new key, after a change of versions or recipes) is looked up
+# anew: pkg_check_modules keeps what it found as long as its arguments stay the same.
+if(DEFINED CACHE{FRILLORA_WEB_DEPS_KEY_SEEN} AND NOT "$CACHE{FRILLORA_WEB_DEPS_KEY_SEEN}" STREQUAL "${FRILLORA_WEB_DEPS_KEY}")
+  get_cmake_property(_frillora_web_cached CACHE_VARIABLES)
+  foreach(_frillora_web_var IN LISTS _frillora_web_cached)
+    if(_frillora_web_var MATCHES "^__pkg_config_checked_")
+      unset(${_frillora_web_var} CACHE)
+    endif()
+  endforeach()
+endif()
+set(FRILLORA_WEB_DEPS_KEY_SEEN "${FRILLORA_WEB_DEPS_KEY}" CACHE INTERNAL "The web libraries this tree was configured with")
+
 # Configure-time calls (em-config, the compiler checks) see the private Emscripten cache;
 # the compilers are wrappers that set it for the build's own calls.
 set(ENV{EM_CACHE} "${FRILLORA_WEB_EM_CACHE}")

@@ -62,6 +62,12 @@ MakeEmscriptenCache() {
 MakeEmscriptenCache
 export EM_CACHE=$emcache EM_FROZEN_CACHE=1
 
+# Moves a freshly written file into place only when it says something new, so that builds
+# configured with it (deps.cmake is a configure input) do not configure again for nothing.
+ReplaceIfChanged() {
+  if cmp -s "$1" "$2"; then rm -f "$1"; else mv "$1" "$2"; fi
+}
+
 # Compiler wrappers with that cache, for builds whose environment we do not set (the preset).
 tools="$cache/bin"
 mkdir -p "$tools"
@@ -73,7 +79,7 @@ export EM_CACHE='$emcache' EM_FROZEN_CACHE=1 EMSDK_PYTHON=/usr/bin/python3 NODE_
 exec /usr/bin/$tool "\$@"
 EOF
   chmod +x "$tools/$tool.tmp"
-  mv "$tools/$tool.tmp" "$tools/$tool"
+  ReplaceIfChanged "$tools/$tool.tmp" "$tools/$tool"
 done
 
 # --- Which versions -----------------------------------------------------------------------
@@ -107,7 +113,7 @@ set(FRILLORA_WEB_TOOLS "$tools")
 set(FRILLORA_WEB_EMSCRIPTEN_TOOLCHAIN "$emscripten_toolchain")
 set(FRILLORA_WEB_THREADS OFF)
 EOF
-  mv "$cache/deps.cmake.tmp" "$cache/deps.cmake"
+  ReplaceIfChanged "$cache/deps.cmake.tmp" "$cache/deps.cmake"
 }
 
 # A port, had anything asked for one, would have left its folder in the cache.
