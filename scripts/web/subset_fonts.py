@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Makes the web build's fonts: subsets of the Noto faces the desktop finds through fontconfig.
 
-usage: subset_fonts.py OUT_DIR [SOURCE_DIR] [--faces latin-regular,...]
+usage: subset_fonts.py OUT_DIR [SOURCE_DIR]
 
 A browser has no fontconfig, so the page carries its fonts. Each of the six faces the
 desktop uses (Noto Sans, Noto Sans CJK JP and Noto Sans Thai, regular and bold) is cut down
@@ -165,11 +165,7 @@ def Subset(job):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith('--')]
-    only = None
-    for a in sys.argv[1:]:
-        if a.startswith('--faces='):
-            only = set(a.split('=', 1)[1].split(','))
+    args = sys.argv[1:]
     if not 1 <= len(args) <= 2:
         sys.exit(__doc__)
     out_dir = args[0]
@@ -184,9 +180,8 @@ def main():
     needed = {'latin': texts['latin'], 'japanese': texts['japanese'], 'thai': texts['thai']}
 
     os.makedirs(out_dir, exist_ok=True)
-    faces = [f for f in FACES if only is None or f[0] in only]
     jobs, described = [], []
-    for key, family, language, bold, script in faces:
+    for key, family, language, bold, script in FACES:
         path, index = MatchFace(family, language, bold)
         name = OutputName(path, index, family)
         languages = {'JAN'} if script == 'japanese' else None

@@ -16,6 +16,7 @@ sys.path.insert(0, SCRIPTS)
 
 import deb_src_sources  # noqa: E402
 import static_pkgconfig  # noqa: E402
+import subset_fonts  # noqa: E402
 
 
 def WriteTree(root, files):
@@ -140,6 +141,44 @@ class StaticPkgConfigTest(unittest.TestCase):
             with open(os.path.join(folder, 'notes.txt'), encoding='utf-8') as f:
                 self.assertEqual(f.read(), 'Libs.private: x\n')
             self.assertTrue(os.path.islink(os.path.join(folder, 'libpng.pc')))
+
+
+class SubsetFontsTest(unittest.TestCase):
+    def test_texts_are_split_by_the_engines_scripts(self):
+        with tempfile.TemporaryDirectory() as root:
+            WriteTree(root, {
+                'content/terms/Terms_jp.txt': '# コメント\nok\tはい！\n',
+                'content/terms/Terms_th.txt': 'ok\tตกลง 5\n',
+                # Only string literals count: the comment's ß and the identifiers stay out.
+                'game/localization/ShopScreenLabels.cpp': '// Straße\n{"Buy", "買う", "ซื้อ", "say \\"é\\""},\n',
+                'game/localization/Other.cpp': '{"Ω"}\n',
+            })
+            texts, files = subset_fonts.TextCharacters(root)
+        self.assertEqual([os.path.basename(f) for f in files], ['Terms_jp.txt', 'Terms_th.txt', 'ShopScreenLabels.cpp'])
+        self.assertEqual(texts['japanese'], {ord(c) for c in 'コメントはい！買う'})
+        self.assertEqual(texts['thai'], {ord(c) for c in 'ตกลงซื้อ'})
+        self.assertIn(ord('é'), texts['latin'])
+        self.assertNotIn(ord('ß'), texts['latin'])
+        self.assertNotIn(ord('Ω'), texts['latin'])
+        self.assertNotIn(ord('\t'), texts['latin'])
+
+    def test_script_boundaries_match_the_engine(self):
+        cases = [(0x0E00, 'thai'), (0x0E7F, 'thai'), (0x0E80, 'latin'), (0x3000, 'japanese'), (0x30FF, 'japanese'),
+                 (0x3100, 'latin'), (0x4E00, 'japanese'), (0xFF01, 'japanese'), (0xFFEF, 'japanese'),
+                 (0x20B9F, 'japanese'), (ord('a'), 'latin'), (0x2026, 'latin')]
+        for cp, script in cases:
+            with self.subTest(f'U+{cp:04X}'):
+                self.assertEqual(subset_fonts.ScriptOf(cp), script)
+
+    def test_output_names(self):
+        cases = [
+            ('/f/NotoSans-Regular.ttf', 0, 'Noto Sans', 'NotoSans-Regular.ttf'),
+            ('/f/NotoSansCJK-Bold.ttc', 0, 'Noto Sans CJK JP', 'NotoSansCJKjp-Bold.otf'),
+            ('/f/Other.ttc', 2, 'Other', 'Other-2.otf'),
+        ]
+        for path, index, family, expected in cases:
+            with self.subTest(expected):
+                self.assertEqual(subset_fonts.OutputName(path, index, family), expected)
 
 
 if __name__ == '__main__':
