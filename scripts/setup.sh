@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs every Debian package listed in scripts/packages.txt that is not installed yet.
-# Idempotent: runs apt-get update and install only when something is missing.
+# Installs every Debian package listed in scripts/packages.txt (or in the list file given)
+# that is not installed yet. Idempotent: runs apt-get update and install only when something
+# is missing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+list=${1:-$here/packages.txt}
 
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/packages.txt")
+mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$list")
 missing=()
 for pkg in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
