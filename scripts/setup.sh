@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs every Debian package listed in scripts/packages.txt (or in the list file given)
-# that is not installed yet. Idempotent: runs apt-get update and install only when something
-# is missing.
+# Installs every Debian package listed in the list files given (by default what playing and
+# testing need: scripts/packages-play.txt and scripts/packages.txt) that is not installed
+# yet. Idempotent: runs apt-get update and install only when something is missing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-list=${1:-$here/packages.txt}
+lists=("$@")
+[ ${#lists[@]} -gt 0 ] || lists=("$here/packages-play.txt" "$here/packages.txt")
 
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$list")
+mapfile -t wanted < <(cat "${lists[@]}" | grep -vE '^\s*(#|$)')
 missing=()
 for pkg in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then

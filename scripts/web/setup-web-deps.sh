@@ -17,7 +17,7 @@ started=$SECONDS
 
 # The desktop packages first: their -dev versions are the versions built here, and the web
 # build generates its content with the native tools.
-bash "$repo/scripts/setup.sh"
+bash "$repo/scripts/setup.sh" "$repo/scripts/packages-play.txt"
 bash "$repo/scripts/setup.sh" "$here/packages-web.txt"
 
 cache=${FRILLORA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/frillora-web}
