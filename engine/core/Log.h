@@ -1,5 +1,6 @@
 #pragma once
-// The engine log. Writes to standard error by default; tests capture it with a sink.
+// The engine log. Writes to standard error by default (information lines only with the
+// developer log switch, FRILLORA_DEV_LOG=1); tests capture every line with a sink.
 
 #include <functional>
 #include <string_view>

@@ -343,7 +343,7 @@ JournalRecovery RecoverFileTransaction(const std::filesystem::path& folder) {
   MarkPending(folder, false);
   result.outcome = JournalRecovery::Outcome::Completed;
   for (const auto& entry : *entries) result.files.push_back(entry.name);
-  Log("completed an operation that was interrupted: " + NamesOf(*entries));
+  LogWarning("completed an operation that was interrupted: " + NamesOf(*entries));
   return result;
 }
 

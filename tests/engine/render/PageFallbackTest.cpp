@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FakeRenderer.h"
@@ -204,7 +206,12 @@ TEST_F(PageFallbackTest, ThePrefetchedPageReachesTheRendererThroughTheWarmer) {
   StartDecodingPages(*atlas);
   FakeRenderer renderer;
   const std::shared_ptr<Texture>& page = atlas->GetSprite("a")->texture;
-  for (int frame = 0; frame < 100000 && !page->IsUploaded(); ++frame) warmer.Draw(renderer);
+  // The decode runs on a worker: frames go on until it is there (a loaded machine may take a while).
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!page->IsUploaded() && std::chrono::steady_clock::now() < giveUp) {
+    warmer.Draw(renderer);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(page->IsUploaded());
   EXPECT_EQ(renderer.created, 1);
   EXPECT_TRUE(reported.empty());
