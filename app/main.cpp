@@ -18,6 +18,7 @@
 #include "engine/io/DataPaths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/OperatingSystem.h"
 #include "engine/platform/ProcessEnd.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureWarmer.h"
@@ -171,6 +172,7 @@ void SavePreferencesAtExit() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::os::ApplyMemoryPolicy();
   engine::UseOwnMappingsForLargeBlocks();
   CommandLine line = ParseCommandLine(argc, argv);
   if (line.exitNow) return line.exitCode;

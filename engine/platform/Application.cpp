@@ -1,9 +1,5 @@
 #include "engine/platform/Application.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/QuitRequest.h"
 #include "engine/io/DataPaths.h"
-#include "engine/platform/Process.h"
+#include "engine/platform/OperatingSystem.h"
 
 namespace engine {
 namespace {
@@ -22,17 +18,8 @@ namespace {
 std::mutex platformMutex;
 PlatformBackend* platform = nullptr;
 
-std::string_view FirstLocaleVariable() {
-  // The order glibc uses for messages: LC_ALL overrides LC_MESSAGES, which overrides LANG.
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && value[0] != '\0') return value;
-  }
-  return {};
-}
-
 // The schemes the game opens: web pages, mail and local pictures. Anything else (a
-// "-flag", "javascript:", an unknown handler) is refused before it reaches xdg-open.
+// "-flag", "javascript:", an unknown handler) is refused before it reaches a handler.
 bool IsOpenableAddress(std::string_view url) {
   for (char c : url)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
@@ -53,11 +40,11 @@ bool Application::OpenURL(const std::string& url) {
     LogWarning("refusing to open the address: " + url);
     return false;
   }
-  if (!StartDetached({"xdg-open", url})) {
-    LogWarning("xdg-open could not be started for " + url);
-    return false;
-  }
-  return true;
+  std::lock_guard<std::mutex> lock(platformMutex);
+  // The backend's own way where it has one (SDL's), else the system's default handler.
+  const bool opened = platform != nullptr ? platform->OpenURL(url) : os::OpenAddress(url);
+  if (!opened) LogWarning("no handler could be started for " + url);
+  return opened;
 }
 
 std::string Application::Version() { return FRILLORA_VERSION; }
@@ -91,7 +78,9 @@ std::string Application::LanguageFromLocale(std::string_view locale) {
   return "Unknown";
 }
 
-std::string Application::SystemLanguage() { return LanguageFromLocale(FirstLocaleVariable()); }
+std::string Application::NumberLocale() { return os::UserLocale(os::LocaleUse::Numbers); }
+
+std::string Application::SystemLanguage() { return LanguageFromLocale(os::UserLocale(os::LocaleUse::Messages)); }
 
 NetworkReachability Application::InternetReachability() {
   if (const char* forced = std::getenv("FRILLORA_REACHABILITY"); forced != nullptr && forced[0] != '\0') {
@@ -101,18 +90,7 @@ NetworkReachability Application::InternetReachability() {
     if (std::strcmp(forced, "none") == 0 || std::strcmp(forced, "offline") == 0) return NetworkReachability::NotReachable;
     LogWarning(std::string("FRILLORA_REACHABILITY=") + forced + " is not none or network; ignored");
   }
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
-  bool reachable = false;
-  for (ifaddrs* entry = list; entry != nullptr && !reachable; entry = entry->ifa_next) {
-    if (entry->ifa_addr == nullptr) continue;
-    const unsigned flags = entry->ifa_flags;
-    if ((flags & IFF_UP) == 0 || (flags & IFF_RUNNING) == 0 || (flags & IFF_LOOPBACK) != 0) continue;
-    const int family = entry->ifa_addr->sa_family;
-    reachable = family == AF_INET || family == AF_INET6;
-  }
-  freeifaddrs(list);
-  return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+  return os::HasNetworkInterface() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 std::filesystem::path Application::PersistentDataPath() { return DataPaths::PersistentDataPath(); }

@@ -62,7 +62,7 @@ void AndroidActivityHelper::Stored(const engine::ScreenCapture::SaveResult& save
 
 bool AndroidActivityHelper::ShareActivity(const std::string& path) {
   const bool copied = engine::Application::SetClipboardText(ShareSettings::ShareText());
-  const bool opened = engine::Application::OpenURL(path);
+  const bool opened = engine::Gallery::SharePicture(path);
   return copied || opened;
 }
 

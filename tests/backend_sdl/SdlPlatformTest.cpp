@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
+
+#include "../engine/platform/FakeDesktop.h"
+#include "../engine/render/TestImages.h"
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/io/Resources.h"
@@ -121,6 +125,20 @@ TEST(SdlPlatformTest, HeadlessHasNoClipboardAndServesTheApplication) {
   EXPECT_GT(platform->Fonts().MeasureText("Frillora", {32, false}).x, 0);
   platform.reset();
   EXPECT_FALSE(Application::SetClipboardText("x"));  // the platform let go of the application
+}
+
+// Addresses go to SDL's own opener, which hands them to the desktop as one argument.
+TEST(SdlPlatformTest, AddressesOpenThroughSdl) {
+  testing::TempFolder folder;
+  const std::filesystem::path log = folder.Path() / "opened.txt";
+  testing::WriteRecorder(folder.Path(), "xdg-open", log);
+  std::string error;
+  std::unique_ptr<SdlPlatform> platform = Open(RendererKind::Software, 540, 960, &error);
+  ASSERT_NE(platform, nullptr) << error;
+  testing::ScopedEnv path("PATH", folder.Path().c_str());
+  const std::string address = "https://example.com/a b;c&d=$(id)";
+  EXPECT_TRUE(Application::OpenURL(address));
+  EXPECT_EQ(testing::WaitForFile(log), address + "\n");
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <map>
+#include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/OperatingSystem.h"
 
 namespace engine {
 namespace {
@@ -51,17 +53,6 @@ std::string GlRendererName() {
   constexpr unsigned int kGlRenderer = 0x1F01;
   const unsigned char* name = getString(kGlRenderer);
   return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
-}
-
-// A GPU the kernel drives shows up as a DRM device; without one, GL can only be Mesa's
-// CPU rasteriser.
-bool HasGpuDevice() {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
-  }
-  return false;
 }
 
 bool IsCpuRasteriser(const std::string& glRenderer) {
@@ -243,6 +234,14 @@ class SdlPlatformImpl final : public SdlPlatform {
     if (options_.headless) return false;
     return SDL_SetClipboardText(text.c_str()) == 0;
   }
+  // SDL 2.26 on Linux starts xdg-open in a grandchild and answers once it has forked, so
+  // a missing xdg-open still reads as opened here.
+  bool OpenURL(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    LogWarning(std::string("SDL cannot open the address: ") + SDL_GetError());
+    return false;
+  }
+
   std::string GetClipboardText() override {
     if (options_.headless || SDL_HasClipboardText() != SDL_TRUE) return {};
     char* text = SDL_GetClipboardText();
@@ -257,7 +256,7 @@ class SdlPlatformImpl final : public SdlPlatform {
     // the output SDL's software renderer draws a frame as fast on an idle machine with many
     // cores, and several times faster once other work shares them (bench/RenderBench.cpp).
     // Without a GPU device GL can be nothing else, so it is not even opened (75-140 ms).
-    if (wanted == RendererKind::Accelerated || (wanted == RendererKind::Default && HasGpuDevice())) {
+    if (wanted == RendererKind::Accelerated || (wanted == RendererKind::Default && os::HasGpuDevice())) {
       Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync && !options_.headless ? SDL_RENDERER_PRESENTVSYNC : 0);
       SDL_Renderer* accelerated = nullptr;
       {
