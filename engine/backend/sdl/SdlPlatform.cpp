@@ -55,6 +55,16 @@ std::string GlRendererName() {
   return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
 }
 
+// SDL's drivers that draw where nobody sees: SDL falls back to them when no display answers.
+bool ShowsNothing(const char* videoDriver) {
+  return videoDriver != nullptr && (std::strcmp(videoDriver, "offscreen") == 0 || std::strcmp(videoDriver, "dummy") == 0);
+}
+
+bool VideoDriverChosenByHand() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  return chosen != nullptr && chosen[0] != '\0';
+}
+
 bool IsCpuRasteriser(const std::string& glRenderer) {
   return glRenderer.find("llvmpipe") != std::string::npos || glRenderer.find("softpipe") != std::string::npos ||
          glRenderer.find("swrast") != std::string::npos || glRenderer.find("Software") != std::string::npos;
@@ -96,6 +106,13 @@ class SdlPlatformImpl final : public SdlPlatform {
 
   bool Open(const SdlOptions& options, std::string* error) {
     options_ = options;
+    // Without a display SDL quietly falls back to its offscreen driver, and the game would
+    // run where nobody can see it. Say so instead, unless a video driver was chosen by hand.
+    const bool mustShow = !options.headless && !VideoDriverChosenByHand();
+    if (std::optional<std::string> missing = os::MissingDisplay(); mustShow && missing) {
+      *error = NoDisplayMessage(*missing);
+      return false;
+    }
     SdlFontBackend::StartLoadingConfiguration();  // meanwhile SDL and the window start
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Touch and mouse arrive separately: no synthetic mouse events for fingers or back.
@@ -107,6 +124,13 @@ class SdlPlatformImpl final : public SdlPlatform {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       *error = NoDisplayMessage(SDL_GetError());
+      return false;
+    }
+    // A display that is named but does not answer (DISPLAY=:97 without an X server) ends
+    // up there too.
+    if (mustShow && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+      const std::string named = os::DisplayName();
+      *error = NoDisplayMessage(named.empty() ? "no display answers" : "no display answers at " + named);
       return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
