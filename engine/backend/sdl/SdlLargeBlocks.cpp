@@ -43,6 +43,9 @@ void Free(void* block) {
 }  // namespace
 
 void UseOwnMappingsForLargeBlocks() {
+  // For the benchmark that weighs the mappings against malloc (bench/BigBlocksBench.sh).
+  if (const char* chosen = std::getenv("FRILLORA_BIG_BLOCKS"); chosen != nullptr && std::strcmp(chosen, "malloc") == 0)
+    return;
   // Anything SDL took before this call came from malloc, and Free still hands it there.
   SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free);
 }

@@ -12,6 +12,7 @@ namespace engine {
 // kernel offers them, so filling a page takes a few hundred faults instead of thousands,
 // and freeing it, at a scene change or at exit, a handful of page frees instead of
 // thousands. Where the system has no such mapping they come from malloc as before.
+// FRILLORA_BIG_BLOCKS=malloc leaves SDL's blocks with malloc (benchmarks compare the two).
 inline constexpr unsigned long kOwnMappingBytes = os::kBigBlockBytes;
 void UseOwnMappingsForLargeBlocks();
 
