@@ -122,12 +122,17 @@ class SdlPlatformImpl final : public SdlPlatform {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    int started = 0;
+    {
+      // The display drivers SDL tries start D-Bus, which keeps what it allocates until exit.
+      [[maybe_unused]] ForeignAllocations displayDrivers;
+      started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    }
+    if (started != 0) {
       *error = NoDisplayMessage(SDL_GetError());
       return false;
     }
-    // A display that is named but does not answer (DISPLAY=:97 without an X server) ends
-    // up there too.
+    // So does a display that is named but does not answer (DISPLAY=:97 without an X server).
     if (mustShow && ShowsNothing(SDL_GetCurrentVideoDriver())) {
       const std::string named = os::DisplayName();
       *error = NoDisplayMessage(named.empty() ? "no display answers" : "no display answers at " + named);
@@ -258,20 +263,20 @@ class SdlPlatformImpl final : public SdlPlatform {
     if (options_.headless) return false;
     return SDL_SetClipboardText(text.c_str()) == 0;
   }
-  // SDL 2.26 on Linux starts xdg-open in a grandchild and answers once it has forked, so
-  // a missing xdg-open still reads as opened here.
-  bool OpenURL(const std::string& url) override {
-    if (SDL_OpenURL(url.c_str()) == 0) return true;
-    LogWarning(std::string("SDL cannot open the address: ") + SDL_GetError());
-    return false;
-  }
-
   std::string GetClipboardText() override {
     if (options_.headless || SDL_HasClipboardText() != SDL_TRUE) return {};
     char* text = SDL_GetClipboardText();
     std::string copy = text != nullptr ? text : "";
     SDL_free(text);
     return copy;
+  }
+
+  // SDL 2.26 on Linux starts xdg-open in a grandchild and answers once it has forked, so
+  // a missing xdg-open still reads as opened here.
+  bool OpenURL(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    LogWarning(std::string("SDL cannot open the address: ") + SDL_GetError());
+    return false;
   }
 
  private:
