@@ -19,6 +19,7 @@
 #include "engine/io/FileTransaction.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/OperatingSystem.h"
 #include "engine/platform/ProcessEnd.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureWarmer.h"
@@ -184,6 +185,7 @@ void SavePreferencesAtExit() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::os::ApplyMemoryPolicy();
   engine::UseOwnMappingsForLargeBlocks();
   CommandLine line = ParseCommandLine(argc, argv);
   if (line.exitNow) return line.exitCode;
@@ -203,14 +205,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Without a display SDL quietly falls back to its offscreen driver, and the game would
-  // run where nobody can see it. Say so instead, unless a video driver was chosen by hand.
-  if (!line.sdl.headless && EnvironmentValue("DISPLAY").empty() && EnvironmentValue("WAYLAND_DISPLAY").empty() &&
-      EnvironmentValue("SDL_VIDEODRIVER").empty()) {
-    std::fprintf(stderr, "%s\n", engine::NoDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set").c_str());
-    return 1;
-  }
-
+  // A window nobody would see (no display, or one that does not answer) is refused here.
   std::string error;
   std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(line.sdl, &error);
   if (!platform) {

@@ -35,7 +35,38 @@ rule "sub-models do not include the game model" 'game/model/' game/dressup/Dress
   game/shop/ShopModel.h game/shop/ShopModel.cpp game/gacha/GachaManager.h game/gacha/GachaManager.cpp \
   game/photo_booth/RoomModel.h game/photo_booth/RoomModel.cpp
 
+
+# The operating-system seam (engine/platform/OperatingSystem.h): what only some systems have
+# is called only in an implementation of it, engine/platform/<system>/, and the engine asks
+# it through that header. Calls in a whole-line comment do not count; tests/ and bench/ may
+# use the system directly (they start programs and check the seam's answers against it).
+rule "only the engine includes the operating system's seam" 'engine/platform/(OperatingSystem\.h|[^/"]+/)' game tools
+# seam NAME PATTERN: a call (or the name of a system file or variable) matching PATTERN
+# outside engine/platform/<system>/ breaks the seam.
+seam() {
+  local name=$1 pattern=$2 found
+  found=$(find engine game app tools \( -name '*.h' -o -name '*.cpp' \) -not -path 'engine/platform/*/*' -print0 |
+    xargs -0 grep -nE "$pattern" 2>/dev/null | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
+  if [[ -n $found ]]; then
+    echo "only engine/platform/<system>/ calls the system for $name:"
+    echo "$found" | sed 's/^/  /'
+    failed=1
+  fi
+}
+seam "the executable's own path" '"/proc/self'
+seam "the XDG folders and the home folder" '"(XDG_[A-Z_]+|HOME)"'
+seam "the desktop's helpers" '"xdg-[a-z-]+"'
+seam "the network interfaces" '\b(get|free)ifaddrs\b'
+seam "fonts" '\bFc[A-Z][A-Za-z]*\(|<fontconfig/'
+seam "renaming without replacing" '\brenameat2\b|\bRENAME_NOREPLACE\b'
+seam "the memory policy" '\b(mallopt|malloc_trim|madvise)\b|\bMADV_HUGEPAGE\b'
+seam "starting programs" '\b(fork|vfork|execl|execlp|execle|execv|execvp|execvpe|execve|posix_spawnp?|system|popen)\('
+seam "ending the process without teardown" '\b(_exit|_Exit|quick_exit)\('
+seam "the display variables" '"(WAYLAND_)?DISPLAY"'
+seam "the locale variables" '"(LC_[A-Z]+|LANG)"'
+seam "the GPU devices" '"/dev/dri'
+
 if [[ $failed -ne 0 ]]; then
   exit 1
 fi
-echo "include rules hold"
+echo "include rules and the operating-system seam hold"

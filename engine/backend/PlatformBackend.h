@@ -55,6 +55,11 @@ class PlatformBackend {
   virtual bool SetClipboardText(const std::string& text) = 0;
   // GetClipboardText: empty when there is no clipboard or it holds no text.
   virtual std::string GetClipboardText() { return {}; }
+
+  // OpenURL: hands an address the caller has checked to the default handler, without
+  // waiting for it. The default asks the operating system (os::OpenAddress); a backend
+  // with a way of its own (SDL_OpenURL) uses that. False when nothing could be started.
+  virtual bool OpenURL(const std::string& url);
 };
 
 }  // namespace engine

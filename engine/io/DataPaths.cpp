@@ -4,6 +4,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/platform/OperatingSystem.h"
+
 namespace engine {
 namespace {
 
@@ -23,35 +25,9 @@ std::string EnvOrEmpty(const char* name) {
   return value ? std::string(value) : std::string();
 }
 
-std::filesystem::path ExecutableFolder() {
-  std::error_code ec;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::current_path(ec);
-  return self.parent_path();
-}
-
-// A build keeps its assets beside bin/; an installed copy keeps them under the prefix's
-// share/ folder, at the same place relative to the executable under any prefix.
-std::filesystem::path DefaultAssetsRoot() {
-  const std::filesystem::path bin = ExecutableFolder();
-  const std::filesystem::path beside = (bin / ".." / "assets").lexically_normal();
-  for (const std::filesystem::path& candidate : {beside, (bin / FRILLORA_INSTALLED_ASSETS).lexically_normal()}) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(candidate / "StreamingAssets", ec)) return candidate;
-  }
-  return beside;
-}
-
 }  // namespace
 
-std::filesystem::path DataPaths::DefaultPersistentDataPath() {
-  std::filesystem::path xdg = EnvOrEmpty("XDG_DATA_HOME");
-  // The XDG rules ignore a relative XDG_DATA_HOME.
-  if (!xdg.empty() && xdg.is_absolute()) return xdg / "frillora";
-  std::filesystem::path home = EnvOrEmpty("HOME");
-  if (home.empty()) home = ".";
-  return home / ".local" / "share" / "frillora";
-}
+std::filesystem::path DataPaths::DefaultPersistentDataPath() { return os::DefaultPlayerDataFolder(); }
 
 std::filesystem::path DataPaths::PersistentDataPath() {
   auto& s = State();
@@ -69,7 +45,7 @@ void DataPaths::SetPersistentDataPath(std::filesystem::path path) {
 std::filesystem::path DataPaths::AssetsRoot() {
   auto& s = State();
   std::lock_guard guard(s.lock);
-  if (!s.assets) s.assets = DefaultAssetsRoot();
+  if (!s.assets) s.assets = os::DefaultAssetsRoot();
   return *s.assets;
 }
 

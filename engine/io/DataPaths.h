@@ -18,16 +18,18 @@ class DataPaths {
   static std::filesystem::path PersistentDataPath();
   static void SetPersistentDataPath(std::filesystem::path path);
 
-  // AssetsRoot: the read-only data. Until set, "<folder of the executable>/../assets" when
-  // that holds the data (a build tree), else the installed "../share/frillora/assets".
+  // AssetsRoot: the read-only data. Until set, the platform's default (os::DefaultAssetsRoot;
+  // on Linux "<folder of the executable>/../assets" when that holds the data, a build
+  // tree, else the installed "../share/frillora/assets").
   static std::filesystem::path AssetsRoot();
   static void SetAssetsRoot(std::filesystem::path path);
 
   static std::filesystem::path StreamingAssetsPath();  // AssetsRoot()/"StreamingAssets"
   static std::filesystem::path ResourcesPath();        // AssetsRoot()/"Resources"
 
-  // DefaultPersistentDataPath: $XDG_DATA_HOME/frillora when XDG_DATA_HOME is an absolute
-  // path, else $HOME/.local/share/frillora (the XDG base directory rules).
+  // DefaultPersistentDataPath: the platform's default (os::DefaultPlayerDataFolder; on
+  // Linux $XDG_DATA_HOME/frillora when XDG_DATA_HOME is an absolute path, else
+  // $HOME/.local/share/frillora, the XDG base directory rules).
   static std::filesystem::path DefaultPersistentDataPath();
 
   // ConfigureFromEnvironment: FRILLORA_DATA_DIR and FRILLORA_ASSETS, when set and not empty.

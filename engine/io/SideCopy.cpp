@@ -1,6 +1,5 @@
 #include "engine/io/SideCopy.h"
 
-#include <fcntl.h>
 #include <stdio.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <ctime>
 
 #include "engine/io/FileFaults.h"
+#include "engine/platform/OperatingSystem.h"
 
 namespace engine {
 namespace {
@@ -27,9 +27,8 @@ std::string UtcStamp() {
 // RenameNoReplace: rename that fails with EEXIST instead of replacing the target.
 int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (int fault = FileFaults::Check(FileOperation::Rename, from); fault != 0) return fault;
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system without the flag: look first. The data folder has one writer, the game.
+  if (const int renamed = os::RenameWithoutReplacing(from, to); renamed != EINVAL && renamed != ENOSYS) return renamed;
+  // A system or file system that cannot: look first. The data folder has one writer, the game.
   std::error_code ec;
   if (std::filesystem::symlink_status(to, ec).type() != std::filesystem::file_type::not_found) return EEXIST;
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;

@@ -1,9 +1,5 @@
 #include "engine/platform/Application.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +12,8 @@
 #include "engine/core/QuitRequest.h"
 #include "engine/io/DataPaths.h"
 #include "engine/platform/FileUri.h"
-#include "engine/platform/Process.h"
+#include "engine/platform/Gallery.h"
+#include "engine/platform/OperatingSystem.h"
 
 namespace engine {
 namespace {
@@ -24,17 +21,8 @@ namespace {
 std::mutex platformMutex;
 PlatformBackend* platform = nullptr;
 
-std::string_view FirstLocaleVariable() {
-  // The order glibc uses for messages: LC_ALL overrides LC_MESSAGES, which overrides LANG.
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && value[0] != '\0') return value;
-  }
-  return {};
-}
-
 // The schemes an address may have: web pages and mail. Anything else (a "-flag", "file:",
-// "javascript:", an unknown handler) is refused before it reaches xdg-open; the game's own
+// "javascript:", an unknown handler) is refused before it reaches a handler; the game's own
 // pictures go through OpenFile.
 bool IsOpenableAddress(std::string_view url) {
   for (char c : url)
@@ -56,11 +44,11 @@ bool Application::OpenURL(const std::string& url) {
     LogWarning("refusing to open the address: " + url);
     return false;
   }
-  if (!StartDetached({"xdg-open", url})) {
-    LogWarning("xdg-open could not be started for " + url);
-    return false;
-  }
-  return true;
+  std::lock_guard<std::mutex> lock(platformMutex);
+  // The backend's own way where it has one (SDL's), else the system's default handler.
+  const bool opened = platform != nullptr ? platform->OpenURL(url) : os::OpenAddress(url);
+  if (!opened) LogWarning("no handler could be started for " + url);
+  return opened;
 }
 
 bool Application::OpenFile(const std::filesystem::path& file) {
@@ -70,8 +58,8 @@ bool Application::OpenFile(const std::filesystem::path& file) {
     return false;
   }
   const std::string address = FileUri(file);
-  if (!StartDetached({"xdg-open", address})) {
-    LogWarning("xdg-open could not be started for " + address);
+  if (!Gallery::SharePicture(address)) {
+    LogWarning("no handler could be started for " + address);
     return false;
   }
   return true;
@@ -108,7 +96,9 @@ std::string Application::LanguageFromLocale(std::string_view locale) {
   return "Unknown";
 }
 
-std::string Application::SystemLanguage() { return LanguageFromLocale(FirstLocaleVariable()); }
+std::string Application::NumberLocale() { return os::UserLocale(os::LocaleUse::Numbers); }
+
+std::string Application::SystemLanguage() { return LanguageFromLocale(os::UserLocale(os::LocaleUse::Messages)); }
 
 NetworkReachability Application::InternetReachability() {
   if (const char* forced = std::getenv("FRILLORA_REACHABILITY"); forced != nullptr && forced[0] != '\0') {
@@ -118,18 +108,7 @@ NetworkReachability Application::InternetReachability() {
     if (std::strcmp(forced, "none") == 0 || std::strcmp(forced, "offline") == 0) return NetworkReachability::NotReachable;
     LogWarning(std::string("FRILLORA_REACHABILITY=") + forced + " is not none or network; ignored");
   }
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
-  bool reachable = false;
-  for (ifaddrs* entry = list; entry != nullptr && !reachable; entry = entry->ifa_next) {
-    if (entry->ifa_addr == nullptr) continue;
-    const unsigned flags = entry->ifa_flags;
-    if ((flags & IFF_UP) == 0 || (flags & IFF_RUNNING) == 0 || (flags & IFF_LOOPBACK) != 0) continue;
-    const int family = entry->ifa_addr->sa_family;
-    reachable = family == AF_INET || family == AF_INET6;
-  }
-  freeifaddrs(list);
-  return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+  return os::HasNetworkInterface() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 std::filesystem::path Application::PersistentDataPath() { return DataPaths::PersistentDataPath(); }

@@ -20,11 +20,13 @@ class Application {
   // ResetQuitRequest: clears a request (tests that run several loops in one process).
   static void ResetQuitRequest();
 
-  // OpenURL: opens the address with the desktop's default handler (xdg-open), without a
-  // shell. Only http(s):// and mailto: addresses without control characters are opened;
-  // file: and every other scheme are refused (and logged), so no address from outside can
-  // make the desktop open a local file. Returns false for a refused address or when
-  // nothing could be started.
+  // OpenURL: opens the address with the default handler, without a shell: through the
+  // platform backend (SDL_OpenURL) when one is set, else through the system's own
+  // (os::OpenAddress; on Linux both run xdg-open). Only http(s):// and mailto: addresses
+  // without control characters are opened; file: and every other scheme are refused (and
+  // logged), so no address from outside can make the desktop open a local file. Returns
+  // false for a refused address or when nothing could be started (SDL's opener on Linux
+  // cannot tell that).
   static bool OpenURL(const std::string& url);
   // OpenFile: opens a file the game itself wrote (a photo) with the desktop's handler, by
   // its file:// address (engine::FileUri). False, and nothing started, unless `file` is an
@@ -35,14 +37,17 @@ class Application {
   static std::string Identifier();      // reverse-domain application id
   static std::string ProductName();     // "Frillora"
   static std::string SystemLanguage();  // "English", "Japanese", "Thai", ... from the locale
+  // NumberLocale: the user's locale for numbers ("de_DE.UTF-8"), "" when none is set.
+  static std::string NumberLocale();
   // LanguageFromLocale: the language name for a locale string ("ja_JP.UTF-8" ->
   // "Japanese"); "English" for C/POSIX or none, "Unknown" for a language we do not name.
   static std::string LanguageFromLocale(std::string_view locale);
   static bool IsEditor() { return false; }
 
-  // InternetReachability: reachable when a non-loopback interface is up and running with
-  // an IPv4 or IPv6 address. FRILLORA_REACHABILITY=none|network (also offline|online) forces
-  // the answer (tests, scripts); another value is logged and ignored.
+  // InternetReachability: reachable when the system shows a network interface
+  // (os::HasNetworkInterface: other than loopback, up and running with an address).
+  // FRILLORA_REACHABILITY=none|network (also offline|online) forces the answer (tests,
+  // scripts); another value is logged and ignored.
   static NetworkReachability InternetReachability();
 
   // PersistentDataPath: the player's writable data folder; StreamingAssetsPath: the

@@ -4,16 +4,12 @@
 #include <ctime>
 #include <mutex>
 #include <set>
+#include <string_view>
 
-#include "engine/platform/Process.h"
+#include "engine/platform/OperatingSystem.h"
 
 namespace engine {
 namespace {
-
-std::filesystem::path HomeFolder() {
-  const char* home = std::getenv("HOME");
-  return home != nullptr && home[0] == '/' ? std::filesystem::path(home) : std::filesystem::path("/tmp");
-}
 
 // Titles come from the game but end up in a file name: keep letters, digits, '-' and '_'.
 std::string FileNameStem(const std::string& title) {
@@ -30,16 +26,7 @@ std::string FileNameStem(const std::string& title) {
 std::filesystem::path Gallery::Folder() {
   if (const char* forced = std::getenv("FRILLORA_PICTURES_DIR"); forced != nullptr && forced[0] == '/')
     return forced;
-  std::filesystem::path pictures;
-  if (std::optional<std::string> answer = RunAndCapture({"xdg-user-dir", "PICTURES"})) {
-    while (!answer->empty() && (answer->back() == '\n' || answer->back() == '\r')) answer->pop_back();
-    // xdg-user-dir answers $HOME itself when no pictures folder is configured; a gallery
-    // in the home folder's root would litter it.
-    if (!answer->empty() && answer->front() == '/' && std::filesystem::path(*answer) != HomeFolder())
-      pictures = *answer;
-  }
-  if (pictures.empty()) pictures = HomeFolder() / "Pictures";
-  return pictures / "Frillora";
+  return os::PicturesFolder() / "Frillora";
 }
 
 std::filesystem::path Gallery::NewPictureFile(const std::string& title) {
@@ -67,6 +54,16 @@ std::future<ScreenCapture::SaveResult> Gallery::SavePicture(PixelImage pixels, c
                                                            const std::string& description, ScreenCapture::Done done) {
   return ScreenCapture::SavePngWithResultAsync(std::move(pixels), NewPictureFile(title), PngText{title, description},
                                      std::move(done));
+}
+
+bool Gallery::SharePicture(const std::string& address) {
+  // Only the gallery's own addresses: a file:// address as FileUri writes it has no
+  // control character and nothing a handler could read as an option.
+  constexpr std::string_view kFileScheme = "file:///";
+  if (address.size() <= kFileScheme.size() || !address.starts_with(kFileScheme)) return false;
+  for (const char c : address)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  return os::SharePicture(address);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// Gallery: the desktop's stand-in for a phone's photo gallery, the user's pictures folder
-// ("xdg-user-dir PICTURES"/Frillora). FRILLORA_PICTURES_DIR replaces the whole path
-// (tests, portable installs).
+// Gallery: the stand-in for a phone's photo gallery, a folder "Frillora" in the user's
+// pictures folder (os::PicturesFolder; on Linux "xdg-user-dir PICTURES", looked up once).
+// FRILLORA_PICTURES_DIR replaces the whole path (tests, portable installs).
 
 #include <filesystem>
 #include <future>
@@ -12,8 +12,8 @@ namespace engine {
 
 class Gallery {
  public:
-  // Folder: where pictures go. Not created here; SavePicture creates it. Falls back to
-  // $HOME/Pictures/Frillora when xdg-user-dir is missing or answers nothing useful.
+  // Folder: where pictures go. Not created here; SavePicture creates it. On Linux falls
+  // back to $HOME/Pictures/Frillora when xdg-user-dir is missing or answers nothing useful.
   static std::filesystem::path Folder();
 
   // NewPictureFile: a file name in Folder() that does not exist yet, named after the
@@ -27,6 +27,11 @@ class Gallery {
   // at the end of a frame (MainThread). Never throws.
   static std::future<ScreenCapture::SaveResult> SavePicture(PixelImage pixels, const std::string& title, const std::string& description,
                                        ScreenCapture::Done done = nullptr);
+
+  // SharePicture: offers a stored picture, by the file:// address of it (FileUri), to the
+  // player's other programs (on Linux: opens it with the desktop's default handler).
+  // False for any other address or when nothing could be started.
+  static bool SharePicture(const std::string& address);
 };
 
 }  // namespace engine

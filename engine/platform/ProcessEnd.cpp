@@ -1,8 +1,8 @@
 #include "engine/platform/ProcessEnd.h"
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "engine/platform/OperatingSystem.h"
 #include "engine/render/WorkerPool.h"
 
 #if defined(__has_feature)
@@ -27,7 +27,7 @@ bool TeardownIsSkippable() {
 void EndProcessWithoutTeardown(int status) {
   WorkerPool::FinishShared();
   std::fflush(nullptr);
-  std::_Exit(status);
+  os::EndNow(status);
 }
 
 }  // namespace engine

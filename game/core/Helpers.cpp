@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "engine/platform/Application.h"
+
 namespace game {
 namespace {
 
@@ -29,14 +31,7 @@ DigitGrouping GroupingFor(std::string_view cultureName) {
 
 }  // namespace
 
-std::string CurrentCultureName() {
-  // The POSIX order: LC_ALL overrides LC_NUMERIC, which overrides LANG.
-  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return {};
-}
+std::string CurrentCultureName() { return engine::Application::NumberLocale(); }
 
 std::string ToCommaFormat(int amount) { return ToCommaFormat(amount, CurrentCultureName()); }
 std::string ToCommaFormat(std::int64_t amount) { return ToCommaFormat(amount, CurrentCultureName()); }

@@ -18,8 +18,8 @@
 namespace game {
 
 // ToCommaFormat: the amount as "#,##0": at least one digit, a leading "-" when negative,
-// digits grouped with the current culture's group separator (from LC_ALL, LC_NUMERIC or
-// LANG, the first one set); "," when the culture is unknown.
+// digits grouped with the current culture's group separator (the system's locale for
+// numbers, engine::Application::NumberLocale); "," when the culture is unknown.
 std::string ToCommaFormat(int amount);
 // ToCommaFormat: the same for a named culture ("de-DE", "fr_FR.UTF-8", "C", ...).
 std::string ToCommaFormat(int amount, std::string_view cultureName);

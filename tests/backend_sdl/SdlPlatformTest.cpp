@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
+
+#include "../engine/platform/FakeDesktop.h"
+#include "../engine/render/TestImages.h"
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/io/Resources.h"
@@ -121,6 +125,53 @@ TEST(SdlPlatformTest, HeadlessHasNoClipboardAndServesTheApplication) {
   EXPECT_GT(platform->Fonts().MeasureText("Frillora", {32, false}).x, 0);
   platform.reset();
   EXPECT_FALSE(Application::SetClipboardText("x"));  // the platform let go of the application
+}
+
+// Addresses go to SDL's own opener, which hands them to the desktop as one argument.
+TEST(SdlPlatformTest, AddressesOpenThroughSdl) {
+  testing::TempFolder folder;
+  const std::filesystem::path log = folder.Path() / "opened.txt";
+  testing::WriteRecorder(folder.Path(), "xdg-open", log);
+  std::string error;
+  std::unique_ptr<SdlPlatform> platform = Open(RendererKind::Software, 540, 960, &error);
+  ASSERT_NE(platform, nullptr) << error;
+  testing::ScopedEnv path("PATH", folder.Path().c_str());
+  const std::string address = "https://example.com/a b;c&d=$(id)";
+  EXPECT_TRUE(Application::OpenURL(address));
+  EXPECT_EQ(testing::WaitForFile(log), address + "\n");
+}
+
+// A display number no X server listens on, so the case below needs none running.
+std::string SilentDisplay() {
+  for (int number = 97;; ++number)
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) return ":" + std::to_string(number);
+}
+
+// Without --headless a window nobody sees is no window: no display named, or one named that
+// does not answer (where SDL would fall back to drawing offscreen), gives the no-display
+// message instead of an invisible game.
+TEST(SdlPlatformTest, AWindowNobodySeesIsRefused) {
+  testing::ScopedEnv byHand("SDL_VIDEODRIVER", nullptr);
+  testing::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  SdlOptions options;
+  options.audio = false;
+  {
+    testing::ScopedEnv x11("DISPLAY", nullptr);
+    std::string error;
+    EXPECT_EQ(SdlPlatform::Create(options, &error), nullptr);
+    EXPECT_NE(error.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+  }
+  const std::string display = SilentDisplay();
+  testing::ScopedEnv x11("DISPLAY", display.c_str());
+  std::string error;
+  std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(options, &error);
+  if (platform != nullptr) GTEST_SKIP() << "another video driver of SDL shows a window here";
+  EXPECT_NE(error.find("no display answers at DISPLAY=" + display), std::string::npos) << error;
+  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+  // Chosen by hand, the offscreen driver is what was asked for.
+  testing::ScopedEnv offscreen("SDL_VIDEODRIVER", "offscreen");
+  EXPECT_NE(SdlPlatform::Create(options, &error), nullptr) << error;
 }
 
 }  // namespace

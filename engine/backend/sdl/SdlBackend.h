@@ -53,7 +53,8 @@ extern const char* const kSdlUsage;
 
 // ---- No display -----------------------------------------------------------------------
 
-// NoDisplayMessage: what to tell the player when no window can be opened: the reason
+// NoDisplayMessage: what to tell the player when no window can be opened: the reason,
+// what the platform finds missing (os::MissingDisplay) when the reason does not say it,
 // and the advice to run with --headless.
 std::string NoDisplayMessage(std::string_view reason);
 
@@ -63,7 +64,10 @@ class SdlPlatform : public PlatformBackend {
  public:
   // Create: initialises SDL, opens the window (or offscreen target) and the renderer,
   // fonts and (when a device exists) audio. Null with *error set when no window can be
-  // opened (no display: the message comes from NoDisplayMessage) or no renderer works.
+  // opened or no renderer works. Without --headless (and without SDL_VIDEODRIVER chosen
+  // by hand) a window nobody would see counts as none: no display named (os::MissingDisplay)
+  // or one named that does not answer, where SDL would fall back to drawing offscreen.
+  // The message then comes from NoDisplayMessage.
   static std::unique_ptr<SdlPlatform> Create(const SdlOptions& options, std::string* error);
   // Closes everything it opened; textures still alive afterwards become inert.
   ~SdlPlatform() override;

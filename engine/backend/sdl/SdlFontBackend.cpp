@@ -2,7 +2,6 @@
 
 #include <SDL_ttf.h>
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/backend/sdl/SdlLeakCheck.h"
 #include "engine/core/Log.h"
+#include "engine/platform/OperatingSystem.h"
 
 namespace engine {
 namespace {
@@ -47,36 +47,6 @@ struct FontQuery {
   const char* family;
   const char* language;
 };
-
-std::optional<std::pair<std::string, int>> MatchFont(const FontQuery& query, bool bold, bool* exactFamily,
-                                                     bool* boldFace) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(query.family));
-  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(query.language));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (match == nullptr) return std::nullopt;
-  std::optional<std::pair<std::string, int>> found;
-  FcChar8* file = nullptr;
-  FcChar8* family = nullptr;
-  int index = 0;
-  int weight = FC_WEIGHT_REGULAR;
-  FcPatternGetInteger(match, FC_INDEX, 0, &index);
-  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    found = std::make_pair(std::string(reinterpret_cast<const char*>(file)), index);
-    *exactFamily = FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-                   std::string(reinterpret_cast<const char*>(family)) == query.family;
-    *boldFace = weight >= FC_WEIGHT_DEMIBOLD;
-  }
-  FcPatternDestroy(match);
-  return found;
-}
 
 }  // namespace
 
@@ -119,9 +89,9 @@ std::future<bool>& ConfigurationLoad() {
   return load;
 }
 bool LoadConfiguration() {
-  // fontconfig keeps its parsed configuration until exit.
+  // The system's font library keeps its parsed configuration until exit (fontconfig does).
   [[maybe_unused]] ForeignAllocations configuration;
-  return FcInit() == FcTrue;
+  return os::PrepareFonts();
 }
 }  // namespace
 
@@ -134,7 +104,7 @@ std::unique_ptr<SdlFontBackend> SdlFontBackend::Create(std::string* error) {
   std::future<bool>& load = ConfigurationLoad();
   const bool initialised = load.valid() ? load.get() : LoadConfiguration();
   if (!initialised) {
-    *error = "fontconfig cannot start";
+    *error = "the system's font configuration cannot be read";
     return nullptr;
   }
   if (TTF_Init() != 0) {
@@ -143,10 +113,10 @@ std::unique_ptr<SdlFontBackend> SdlFontBackend::Create(std::string* error) {
   }
   std::unique_ptr<SdlFontBackend> fonts(new SdlFontBackend());
   // Latin now, because nothing can be written without it; the others when a text first
-  // needs them (an English title never asks fontconfig for the Japanese or Thai fonts).
+  // needs them (an English title never asks the system for the Japanese or Thai fonts).
   fonts->LookUpScript(TextScript::Latin);
   if (!fonts->scriptFaces_.contains({TextScript::Latin, false})) {
-    *error = "no font found through fontconfig";
+    *error = "the system names no font";
     return nullptr;
   }
   return fonts;
@@ -159,12 +129,11 @@ void SdlFontBackend::LookUpScript(TextScript script) {
   if (script == TextScript::Thai) query = {"Noto Sans Thai", "th"};
   if (script != TextScript::Latin && script != TextScript::Japanese && script != TextScript::Thai) return;
   for (bool bold : {false, true}) {
-    bool exact = false;
-    bool boldFace = false;
-    std::optional<std::pair<std::string, int>> match = MatchFont(query, bold, &exact, &boldFace);
+    std::optional<os::FontFile> match = os::FontFor(query.family, query.language, bold);
     if (!match) continue;
-    if (!exact && !bold) LogWarning(std::string("font \"") + query.family + "\" not installed; using " + match->first);
-    scriptFaces_[{script, bold}] = AddFace({match->first, match->second, bold && !boldFace});
+    if (!match->namedFamily && !bold)
+      LogWarning(std::string("font \"") + query.family + "\" not installed; using " + match->file);
+    scriptFaces_[{script, bold}] = AddFace({match->file, match->index, bold && !match->boldFace});
   }
 }
 
@@ -222,29 +191,10 @@ int SdlFontBackend::FallbackFace(char32_t cp, bool bold) {
   auto& cache = fallbackFaces_[bold ? 1 : 0];
   if (auto found = cache.find(cp); found != cache.end()) return found->second;
   int face = -1;
-  FcPattern* pattern = FcPatternCreate();
-  FcCharSet* wanted = FcCharSetCreate();
-  FcCharSetAddChar(wanted, static_cast<FcChar32>(cp));
-  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  if (match != nullptr) {
-    FcCharSet* has = nullptr;
-    FcChar8* file = nullptr;
-    int index = 0;
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    if (FcPatternGetCharSet(match, FC_CHARSET, 0, &has) == FcResultMatch && FcCharSetHasChar(has, static_cast<FcChar32>(cp)) &&
-        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-      const int candidate = AddFace({reinterpret_cast<const char*>(file), index, false});
-      if (Covers(candidate, cp)) face = candidate;
-    }
-    FcPatternDestroy(match);
+  if (std::optional<os::FontFile> match = os::FontWithCharacter(cp, bold)) {
+    const int candidate = AddFace({match->file, match->index, false});
+    if (Covers(candidate, cp)) face = candidate;
   }
-  FcCharSetDestroy(wanted);
-  FcPatternDestroy(pattern);
   cache[cp] = face;
   return face;
 }

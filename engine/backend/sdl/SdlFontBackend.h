@@ -1,8 +1,8 @@
 #pragma once
-// SdlFontBackend: FontBackend on SDL_ttf (HarfBuzz shaping) with fonts found through
-// fontconfig. SDL_ttf has no font fallback, so a line is split into runs by script
-// (Latin, Japanese, Thai), each run gets the font of its script, and a character that
-// font lacks goes to another font that has it. Runs are shaped with their script set,
+// SdlFontBackend: FontBackend on SDL_ttf (HarfBuzz shaping) with the fonts the system
+// names (os::FontFor, os::FontWithCharacter; fontconfig on Linux). SDL_ttf has no font
+// fallback, so a line is split into runs by script (Latin, Japanese, Thai), each run gets
+// the font of its script, and a character that font lacks goes to another font that has it. Runs are shaped with their script set,
 // without which HarfBuzz does not shape Thai. Main thread only.
 
 #include <list>
@@ -32,8 +32,9 @@ class SdlFontBackend final : public FontBackend {
   // Create: finds the fonts and initialises SDL_ttf. Null with *error when not even a
   // Latin font is found or SDL_ttf cannot start.
   static std::unique_ptr<SdlFontBackend> Create(std::string* error);
-  // StartLoadingConfiguration: fontconfig reads its configuration (dozens of files) on a
-  // thread of its own while the window opens; Create waits for it. Optional.
+  // StartLoadingConfiguration: the system reads its font configuration (os::PrepareFonts;
+  // fontconfig's dozens of files) on a thread of its own while the window opens; Create
+  // waits for it. Optional.
   static void StartLoadingConfiguration();
   ~SdlFontBackend() override;
   SdlFontBackend(const SdlFontBackend&) = delete;
@@ -82,7 +83,7 @@ class SdlFontBackend final : public FontBackend {
   };
 
   SdlFontBackend() = default;
-  // LookUpScript: asks fontconfig for the script's regular and bold faces, once per script.
+  // LookUpScript: asks the system for the script's regular and bold faces, once per script.
   void LookUpScript(TextScript script);
   std::vector<Segment> Split(std::string_view utf8, bool bold);
   int FaceFor(char32_t codePoint, TextScript script, bool bold);

@@ -1,16 +1,19 @@
 #pragma once
-// SdlLargeBlocks: how the process allocates the big blocks an atlas page lives in (its
-// decoded pixels and the renderer's copy, 11-16 MiB each). Call it first thing in main(),
-// before SDL allocates much.
+// SdlLargeBlocks: how SDL allocates the big blocks an atlas page lives in (its texture
+// surfaces, 11-16 MiB each). Call it first thing in main(), after os::ApplyMemoryPolicy
+// and before SDL allocates much.
+
+#include "engine/platform/OperatingSystem.h"
 
 namespace engine {
 
-// Blocks of at least kOwnMappingBytes get a mapping of their own, handed back to the
-// system when freed; SDL's (every texture surface) start on a huge page and are made of
-// huge pages where the kernel offers them, so filling a page takes a few hundred faults
-// instead of thousands, and freeing it, at a scene change or at exit, a handful of page
-// frees instead of thousands.
-inline constexpr unsigned long kOwnMappingBytes = 10ul * 1024 * 1024;
+// SDL's blocks of at least kOwnMappingBytes get a mapping of their own from the system
+// (os::MapBigBlock), handed back to it when freed: on Linux made of huge pages where the
+// kernel offers them, so filling a page takes a few hundred faults instead of thousands,
+// and freeing it, at a scene change or at exit, a handful of page frees instead of
+// thousands. Where the system has no such mapping they come from malloc as before.
+// FRILLORA_BIG_BLOCKS=malloc leaves SDL's blocks with malloc (benchmarks compare the two).
+inline constexpr unsigned long kOwnMappingBytes = os::kBigBlockBytes;
 void UseOwnMappingsForLargeBlocks();
 
 }  // namespace engine

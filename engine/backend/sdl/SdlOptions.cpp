@@ -7,6 +7,7 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "engine/platform/OperatingSystem.h"
 
 namespace engine {
 
@@ -108,10 +109,8 @@ std::string NoDisplayMessage(std::string_view reason) {
   std::string message = "frillora: cannot open a window";
   if (!reason.empty()) message += " (" + std::string(reason) + ")";
   message += ".\n";
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((x11 == nullptr || x11[0] == '\0') && (wayland == nullptr || wayland[0] == '\0'))
-    message += "No display was found: neither DISPLAY nor WAYLAND_DISPLAY is set.\n";
+  if (std::optional<std::string> missing = os::MissingDisplay(); missing && *missing != reason)
+    message += "No display was found: " + *missing + ".\n";
   message += "To run without a display, start it with --headless.";
   return message;
 }

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <map>
+#include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/OperatingSystem.h"
 
 namespace engine {
 namespace {
@@ -53,15 +55,14 @@ std::string GlRendererName() {
   return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
 }
 
-// A GPU the kernel drives shows up as a DRM device; without one, GL can only be Mesa's
-// CPU rasteriser.
-bool HasGpuDevice() {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
-  }
-  return false;
+// SDL's drivers that draw where nobody sees: SDL falls back to them when no display answers.
+bool ShowsNothing(const char* videoDriver) {
+  return videoDriver != nullptr && (std::strcmp(videoDriver, "offscreen") == 0 || std::strcmp(videoDriver, "dummy") == 0);
+}
+
+bool VideoDriverChosenByHand() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  return chosen != nullptr && chosen[0] != '\0';
 }
 
 bool IsCpuRasteriser(const std::string& glRenderer) {
@@ -105,6 +106,13 @@ class SdlPlatformImpl final : public SdlPlatform {
 
   bool Open(const SdlOptions& options, std::string* error) {
     options_ = options;
+    // Without a display SDL quietly falls back to its offscreen driver, and the game would
+    // run where nobody can see it. Say so instead, unless a video driver was chosen by hand.
+    const bool mustShow = !options.headless && !VideoDriverChosenByHand();
+    if (std::optional<std::string> missing = os::MissingDisplay(); mustShow && missing) {
+      *error = NoDisplayMessage(*missing);
+      return false;
+    }
     SdlFontBackend::StartLoadingConfiguration();  // meanwhile SDL and the window start
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Touch and mouse arrive separately: no synthetic mouse events for fingers or back.
@@ -114,8 +122,20 @@ class SdlPlatformImpl final : public SdlPlatform {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    int started = 0;
+    {
+      // The display drivers SDL tries start D-Bus, which keeps what it allocates until exit.
+      [[maybe_unused]] ForeignAllocations displayDrivers;
+      started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    }
+    if (started != 0) {
       *error = NoDisplayMessage(SDL_GetError());
+      return false;
+    }
+    // So does a display that is named but does not answer (DISPLAY=:97 without an X server).
+    if (mustShow && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+      const std::string named = os::DisplayName();
+      *error = NoDisplayMessage(named.empty() ? "no display answers" : "no display answers at " + named);
       return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -251,13 +271,21 @@ class SdlPlatformImpl final : public SdlPlatform {
     return copy;
   }
 
+  // SDL 2.26 on Linux starts xdg-open in a grandchild and answers once it has forked, so
+  // a missing xdg-open still reads as opened here.
+  bool OpenURL(const std::string& url) override {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    LogWarning(std::string("SDL cannot open the address: ") + SDL_GetError());
+    return false;
+  }
+
  private:
   bool CreateRenderer(RendererKind wanted, std::string* error) {
     // By default a GL that is only Mesa's CPU rasteriser is not used: with art baked for
     // the output SDL's software renderer draws a frame as fast on an idle machine with many
     // cores, and several times faster once other work shares them (bench/RenderBench.cpp).
     // Without a GPU device GL can be nothing else, so it is not even opened (75-140 ms).
-    if (wanted == RendererKind::Accelerated || (wanted == RendererKind::Default && HasGpuDevice())) {
+    if (wanted == RendererKind::Accelerated || (wanted == RendererKind::Default && os::HasGpuDevice())) {
       Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync && !options_.headless ? SDL_RENDERER_PRESENTVSYNC : 0);
       SDL_Renderer* accelerated = nullptr;
       {

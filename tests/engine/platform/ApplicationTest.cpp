@@ -12,60 +12,24 @@
 #include <thread>
 
 #include "../render/TestImages.h"
+#include "FakeDesktop.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
 #include "engine/platform/FileUri.h"
 #include "engine/platform/Gallery.h"
-#include "engine/platform/Process.h"
+#include "engine/platform/OperatingSystem.h"
 
 namespace engine {
 namespace {
 
+using testing::ScopedEnv;
 using testing::TempFolder;
-
-// ScopedEnv: sets (or unsets, for null) a variable for one test and restores it.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-// A fake desktop helper on PATH that records its arguments, one a line.
-void WriteRecorder(const std::filesystem::path& folder, const std::string& name, const std::filesystem::path& log,
-                   const std::string& answer = "") {
-  const std::filesystem::path script = folder / name;
-  std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << log.string() << "'; done\n"
-                        << (answer.empty() ? "" : "printf '%s\\n' '" + answer + "'\n");
-  chmod(script.c_str(), 0755);
-}
+using testing::WaitForFile;
+using testing::WriteRecorder;
 
 std::vector<std::uint8_t> Bytes(const std::filesystem::path& file) {
   const std::string text = ReadWholeFile(file).value_or("");
   return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
-std::string WaitForFile(const std::filesystem::path& file) {
-  for (int i = 0; i < 400; ++i) {
-    if (std::filesystem::exists(file)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      return ReadWholeFile(file).value_or("");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return {};
 }
 
 TEST(ApplicationTest, NamesAndVersion) {
@@ -187,36 +151,33 @@ TEST(ApplicationTest, OpenFileOpensOnlyAFileByItsAddress) {
   EXPECT_EQ(FileUri(photo).rfind("file:///", 0), 0u);
 }
 
-TEST(ApplicationTest, ProcessHelpersReportFailures) {
-  EXPECT_FALSE(StartDetached({}));
-  EXPECT_FALSE(StartDetached({"/no/such/program"}));
-  EXPECT_EQ(RunAndCapture({"/no/such/program"}), std::nullopt);
-  EXPECT_EQ(RunAndCapture({"false"}), std::nullopt);
-  EXPECT_EQ(RunAndCapture({"echo", "a;b"}), std::optional<std::string>("a;b\n"));
-}
-
 TEST(ApplicationTest, ClipboardWithoutAPlatformIsEmpty) {
   Application::SetPlatform(nullptr);
   EXPECT_FALSE(Application::SetClipboardText("x"));
   EXPECT_EQ(Application::GetClipboardText(), "");
 }
 
-TEST(GalleryTest, FolderComesFromTheOverrideThenXdgUserDirThenHome) {
+TEST(GalleryTest, FolderComesFromTheOverrideElseTheSystemsPicturesFolder) {
   TempFolder folder;
   {
     ScopedEnv forced("FRILLORA_PICTURES_DIR", (folder.Path() / "shots").c_str());
     EXPECT_EQ(Gallery::Folder(), folder.Path() / "shots");
   }
   ScopedEnv unforced("FRILLORA_PICTURES_DIR", nullptr);
-  ScopedEnv home("HOME", (folder.Path() / "home").c_str());
-  const std::filesystem::path log = folder.Path() / "asked.txt";
-  WriteRecorder(folder.Path(), "xdg-user-dir", log, (folder.Path() / "home" / "Bilder").string());
+  EXPECT_EQ(Gallery::Folder(), os::PicturesFolder() / "Frillora");
+}
+
+TEST(GalleryTest, SharingTakesOnlyTheGallerysOwnAddresses) {
+  TempFolder folder;
+  const std::filesystem::path log = folder.Path() / "opened.txt";
+  WriteRecorder(folder.Path(), "xdg-open", log);
   ScopedEnv path("PATH", folder.Path().c_str());
-  EXPECT_EQ(Gallery::Folder(), folder.Path() / "home" / "Bilder" / "Frillora");
-  EXPECT_EQ(WaitForFile(log), "PICTURES\n");
-  // No pictures folder configured: xdg-user-dir answers the home folder itself.
-  WriteRecorder(folder.Path(), "xdg-user-dir", log, (folder.Path() / "home").string());
-  EXPECT_EQ(Gallery::Folder(), folder.Path() / "home" / "Pictures" / "Frillora");
+  for (const char* refused : {"", "file:///", "https://example.com/a.png", "-file:///a.png", "/home/a.png",
+                              "file:///a\n.png", "file://host/a.png"})
+    EXPECT_FALSE(Gallery::SharePicture(refused)) << refused;
+  const std::string picture = "file:///pictures/Frillora/Frillora%20a.png";
+  ASSERT_TRUE(Gallery::SharePicture(picture));
+  EXPECT_EQ(WaitForFile(log), picture + "\n");
 }
 
 TEST(GalleryTest, SavedPicturesGetNewNamesAndTheirTitle) {

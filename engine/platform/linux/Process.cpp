@@ -1,4 +1,4 @@
-#include "engine/platform/Process.h"
+#include "engine/platform/linux/Process.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
