@@ -56,7 +56,9 @@ bool SharePicture(const std::string& fileAddress);
 bool HasNetworkInterface();
 
 // UserLocale: the user's locale for messages or for numbers, such as "ja_JP.UTF-8"
-// (Linux: the first one set of LC_ALL, LC_MESSAGES or LC_NUMERIC, LANG); "" when none is.
+// (Linux: the first one set of LC_ALL, LC_MESSAGES or LC_NUMERIC, LANG; for messages the
+// first entry of LANGUAGE before them, as gettext reads it, unless the locale is C);
+// "" when none is.
 enum class LocaleUse { Messages, Numbers };
 std::string UserLocale(LocaleUse use);
 

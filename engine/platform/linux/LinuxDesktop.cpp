@@ -42,11 +42,26 @@ bool os::HasNetworkInterface() {
 
 std::string os::UserLocale(LocaleUse use) {
   // The POSIX order: LC_ALL overrides the category's own variable, which overrides LANG.
+  std::string locale;
   for (const char* name : {"LC_ALL", use == LocaleUse::Numbers ? "LC_NUMERIC" : "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
-    if (value != nullptr && value[0] != '\0') return value;
+    if (value != nullptr && value[0] != '\0') {
+      locale = value;
+      break;
+    }
   }
-  return {};
+  if (use == LocaleUse::Numbers) return locale;
+  // Messages follow gettext: LANGUAGE's list (GNOME sets "ja_JP:en") comes first, unless
+  // the locale is C, which turns translations off.
+  const bool plain = locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+  const std::string languages = EnvOrEmpty("LANGUAGE");
+  if (plain || languages.empty()) return locale;
+  for (std::size_t start = 0; start <= languages.size();) {
+    const std::size_t colon = std::min(languages.find(':', start), languages.size());
+    if (colon > start) return languages.substr(start, colon - start);
+    start = colon + 1;
+  }
+  return locale;
 }
 
 std::optional<std::string> os::MissingDisplay() {

@@ -71,6 +71,7 @@ TEST(ApplicationTest, LanguageComesFromTheLocaleString) {
 }
 
 TEST(ApplicationTest, LocaleVariablesAreReadInGlibcOrder) {
+  ScopedEnv languages("LANGUAGE", nullptr);
   ScopedEnv all("LC_ALL", nullptr);
   ScopedEnv messages("LC_MESSAGES", "th_TH.UTF-8");
   ScopedEnv lang("LANG", "ja_JP.UTF-8");
@@ -82,6 +83,32 @@ TEST(ApplicationTest, LocaleVariablesAreReadInGlibcOrder) {
   }
   ScopedEnv noMessages("LC_MESSAGES", "");
   EXPECT_EQ(Application::SystemLanguage(), "Japanese");
+}
+
+// LANGUAGE, as GNOME sets it, names the languages in order of preference; gettext reads
+// its first entry before the locale, except in the C locale.
+TEST(ApplicationTest, LanguageListComesFirstUnlessTheLocaleIsC) {
+  struct Case {
+    const char* language;  // LANGUAGE, nullptr: unset
+    const char* all;       // LC_ALL
+    const char* lang;      // LANG
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"ja_JP:en", nullptr, "en_US.UTF-8", "Japanese"}, {"th:en", "ja_JP.UTF-8", "en_US.UTF-8", "Thai"},
+      {"ja", nullptr, "C", "English"},                  {"ja", "C.UTF-8", "th_TH.UTF-8", "English"},
+      {":th:en", nullptr, "en_US.UTF-8", "Thai"},       {"", nullptr, "ja_JP.UTF-8", "Japanese"},
+      {nullptr, nullptr, "th_TH.UTF-8", "Thai"},        {nullptr, nullptr, nullptr, "English"},
+  };
+  ScopedEnv messages("LC_MESSAGES", nullptr);
+  for (const Case& c : cases) {
+    ScopedEnv language("LANGUAGE", c.language);
+    ScopedEnv all("LC_ALL", c.all);
+    ScopedEnv lang("LANG", c.lang);
+    EXPECT_EQ(Application::SystemLanguage(), c.expected)
+        << "LANGUAGE=" << (c.language ? c.language : "(unset)") << " LC_ALL=" << (c.all ? c.all : "(unset)")
+        << " LANG=" << (c.lang ? c.lang : "(unset)");
+  }
 }
 
 TEST(ApplicationTest, ReachabilityCanBeForced) {
