@@ -176,6 +176,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& resourcePath)
       [path = *file, other, width = header->width, height = header->height] {
         PixelImage pixels = DecodePngFile(path);
         if (pixels.width == width && pixels.height == height) return pixels;
+        if (PngDecodesAbandoned()) return PixelImage{};  // the game is ending, not damaged art
         pixels = ScaledImage(DecodePngFile(other), width, height);
         if (pixels.Empty()) {
           LogError("texture " + path.string() + " cannot be decoded in either density");

@@ -56,6 +56,7 @@ PixelImage DecodePage(const std::filesystem::path& pagePath, const PageLayout& l
                       const std::filesystem::path& fallbackIndex) {
   PixelImage pixels = DecodePngFile(pagePath);
   if (pixels.width == layout.width && pixels.height == layout.height) return pixels;
+  if (PngDecodesAbandoned()) return {};  // the game is ending, the page is not damaged
   if (fallbackIndex.empty()) {
     LogError("atlas page " + pagePath.string() + " cannot be decoded");
     return {};

@@ -50,6 +50,10 @@ void FlushNothing(png_structp) {}
 // libpng reports errors through longjmp; warnings about odd but readable files are ignored.
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+// A picture that fails to decode is told by its caller, with its file, or not at all when
+// the process is ending; libpng's own line on standard error would only repeat it.
+[[noreturn]] void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
 // ChunkText: the text as a chunk may hold it: no control character (C0, DEL or C1, a line
 // break or a tab included) survives, each becomes a space, and a malformed UTF-8 sequence
 // becomes U+FFFD, so a title or description can never carry terminal escapes, NULs that cut
@@ -117,7 +121,7 @@ void SkipChunksWeDoNotUse(png_structp png, bool keepText) {
 bool DecodeInto(std::span<const std::uint8_t> bytes, PixelImage* image, PngText* text,
                 bool pixels) {
   if (!ChunksFitTheFile(bytes)) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, IgnoreWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
@@ -286,6 +290,7 @@ std::vector<std::uint8_t> EncodePng(const PixelImage& image, const PngText& text
 }
 
 void AbandonPngDecodes() { gAbandoned = true; }
+bool PngDecodesAbandoned() { return gAbandoned.load(std::memory_order_relaxed); }
 
 PngText ReadPngText(std::span<const std::uint8_t> bytes) {
   PngText text;

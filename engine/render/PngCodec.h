@@ -51,6 +51,9 @@ std::vector<std::uint8_t> EncodePng(const PixelImage& image, const PngText& text
 // and returns an empty image; for the end of the process only, so an exit never waits for
 // pages nobody will see.
 void AbandonPngDecodes();
+// PngDecodesAbandoned: whether AbandonPngDecodes was called: an empty picture then means
+// the process is ending, not damaged art.
+bool PngDecodesAbandoned();
 
 // ReadPngText: the title and description chunks of PNG bytes (empty fields when absent).
 PngText ReadPngText(std::span<const std::uint8_t> bytes);

@@ -4,6 +4,7 @@
 #include <condition_variable>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngCodec.h"
 #include "engine/render/UndecodableArt.h"
 #include "engine/render/WorkerPool.h"
 
@@ -150,7 +151,7 @@ const BackendTexture* Texture::Acquire(RenderBackend& renderer) {
     LogWarning("texture could not be decoded or uploaded (" + std::to_string(width_) + "x" +
                std::to_string(height_) + ")");
     // Art that decodes in no density must not be drawn blank: the game is told.
-    if (image.Empty() && !source_.empty()) ReportUndecodableArt(source_);
+    if (image.Empty() && !source_.empty() && !PngDecodesAbandoned()) ReportUndecodableArt(source_);
     return nullptr;
   }
   // A page that can be decoded again need not keep 16 MB of pixels once it is on the renderer.
