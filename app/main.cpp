@@ -174,6 +174,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 // SavePreferencesAtExit: what the player changed in the preference store and is not on
 // disk yet reaches it now.
+// Where the window was when the game ended ("x,y,w,h"), so the next start opens it there.
+constexpr const char* kWindowKey = "windowPlacement";
+
 void SavePreferencesAtExit() {
   try {
     engine::PlayerPrefs::SaveIfChanged();
@@ -205,6 +208,8 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The window opens where the player left it, when that still lies on a display.
+  line.sdl.remembered = engine::ParseWindowRect(engine::PlayerPrefs::GetString(kWindowKey, ""));
   // A window nobody would see (no display, or one that does not answer) is refused here.
   std::string error;
   std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(line.sdl, &error);
@@ -233,6 +238,8 @@ int main(int argc, char** argv) {
       runtime.SetContinuousDrawing(line.continuous);
       status = runtime.Run();
     }
+    if (std::optional<engine::WindowRect> placed = platform->WindowPlacement(); placed && !script)
+      engine::PlayerPrefs::SetString(kWindowKey, engine::FormatWindowRect(*placed));
     // Whatever the game saves is durable when its call returns, so nothing waits for the
     // sound to drain.
     platform->PrepareToExit();

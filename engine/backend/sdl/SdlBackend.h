@@ -14,6 +14,7 @@
 #include "engine/backend/FontBackend.h"
 #include "engine/backend/PlatformBackend.h"
 #include "engine/backend/RenderBackend.h"
+#include "engine/backend/sdl/SdlWindowPlacement.h"
 
 namespace engine {
 
@@ -27,8 +28,10 @@ enum class RendererKind { Default, Software, Accelerated };
 struct SdlOptions {
   bool headless = false;  // offscreen video driver: no window, nothing shown
   RendererKind renderer = RendererKind::Default;
-  int width = 540;        // window (or offscreen target) size in pixels
+  int width = 540;        // offscreen target size in pixels, and the window's with --window-size
   int height = 960;
+  bool sizeGiven = false; // --window-size: else a window fits the display (SdlWindowPlacement)
+  std::optional<WindowRect> remembered;  // the window the player left last time, if any
   std::string title = "Frillora";
   bool vsync = true;      // the accelerated renderer presents in step with the display (never headless)
   bool audio = true;      // false: never open an audio device
@@ -82,6 +85,9 @@ class SdlPlatform : public PlatformBackend {
   virtual std::string RendererDescription() const = 0;
   // IsHeadless: running on the offscreen driver.
   virtual bool IsHeadless() const = 0;
+  // WindowPlacement: the window's position and size now, to open it so next time; nothing
+  // headless or in full screen.
+  virtual std::optional<WindowRect> WindowPlacement() const = 0;
   // PrepareToExit: the process is about to end: the sound stops now, before the scenes go.
   // Where the platform is torn down after all (builds that check for leaks), closing the
   // audio device then waits 50 to 80 ms for SDL's audio thread.

@@ -15,7 +15,8 @@ const char* const kSdlUsage =
     "  --headless         run offscreen, without a window (SDL's offscreen video driver)\n"
     "  --renderer NAME    software, accelerated or default (env FRILLORA_RENDERER;\n"
     "                     default: accelerated on a GPU, else software)\n"
-    "  --window-size WxH  window size in pixels (default 540x960)\n";
+    "  --window-size WxH  window size in pixels (default: the largest 9:16 window that fits the\n"
+    "                     display, up to 540x960 scaled for its pixel density, or the last one)\n";
 
 std::optional<RendererKind> ParseRendererKind(std::string_view name) {
   if (name == "software") return RendererKind::Software;
@@ -97,6 +98,7 @@ bool ConsumeSdlArgument(int argc, const char* const* argv, int* index, SdlOption
     if (ParseSize(text, &width, &height)) {
       options->width = width;
       options->height = height;
+      options->sizeGiven = true;
     } else {
       *error = "--window-size must look like 540x960, not '" + std::string(text) + "'";
     }

@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlFontBackend.h"
+#include "engine/backend/sdl/SdlDisplayDensity.h"
 #include "engine/backend/sdl/SdlFullscreen.h"
 #include "engine/backend/sdl/SdlLeakCheck.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -90,6 +91,20 @@ void WarmUp(SDL_Renderer* renderer) {
   if (texture != nullptr) SDL_DestroyTexture(texture);
 }
 
+// PlaceWindow: the window the player left, when it still lies on a display; else one
+// that fits the first display (SdlWindowPlacement).
+WindowRect PlaceWindow(const std::optional<WindowRect>& remembered) {
+  std::vector<WindowRect> areas;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0) areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  if (areas.empty()) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960};
+  if (remembered)
+    if (std::optional<WindowRect> kept = RememberedWindowOn(*remembered, areas)) return *kept;
+  return FitFirstWindow(areas.front(), FirstDisplayDensity());
+}
+
 class SdlPlatformImpl final : public SdlPlatform {
  public:
   ~SdlPlatformImpl() override {
@@ -140,8 +155,9 @@ class SdlPlatformImpl final : public SdlPlatform {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.headless) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    WindowRect placed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    if (!options.headless && !options.sizeGiven) placed = PlaceWindow(options.remembered);
+    window_ = SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.w, placed.h, flags);
     if (window_ == nullptr) {
       *error = NoDisplayMessage(SDL_GetError());
       return false;
@@ -223,6 +239,16 @@ class SdlPlatformImpl final : public SdlPlatform {
   FontBackend& Fonts() override { return *fonts_; }
   AudioBackend* Audio() override { return audio_.get(); }
   RendererKind ActiveRenderer() const override { return active_; }
+
+  std::optional<WindowRect> WindowPlacement() const override {
+    if (window_ == nullptr || options_.headless) return std::nullopt;
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) return std::nullopt;
+    if (fullscreen_ && fullscreen_->IsOn()) return std::nullopt;
+    WindowRect rect;
+    SDL_GetWindowPosition(window_, &rect.x, &rect.y);
+    SDL_GetWindowSize(window_, &rect.w, &rect.h);
+    return rect;
+  }
   std::string RendererDescription() const override { return description_; }
   bool IsHeadless() const override { return options_.headless; }
 
