@@ -60,6 +60,11 @@ class PlatformBackend {
   // waiting for it. The default asks the operating system (os::OpenAddress); a backend
   // with a way of its own (SDL_OpenURL) uses that. False when nothing could be started.
   virtual bool OpenURL(const std::string& url);
+
+  // ShowErrorBox: shows a failure the player must see (the game cannot go on) in a window
+  // of its own and waits until it is closed. The default (and any backend drawing where
+  // nobody looks) shows nothing.
+  virtual void ShowErrorBox(const std::string& message) { (void)message; }
 };
 
 }  // namespace engine

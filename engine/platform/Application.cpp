@@ -65,6 +65,16 @@ bool Application::OpenFile(const std::filesystem::path& file) {
   return true;
 }
 
+void Application::ShowFatalError(const std::string& message) {
+  LogError(message);
+  PlatformBackend* shown = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(platformMutex);
+    shown = platform;
+  }
+  if (shown != nullptr) shown->ShowErrorBox(message);
+}
+
 std::string Application::Version() { return FRILLORA_VERSION; }
 std::string Application::Identifier() { return "org.frillora.Frillora"; }
 std::string Application::ProductName() { return "Frillora"; }

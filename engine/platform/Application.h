@@ -59,6 +59,10 @@ class Application {
   static void SetPlatform(PlatformBackend* backend);
   // Clipboard: false / empty without a platform or a clipboard (headless).
   static bool SetClipboardText(const std::string& text);
+  // ShowFatalError: logs the message as an error and, with a platform that has windows,
+  // shows it in a message box the player closes. For failures the game cannot go on
+  // from (missing or damaged assets); the caller still decides to quit.
+  static void ShowFatalError(const std::string& message);
   static std::string GetClipboardText();
 };
 

@@ -1,6 +1,7 @@
 #include "game/core/CatalogueMissing.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/DataPaths.h"
 #include "engine/platform/Application.h"
 
 namespace game {
@@ -16,7 +17,10 @@ CatalogueMissing::CatalogueMissing(const std::string& fileName)
     : std::runtime_error(MessageFor(fileName)), fileName_(fileName) {}
 
 void ReportMissingCatalogue(const std::string& fileName) {
-  engine::LogError(MessageFor(fileName));
+  // Shown in a window too: a player who started the game from the menu sees no terminal.
+  engine::Application::ShowFatalError(MessageFor(fileName) + "\n\nThe game's files are looked for in " +
+                                      engine::DataPaths::AssetsRoot().string() +
+                                      " (--assets DIR or FRILLORA_ASSETS names another folder).");
   engine::Application::Quit(1);
 }
 

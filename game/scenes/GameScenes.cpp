@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/io/DataPaths.h"
 #include "engine/platform/Application.h"
 #include "engine/render/UndecodableArt.h"
 #include "engine/ui/StartDecodingShown.h"
@@ -48,8 +49,10 @@ std::string LocalizeByPropertyName(const std::string& term) {
 // would come up without its logo and buttons. Say so and quit instead.
 void RequireInterfaceArt() {
   if (GameServices::LoadAtlas(SpriteModel::kUIAtlasPath)) return;
-  engine::LogError(std::string("Frillora cannot start: the interface art \"") + SpriteModel::kUIAtlasPath +
-                   "\" is missing or damaged. Reinstall the game.");
+  engine::Application::ShowFatalError(std::string("Frillora cannot start: the interface art \"") +
+                                      SpriteModel::kUIAtlasPath + "\" is missing or damaged. Reinstall the game.\n\n" +
+                                      "The game's files are looked for in " + engine::DataPaths::AssetsRoot().string() +
+                                      " (--assets DIR or FRILLORA_ASSETS names another folder).");
   engine::Application::Quit(1);
   throw std::runtime_error("no interface art");
 }

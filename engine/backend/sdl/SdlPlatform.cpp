@@ -91,6 +91,31 @@ void WarmUp(SDL_Renderer* renderer) {
   if (texture != nullptr) SDL_DestroyTexture(texture);
 }
 
+// WrappedForBox: the message in lines of at most 60 bytes, broken at spaces: SDL's message
+// box on X is as wide as its longest line, which would run off a small screen.
+std::string WrappedForBox(const std::string& message) {
+  constexpr std::size_t kWidth = 60;
+  std::string wrapped;
+  std::size_t lineStart = 0;
+  std::size_t lastSpace = std::string::npos;
+  for (char c : message) {
+    if (c == '\n') {
+      wrapped += c;
+      lineStart = wrapped.size();
+      lastSpace = std::string::npos;
+      continue;
+    }
+    if (c == ' ') lastSpace = wrapped.size();
+    wrapped += c;
+    if (wrapped.size() - lineStart > kWidth && lastSpace != std::string::npos && lastSpace >= lineStart) {
+      wrapped[lastSpace] = '\n';
+      lineStart = lastSpace + 1;
+      lastSpace = std::string::npos;
+    }
+  }
+  return wrapped;
+}
+
 // PlaceWindow: the window the player left, when it still lies on a display; else one
 // that fits the first display (SdlWindowPlacement).
 WindowRect PlaceWindow(const std::optional<WindowRect>& remembered) {
@@ -239,6 +264,11 @@ class SdlPlatformImpl final : public SdlPlatform {
   FontBackend& Fonts() override { return *fonts_; }
   AudioBackend* Audio() override { return audio_.get(); }
   RendererKind ActiveRenderer() const override { return active_; }
+
+  void ShowErrorBox(const std::string& message) override {
+    if (options_.headless) return;  // nobody would see it, and nobody could close it
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, options_.title.c_str(), WrappedForBox(message).c_str(), window_);
+  }
 
   std::optional<WindowRect> WindowPlacement() const override {
     if (window_ == nullptr || options_.headless) return std::nullopt;
