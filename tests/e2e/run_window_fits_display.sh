@@ -70,6 +70,18 @@ for case in "1366x768 96 489 40 387 688" "1920x1080 96 690 60 540 960" "3840x216
   wait "$game_pid"
 done
 
+# The window carries the game's icon for the window manager's task bar and switcher.
+screen 1920x1080 96
+play "$work/data-icon" --script "$work/stay.txt"
+geometry > /dev/null
+if xprop -name Frillora -len 16 -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | grep -q '= 256, 256,'; then
+  echo "ok: the window has the game's icon"
+else
+  echo "FAIL: the window has no icon"
+  failed=1
+fi
+wait "$game_pid"
+
 # The window the player left comes back while it lies on the screen; one off the screen
 # (its display gone) gives way to the rule.
 screen 1920x1080 96

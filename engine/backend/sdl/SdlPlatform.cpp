@@ -15,15 +15,17 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/backend/sdl/SdlFontBackend.h"
 #include "engine/backend/sdl/SdlDisplayDensity.h"
+#include "engine/backend/sdl/SdlFontBackend.h"
 #include "engine/backend/sdl/SdlFullscreen.h"
 #include "engine/backend/sdl/SdlLeakCheck.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/Log.h"
+#include "engine/io/DataPaths.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/OperatingSystem.h"
+#include "engine/render/PngCodec.h"
 
 namespace engine {
 namespace {
@@ -189,6 +191,8 @@ class SdlPlatformImpl final : public SdlPlatform {
     }
     fullscreen_ = std::make_unique<SdlFullscreen>(window_);
     if (!CreateRenderer(options.renderer, error)) return false;
+    // After the renderer: SDL may make the window anew for it, without its icon.
+    if (!options.headless) SetWindowIcon();
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StopTextInput();  // SDL starts with text input on; it belongs to focused text fields only
 
@@ -264,6 +268,21 @@ class SdlPlatformImpl final : public SdlPlatform {
   FontBackend& Fonts() override { return *fonts_; }
   AudioBackend* Audio() override { return audio_.get(); }
   RendererKind ActiveRenderer() const override { return active_; }
+
+  // SetWindowIcon: the window manager's icon (_NET_WM_ICON on X) from the art of the
+  // desktop entry's icon; a window without one keeps the system's default.
+  void SetWindowIcon() {
+    for (const char* density : {"0.5x", "1x"}) {
+      const PixelImage icon = DecodePngFile(DataPaths::ResourcesPath() / density / "Icon" / "frillora.png");
+      if (icon.Empty()) continue;
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+          const_cast<std::uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+      if (surface == nullptr) return;
+      SDL_SetWindowIcon(window_, surface);  // SDL copies the pixels
+      SDL_FreeSurface(surface);
+      return;
+    }
+  }
 
   void ShowErrorBox(const std::string& message) override {
     if (options_.headless) return;  // nobody would see it, and nobody could close it
