@@ -74,7 +74,13 @@ done
 screen 1920x1080 96
 play "$work/data-icon" --script "$work/stay.txt"
 geometry > /dev/null
-if xprop -name Frillora -len 16 -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | grep -q '= 256, 256,'; then
+icon=""
+for _ in $(seq 100); do
+  icon=$(xprop -name Frillora -len 16 -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | grep -o '= 256, 256,')
+  [ -n "$icon" ] && break
+  sleep 0.05
+done
+if [ -n "$icon" ]; then
   echo "ok: the window has the game's icon"
 else
   echo "FAIL: the window has no icon"
