@@ -76,7 +76,7 @@ play "$work/data-icon" --script "$work/stay.txt"
 geometry > /dev/null
 icon=""
 for _ in $(seq 100); do
-  icon=$(xprop -name Frillora -len 16 -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | grep -o '= 256, 256,')
+  icon=$(xprop -name Frillora -len 16 -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | grep -o '= 256, 256')
   [ -n "$icon" ] && break
   sleep 0.05
 done
