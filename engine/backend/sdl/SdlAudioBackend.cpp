@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -65,9 +66,25 @@ constexpr std::uintmax_t kStreamFromBytes = 1024 * 1024;
 
 int ToMixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// IgnoreAlsa: ALSA's error handler, with its C signature.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// QuietAlsa: on a machine without a sound card, SDL's ALSA driver makes ALSA print a dozen
+// "ALSA lib ... cannot find card '0'" lines; the game says once, in its developer log, that
+// it plays silent instead. ALSA is loaded here as SDL loads it, and stays loaded, so SDL
+// finds the same library with the quiet handler; without ALSA nothing changes.
+void QuietAlsa() {
+  void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsa);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create() {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log(std::string("no audio: ") + SDL_GetError());
     return nullptr;
