@@ -12,10 +12,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
+#include "game/camera/AndroidActivityHelper.h"
 #include "game/dressup/AvatarPicture.h"
 #include "game/dressup/AvatarTemplate.h"
 #include "game/model/MainGameModel.h"
-#include "game/photo_booth/AndroidActivityHelper.h"
 
 namespace game {
 namespace {

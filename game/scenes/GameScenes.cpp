@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -17,18 +17,18 @@
 #include "game/core/GameServices.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/GamePlayScene.h"
-#include "game/localization/LanguagePopupScreen.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
 #include "game/money_game/MoneyScene.h"
 #include "game/photo_booth/PhotoBoothScene.h"
 #include "game/shop/MoneyTemplates.h"
 #include "game/shop/ShopScene.h"
+#include "game/title/LanguagePopupScreen.h"
+#include "game/title/PopupScreens.h"
+#include "game/title/RatePopup.h"
+#include "game/title/SplashScreen.h"
+#include "game/title/TitleScreen.h"
 #include "game/ui/CommonPopupScreen.h"
-#include "game/ui/PopupScreens.h"
-#include "game/ui/RatePopup.h"
-#include "game/ui/SplashScreen.h"
-#include "game/ui/TitleScreen.h"
 
 namespace game {
 namespace {

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "../core/ModelTestWorld.h"
-#include "PopupTestScene.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "game/core/Util.h"
+#include "game/title/RatePopup.h"
 #include "game/ui/CommonPopup.h"
 #include "game/ui/CommonPopupComponent.h"
 #include "game/ui/OnlineCheck.h"
-#include "game/ui/RatePopup.h"
+#include "game/ui/PopupTestScene.h"
 
 namespace gametest {
 namespace {

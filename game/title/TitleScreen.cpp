@@ -1,4 +1,4 @@
-#include "game/ui/TitleScreen.h"
+#include "game/title/TitleScreen.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -10,11 +10,11 @@
 #include "engine/ui/RevealWhenDecoded.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/sound/SoundOnOffButton.h"
+#include "game/title/MyAppButton.h"
+#include "game/title/OptionButton.h"
+#include "game/title/SoundOnOffButton.h"
+#include "game/title/TitleController.h"
 #include "game/ui/BackButton.h"
-#include "game/ui/MyAppButton.h"
-#include "game/ui/OptionButton.h"
-#include "game/ui/TitleController.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ui/RateButton.h"
+#include "game/title/RateButton.h"
 
 #include "game/core/Util.h"
 #include "game/model/MainGameModel.h"

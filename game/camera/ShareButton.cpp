@@ -1,11 +1,11 @@
-#include "game/photo_booth/ShareButton.h"
+#include "game/camera/ShareButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
+#include "game/camera/PluginReceiver.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
-#include "game/photo_booth/PluginReceiver.h"
 #include "game/ui/CommonPopup.h"
 
 namespace game {

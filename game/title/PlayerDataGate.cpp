@@ -1,4 +1,4 @@
-#include "game/ui/PlayerDataGate.h"
+#include "game/title/PlayerDataGate.h"
 
 #include <cerrno>
 
@@ -6,8 +6,8 @@
 #include "engine/io/DataPaths.h"
 #include "engine/platform/Application.h"
 #include "game/core/CatalogueMissing.h"
-#include "game/model/MainGameModel.h"
 #include "game/localization/ScreenLabels.h"
+#include "game/model/MainGameModel.h"
 #include "game/ui/CommonPopup.h"
 
 namespace game {

@@ -18,9 +18,9 @@
 #include "game/ads/AdmobsHelper.h"
 #include "game/ads/AdsSettings.h"
 #include "game/ads/ScriptedAdsSdk.h"
-#include "game/photo_booth/AndroidActivityHelper.h"
-#include "game/photo_booth/GamePlayController.h"
-#include "game/photo_booth/ShareButton.h"
+#include "game/camera/AndroidActivityHelper.h"
+#include "game/camera/ShareButton.h"
+#include "game/dressup/GamePlayController.h"
 #include "game/ui/PopupTestScene.h"
 
 namespace gametest {

@@ -1,4 +1,4 @@
-#include "game/sound/SoundOnOffButton.h"
+#include "game/title/SoundOnOffButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "game/core/Splash.h"
+#include "game/title/Splash.h"
 
 #include "engine/anim/Animation.h"
 #include "game/core/ExtensionMethods.h"

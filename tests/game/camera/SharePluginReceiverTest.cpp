@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/photo_booth/PluginReceiver.h"
+#include "game/camera/PluginReceiver.h"
 #include "game/ui/ScreenFixture.h"
 
 namespace gametest {

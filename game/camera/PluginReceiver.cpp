@@ -1,4 +1,4 @@
-#include "game/photo_booth/PluginReceiver.h"
+#include "game/camera/PluginReceiver.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"

@@ -1,12 +1,12 @@
-#include "game/localization/LanguagePopup.h"
+#include "game/title/LanguagePopup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/localization/LanguageButton.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/title/LanguageButton.h"
 
 namespace game {
 

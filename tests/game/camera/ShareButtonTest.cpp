@@ -22,10 +22,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/camera/AndroidActivityHelper.h"
+#include "game/camera/PluginReceiver.h"
+#include "game/camera/ShareButton.h"
 #include "game/core/Util.h"
-#include "game/photo_booth/AndroidActivityHelper.h"
-#include "game/photo_booth/PluginReceiver.h"
-#include "game/photo_booth/ShareButton.h"
 #include "game/ui/PopupTestScene.h"
 
 namespace gametest {

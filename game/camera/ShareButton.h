@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/photo_booth/AndroidActivityHelper.h"
+#include "game/camera/AndroidActivityHelper.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/OptionButton.h"
+#include "game/title/OptionButton.h"
 
 #include "game/ui/BasePopup.h"
 

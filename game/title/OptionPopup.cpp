@@ -1,4 +1,4 @@
-#include "game/ui/OptionPopup.h"
+#include "game/title/OptionPopup.h"
 
 #include "game/core/Util.h"
 

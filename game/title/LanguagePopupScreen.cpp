@@ -1,4 +1,4 @@
-#include "game/localization/LanguagePopupScreen.h"
+#include "game/title/LanguagePopupScreen.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -8,8 +8,8 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/localization/LanguageButton.h"
-#include "game/localization/LanguagePopup.h"
+#include "game/title/LanguageButton.h"
+#include "game/title/LanguagePopup.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {

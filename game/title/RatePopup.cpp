@@ -1,4 +1,4 @@
-#include "game/ui/RatePopup.h"
+#include "game/title/RatePopup.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/photo_booth/AndroidActivityHelper.h"
+#include "game/camera/AndroidActivityHelper.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -7,7 +7,7 @@
 #include "engine/platform/FileUri.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/ScreenCapture.h"
-#include "game/photo_booth/ShareSettings.h"
+#include "game/camera/ShareSettings.h"
 
 namespace game {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "PopupTestScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/SceneControl.h"
-#include "game/localization/LanguageButton.h"
-#include "game/localization/LanguagePopup.h"
 #include "game/localization/LocalizeText.h"
+#include "game/title/LanguageButton.h"
+#include "game/title/LanguagePopup.h"
+#include "game/ui/PopupTestScene.h"
 #include "game/ui/UiFactory.h"
 
 namespace gametest {

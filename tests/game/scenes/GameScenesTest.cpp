@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "PopupTestScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "game/core/GameServices.h"
+#include "game/ui/PopupTestScene.h"
 
 namespace gametest {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/ui/SplashScreen.h"
+#include "game/title/SplashScreen.h"
 
 #include <memory>
 #include <vector>
@@ -9,8 +9,8 @@
 #include "engine/core/Templates.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
-#include "game/core/Splash.h"
 #include "game/dressup/GamePlayScene.h"
+#include "game/title/Splash.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {

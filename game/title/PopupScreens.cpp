@@ -1,4 +1,4 @@
-#include "game/ui/PopupScreens.h"
+#include "game/title/PopupScreens.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -9,8 +9,8 @@
 #include "game/core/Util.h"
 #include "game/localization/LocalizeText.h"
 #include "game/localization/TermKey.h"
-#include "game/ui/OptionPopup.h"
-#include "game/ui/RatePopup.h"
+#include "game/title/OptionPopup.h"
+#include "game/title/RatePopup.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ui/TitleController.h"
+#include "game/title/TitleController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -7,12 +7,12 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdmobsHelper.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/ui/PlayerDataGate.h"
 #include "game/core/SceneControl.h"
 #include "game/core/Util.h"
-#include "game/localization/LanguagePopup.h"
 #include "game/localization/LocalizeTerms.h"
-#include "game/ui/MyAppButton.h"
+#include "game/title/LanguagePopup.h"
+#include "game/title/MyAppButton.h"
+#include "game/title/PlayerDataGate.h"
 #include "game/ui/OnlineCheck.h"
 
 namespace game {

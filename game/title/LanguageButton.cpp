@@ -1,4 +1,4 @@
-#include "game/localization/LanguageButton.h"
+#include "game/title/LanguageButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "../core/ModelTestWorld.h"
-#include "PopupTestScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/SceneControl.h"
 #include "game/core/Util.h"
 #include "game/ui/CommonPopup.h"
 #include "game/ui/CommonPopupComponent.h"
+#include "game/ui/PopupTestScene.h"
 
 namespace gametest {
 namespace {

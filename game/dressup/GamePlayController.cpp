@@ -1,10 +1,10 @@
-#include "game/photo_booth/GamePlayController.h"
+#include "game/dressup/GamePlayController.h"
 
 #include "engine/core/GameObject.h"
 #include "game/ads/AdmobsHelper.h"
 #include "game/ads/CustomInterstitialAds.h"
+#include "game/camera/ShareButton.h"
 #include "game/core/SceneControl.h"
-#include "game/photo_booth/ShareButton.h"
 #include "game/ui/OnlineCheck.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ui/MyAppButton.h"
+#include "game/title/MyAppButton.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
