@@ -1,9 +1,16 @@
 #include "game/camera/ShareButton.h"
 
+#include <chrono>
+#include <future>
+
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FileUri.h"
+#include "engine/platform/Gallery.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
-#include "game/camera/PluginReceiver.h"
+#include "engine/ui/Canvas.h"
+#include "game/camera/PhotoSharing.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
 #include "game/ui/CommonPopup.h"
@@ -11,53 +18,71 @@
 namespace game {
 
 void ShareButton::Awake() {
-  engine::GameObject* holder = engine::GameObject::Create("PluginReceiver");
-  receiver = holder->AddComponent<PluginReceiver>();
   if (auto* button = GetComponent<engine::Button>()) {
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([this] { Share(); });
   }
 }
 
-void ShareButton::Setup(std::function<void()> BeforeUseCamera, std::function<void()> AfterUseCamera) {
-  if (PluginReceiver* r = receiver.Get()) {
-    r->beforeAction = std::move(BeforeUseCamera);
-    r->afterAction = std::move(AfterUseCamera);
-  }
+void ShareButton::Setup(std::function<void()> before, std::function<void()> after) {
+  beforePhoto = std::move(before);
+  afterPhoto = std::move(after);
 }
 
 void ShareButton::Share() {
-  if (engine::Application::IsEditor()) return;
-  if (!AndroidActivityHelper::HasPermission()) {
-    CommonPopup::Instance().Show(LocalizeTerms::Instance().NoPermission(), std::nullopt, nullptr);
-    return;
-  }
-  AndroidActivityHelper& helper = AndroidActivityHelper::Instance();
-  if (helper.IsCapturing()) return;  // one photo at a time; the menus are hidden already
-  if (PluginReceiver* r = receiver.Get(); r != nullptr && r->beforeAction) r->beforeAction();
-  // The callback outlives this scene on the helper: it finds the button through a handle.
-  engine::Ref<ShareButton> self = this;
-  helper.screenShotCompleteCallback = [self](const AndroidActivityHelper::ShotResult& result) {
-    if (ShareButton* button = self.Get()) button->OnShotComplete(result);
-  };
-  helper.CaptureScreenshot();
+  if (takingPhoto) return;  // one photo at a time; the menus are hidden already
+  // A routine ends when its owner is deactivated, and the menus hidden for the photo hold
+  // this button: the canvas above them stays.
+  engine::Component* host = GetGameObject().GetComponentInParent<engine::Canvas>();
+  (host != nullptr ? host : this)->StartRoutine(TakePhoto(this));
 }
 
-void ShareButton::OnShotComplete(const AndroidActivityHelper::ShotResult& result) {
-  if (PluginReceiver* r = receiver.Get(); r != nullptr && r->afterAction) r->afterAction();
-  if (result.address.empty()) {
-    // The reason names the folder, which is what a player needs to put it right.
-    CommonPopup::Instance().Show(ScreenLabel("The photo could not be saved.") + "\n(" + result.error + ")", std::nullopt,
-                                 nullptr);
-    return;
+engine::Routine ShareButton::TakePhoto(engine::Ref<ShareButton> self) {
+  if (ShareButton* button = self.Get()) {
+    button->takingPhoto = true;
+    if (button->beforePhoto) button->beforePhoto();
   }
+  // The frame drawn at the end of this one no longer shows what the scene just hid.
+  co_await engine::EndOfFrame{};
+  // The canvas only: a window that is not 9:16 has bars around it that are no part of the photo.
+  engine::PixelImage pixels = engine::ScreenCapture::ReadCanvasPixels();
+  engine::ScreenCapture::SaveResult stored;
+  if (pixels.Empty()) {
+    stored.error = "the screen could not be read";
+  } else {
+    // Encoded and written on a worker while the frames go on; started before any other
+    // wait, so the picture is written even when the scene is left at the end of this frame.
+    std::future<engine::ScreenCapture::SaveResult> saving =
+        engine::Gallery::SavePicture(std::move(pixels), PhotoSharing::Title(), PhotoSharing::kDescription);
+    co_await engine::WaitUntil{
+        [&saving] { return saving.wait_for(std::chrono::seconds::zero()) == std::future_status::ready; }};
+    stored = saving.get();
+    if (!stored.saved && stored.error.empty()) stored.error = "the picture could not be written";
+  }
+  if (!stored.saved) engine::LogError("Photo not stored: " + stored.error);
+  ShareButton* button = self.Get();
+  if (button == nullptr) co_return;  // its screen is gone: nothing to bring back, nobody to ask
+  button->takingPhoto = false;
+  if (button->afterPhoto) button->afterPhoto();
+  if (stored.saved) {
+    AskToShare(engine::FileUri(stored.file));
+  } else {
+    TellNotStored(stored.error);
+  }
+}
+
+void ShareButton::AskToShare(const std::string& address) {
   const LocalizeTerms& terms = LocalizeTerms::Instance();
-  const std::string address = result.address;
   // The popup stays open after sharing, until the player closes it.
   CommonPopup::Instance().ShowWithCancel(
-      terms.WantToShare(),
-      ButtonElement(terms.Share(), [address](const std::any&) { AndroidActivityHelper::Instance().ShareActivity(address); }),
+      terms.WantToShare(), ButtonElement(terms.Share(), [address](const std::any&) { PhotoSharing::Share(address); }),
       nullptr);
+}
+
+void ShareButton::TellNotStored(const std::string& reason) {
+  // The reason names the folder, which is what a player needs to put it right.
+  CommonPopup::Instance().Show(ScreenLabel("The photo could not be saved.") + "\n(" + reason + ")", std::nullopt,
+                               nullptr);
 }
 
 }  // namespace game

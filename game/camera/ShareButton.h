@@ -1,29 +1,38 @@
 #pragma once
-// ShareButton: the camera button. It hides the scene's menus, has the helper photograph
-// the screen and store the picture, brings the menus back and offers to share it.
+// ShareButton: the camera button. A tap takes one photo, as one routine: the scene hides
+// its menus, the frame drawn next is read back (the canvas only) and stored on a worker
+// (PhotoSharing), the menus come back, and the player is asked whether to share it, or
+// told why it could not be stored. The routine runs on the screen's canvas, because the
+// menus the scene hides hold the camera button itself.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/camera/AndroidActivityHelper.h"
+#include "engine/core/Routine.h"
 
 namespace game {
 
-class PluginReceiver;
-
 class ShareButton : public engine::Component {
  public:
-  engine::Ref<PluginReceiver> receiver;
-
-  void Setup(std::function<void()> BeforeUseCamera, std::function<void()> AfterUseCamera);
+  // Setup: what the scene hides for the photo and brings back after it; either may be empty.
+  void Setup(std::function<void()> beforePhoto, std::function<void()> afterPhoto);
+  // Share: takes the photo; a tap while one is being taken does nothing.
   void Share();
+  bool IsTakingPhoto() const { return takingPhoto; }
 
  protected:
   void Awake() override;
 
  private:
-  void OnShotComplete(const AndroidActivityHelper::ShotResult& result);
+  static engine::Routine TakePhoto(engine::Ref<ShareButton> self);
+  static void AskToShare(const std::string& address);
+  static void TellNotStored(const std::string& reason);
+
+  std::function<void()> beforePhoto;
+  std::function<void()> afterPhoto;
+  bool takingPhoto = false;
 };
 
 }  // namespace game

@@ -22,8 +22,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/camera/AndroidActivityHelper.h"
-#include "game/camera/PluginReceiver.h"
 #include "game/camera/ShareButton.h"
 #include "game/core/Util.h"
 #include "game/ui/PopupTestScene.h"
@@ -155,7 +153,7 @@ class ShareTest : public PopupTest {
     return true;
   }
   bool PhotoFinished() {
-    return RunUntil([this] { return !game::AndroidActivityHelper::Instance().IsCapturing(); });
+    return RunUntil([this] { return !share->IsTakingPhoto(); });
   }
   // Lets popups finish their show clips, so their texts are in place.
   void Settle() { Frames(30); }
@@ -196,7 +194,6 @@ class ShareTest : public PopupTest {
 
 TEST_F(ShareTest, MenusHideForTheShotAndComeBackBeforeTheQuestion) {
   Frames(2);
-  EXPECT_NE(runtime.FindObject(game::PluginReceiver::kObjectName), nullptr);
   button->Press();
   EXPECT_EQ(events, (std::vector<std::string>{"before"}));
   EXPECT_FALSE(menu->IsActiveSelf());
@@ -280,11 +277,27 @@ TEST_F(ShareTest, UnwritableFolderBringsMenusBackWithAMessageAndTheNextPhotoWork
 TEST_F(ShareTest, SceneLeftDuringThePhotoSkipsTheAfterActionButStoresThePicture) {
   engine::SceneManager::RegisterScene("Elsewhere", [] {});
   button->Press();
-  runtime.LoadSceneNow("Elsewhere");
-  ASSERT_TRUE(PhotoFinished());
+  // As the game leaves a scene: the new one replaces it at the end of the frame, after the
+  // frame the photo is read from was drawn.
+  engine::SceneManager::LoadSceneAsync("Elsewhere");
+  ASSERT_TRUE(RunUntil([this] { return PicturesIn(pictures).size() == 1; }));
   Settle();
+  EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "Elsewhere");
   EXPECT_EQ(events, (std::vector<std::string>{"before"}));
+  EXPECT_FALSE(IsShowing("Share your photo?")) << "the question belongs to the screen left behind";
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ShareTest, AButtonWithoutActionsStillStoresThePhotoAndAsks) {
+  GameObject* bare = GameObject::Create("BareCamera", camera->GetParent());
+  auto* plain = bare->AddComponent<engine::Button>();
+  game::ShareButton* unset = bare->AddComponent<game::ShareButton>();
+  plain->Press();
+  ASSERT_TRUE(RunUntil([unset] { return !unset->IsTakingPhoto(); }));
+  Settle();
+  EXPECT_TRUE(events.empty());
   EXPECT_EQ(PicturesIn(pictures).size(), 1u);
+  EXPECT_TRUE(IsShowing("Share your photo?"));
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

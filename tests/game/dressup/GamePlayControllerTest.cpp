@@ -18,7 +18,6 @@
 #include "game/ads/AdmobsHelper.h"
 #include "game/ads/AdsSettings.h"
 #include "game/ads/ScriptedAdsSdk.h"
-#include "game/camera/AndroidActivityHelper.h"
 #include "game/camera/ShareButton.h"
 #include "game/dressup/GamePlayController.h"
 #include "game/ui/PopupTestScene.h"
@@ -61,7 +60,8 @@ class GamePlayControllerTest : public PopupTest {
     right = GameObject::Create("RightTools", canvas);
     GameObject* camera = GameObject::Create("CameraButton", right);
     cameraButton = camera->AddComponent<engine::Button>();
-    controller->shareButton = camera->AddComponent<game::ShareButton>();
+    share = camera->AddComponent<game::ShareButton>();
+    controller->shareButton = share;
     controller->buttons = {left, right};
     Frames(1);
     return controller;
@@ -92,6 +92,7 @@ class GamePlayControllerTest : public PopupTest {
   GameObject* left = nullptr;
   GameObject* right = nullptr;
   engine::Button* cameraButton = nullptr;
+  game::ShareButton* share = nullptr;
 };
 
 TEST_F(GamePlayControllerTest, CameraHidesMenusAndBannerForTheShotAndBringsThemBack) {
@@ -104,7 +105,7 @@ TEST_F(GamePlayControllerTest, CameraHidesMenusAndBannerForTheShotAndBringsThemB
   EXPECT_EQ(Banner().hides, 1);
   EXPECT_EQ(Banner().shows, shownBefore);
 
-  ASSERT_TRUE(RunUntil([] { return !game::AndroidActivityHelper::Instance().IsCapturing(); }));
+  ASSERT_TRUE(RunUntil([this] { return !share->IsTakingPhoto(); }));
   EXPECT_TRUE(left->IsActiveSelf());
   EXPECT_TRUE(right->IsActiveSelf());
   EXPECT_EQ(Banner().hides, 1);
