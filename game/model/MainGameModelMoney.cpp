@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
@@ -266,15 +265,8 @@ PurchaseStatus MainGameModel::BuyKind(const std::vector<ShopItem>& list, std::ve
     auto [checked, names] = CalCoinDiamondFromPurchases(list, purchased);
     status = checked;
     if (!names) return;
-    // Readers treat the bought list as a set; keep the old names first and add each new one once.
-    std::unordered_set<std::string> seen;
-    std::vector<std::string> merged;
-    for (const auto* source : {&purchased, &*names}) {
-      for (const auto& name : *source) {
-        if (seen.insert(name).second) merged.push_back(name);
-      }
-    }
-    purchased = std::move(merged);
+    // Readers treat the bought list as a set: the old names first, each new one once.
+    purchased = MergedUnique(purchased, *names);
     grant(*names);
     SavePocket();
   });

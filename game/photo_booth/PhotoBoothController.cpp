@@ -105,7 +105,6 @@ void PhotoBoothController::ShowItems(const std::string& mode) {
 }
 
 void PhotoBoothController::ShowDecoList() { ShowItems(RoomModel::DECO); }
-void PhotoBoothController::ShowEmoList() { ShowItems(RoomModel::EMOTICON); }
 void PhotoBoothController::ShowEmoticon() { ShowItems(RoomModel::EMOTICON); }
 void PhotoBoothController::ShowPet() { ShowItems(RoomModel::PET); }
 void PhotoBoothController::ShowTextBubble() { ShowItems(RoomModel::TEXTBUBLE); }

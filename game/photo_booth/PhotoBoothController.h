@@ -59,7 +59,6 @@ class PhotoBoothController : public engine::Component {
   void ShowFemaleAvatarList();
   void ShowMaleAvatarList();
   void ShowDecoList();
-  void ShowEmoList();
   void ShowEmoticon();
   void ShowPet();
   void ShowTextBubble();
