@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizeText.h"
 #include "game/localization/ScreenLabels.h"
-#include "game/shop/ExhangeMoneyPopup.h"
+#include "game/shop/ExchangeMoneyPopup.h"
 #include "game/shop/GotItemPopup.h"
 #include "game/shop/MoneyBar.h"
 #include "game/ui/UiFactory.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
-#include "game/shop/ExhangeMoneyPopup.h"
+#include "game/shop/ExchangeMoneyPopup.h"
 #include "game/shop/GotItemPopup.h"
 #include "game/shop/MoneyBar.h"
 

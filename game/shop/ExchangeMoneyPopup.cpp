@@ -1,4 +1,4 @@
-#include "game/shop/ExhangeMoneyPopup.h"
+#include "game/shop/ExchangeMoneyPopup.h"
 
 #include "engine/ui/Text.h"
 #include "game/core/Helpers.h"
