@@ -209,7 +209,7 @@ class MainGameModel {
   void ReleaseModels();
   std::vector<ShopItem> AvailableFemaleItems(const std::string& category);
   std::vector<ShopItem> AvailableMaleItems(const std::string& category);
-  std::vector<ShopItem> AvailablerRoomItems(const std::string& category);
+  std::vector<ShopItem> AvailableRoomItems(const std::string& category);
   PurchaseStatus BuyFemaleShopItems(const std::vector<ShopItem>& list);
   PurchaseStatus BuyMaleShopItems(const std::vector<ShopItem>& list);
   PurchaseStatus BuyRoomShopItems(const std::vector<ShopItem>& list);

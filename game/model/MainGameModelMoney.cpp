@@ -182,14 +182,14 @@ std::vector<ShopItem> MainGameModel::AvailableFemaleItems(const std::string& cat
 std::vector<ShopItem> MainGameModel::AvailableMaleItems(const std::string& category) {
   return shopModel->AvailableMaleItems(pocket.MaleShopPurchasedItems, category);
 }
-std::vector<ShopItem> MainGameModel::AvailablerRoomItems(const std::string& category) {
+std::vector<ShopItem> MainGameModel::AvailableRoomItems(const std::string& category) {
   return shopModel->AvailableRoomItems(pocket.RoomShopPurchasedItems, category);
 }
 
 std::vector<ShopItem> MainGameModel::AvailableShopItems(const std::string& type, const std::string& category) {
   if (type == Female) return AvailableFemaleItems(category);
   if (type == Male) return AvailableMaleItems(category);
-  if (type == Room) return AvailablerRoomItems(category);
+  if (type == Room) return AvailableRoomItems(category);
   return {};
 }
 

@@ -154,7 +154,7 @@ void MakeMoneyController::OnRewardResult(bool didWatchVideo) {
 void MakeMoneyController::OnExchangeMoney() {
   if (IsPopupOpen()) return;
   engine::Ref<MakeMoneyController> self = this;
-  exchangePopup = ExhangeMoneyPopup::Show([self] {
+  exchangePopup = ExchangeMoneyPopup::Show([self] {
     if (MakeMoneyController* c = self.Get()) c->isLockTouch = false;
   });
   // No popup (its template missing, logged): nothing is in front, so nothing is locked.

@@ -14,8 +14,8 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
 
 }  // namespace
 
-ExhangeMoneyPopup* ExhangeMoneyPopup::Show(std::function<void()> closeCallback) {
-  auto* popup = Create<ExhangeMoneyPopup>(kTemplatePath);
+ExchangeMoneyPopup* ExchangeMoneyPopup::Show(std::function<void()> closeCallback) {
+  auto* popup = Create<ExchangeMoneyPopup>(kTemplatePath);
   if (popup == nullptr) return nullptr;
   const LocalizeTerms& terms = LocalizeTerms::Instance();
   SetLabel(popup->status, "");
@@ -28,8 +28,8 @@ ExhangeMoneyPopup* ExhangeMoneyPopup::Show(std::function<void()> closeCallback) 
   return popup;
 }
 
-void ExhangeMoneyPopup::OnForDia() { SetLabel(status, MainGameModel::Instance().ExchangeMoney(MainGameModel::Diamond)); }
+void ExchangeMoneyPopup::OnForDia() { SetLabel(status, MainGameModel::Instance().ExchangeMoney(MainGameModel::Diamond)); }
 
-void ExhangeMoneyPopup::OnForCoin() { SetLabel(status, MainGameModel::Instance().ExchangeMoney(MainGameModel::Coin)); }
+void ExchangeMoneyPopup::OnForCoin() { SetLabel(status, MainGameModel::Instance().ExchangeMoney(MainGameModel::Coin)); }
 
 }  // namespace game

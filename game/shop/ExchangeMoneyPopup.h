@@ -1,5 +1,5 @@
 #pragma once
-// ExhangeMoneyPopup: trades coins for diamonds and back at the game model's fixed rates
+// ExchangeMoneyPopup: trades coins for diamonds and back at the game model's fixed rates
 // ("Purchases/ExhangeMoneyPopup"). It stays open after each exchange and shows the result
 // of the last press; the money game opens it.
 
@@ -14,9 +14,12 @@ class Text;
 
 namespace game {
 
-class ExhangeMoneyPopup : public BasePopup {
+class ExchangeMoneyPopup : public BasePopup {
  public:
+  // The template path and the popup's object name keep their old spelling: scripts and
+  // tests name the popup by them.
   static constexpr const char* kTemplatePath = "Purchases/ExhangeMoneyPopup";
+  static constexpr const char* kObjectName = "ExhangeMoneyPopup";
 
   engine::Ref<engine::Text> coin;
   engine::Ref<engine::Text> dia;
@@ -25,7 +28,7 @@ class ExhangeMoneyPopup : public BasePopup {
   engine::Ref<engine::Text> diaButtonLabel;
 
   // Show: the popup with the rates and captions; closeCallback runs once it has closed.
-  static ExhangeMoneyPopup* Show(std::function<void()> closeCallback);
+  static ExchangeMoneyPopup* Show(std::function<void()> closeCallback);
   // OnForDia: buys diamonds with coins. OnForCoin: buys coins with diamonds.
   void OnForDia();
   void OnForCoin();

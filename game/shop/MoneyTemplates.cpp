@@ -41,7 +41,7 @@ GameObject* BuildMoneyBar(GameObject* parent) {
 }
 
 GameObject* BuildExchangePopup(GameObject* parent) {
-  auto [root, frame, popup] = ui::NewFramedPopup<ExhangeMoneyPopup>(parent, "ExhangeMoneyPopup");
+  auto [root, frame, popup] = ui::NewFramedPopup<ExchangeMoneyPopup>(parent, ExchangeMoneyPopup::kObjectName);
 
   ui::NewText(frame, "Title", ScreenLabel("Exchange"), 64, kTitleAt, kTitleBox, ui::kInk);
   // The rate: so many coins for so many diamonds, both ways.
@@ -53,14 +53,14 @@ GameObject* BuildExchangePopup(GameObject* parent) {
   ui::NewImage(rate, "DiamondIcon", "diamond", {150, 2});
   popup->dia = ui::NewText(rate, "Dia", "", 56, {290, 2}, {200, 90});
 
-  engine::Ref<ExhangeMoneyPopup> self = popup;
+  engine::Ref<ExchangeMoneyPopup> self = popup;
   engine::Button* forDia = ui::NewButton(frame, "DiaButton", "button_wide_pink", {0, 50}, {}, [self] {
-    if (ExhangeMoneyPopup* p = self.Get()) p->OnForDia();
+    if (ExchangeMoneyPopup* p = self.Get()) p->OnForDia();
   });
   ui::NewImage(&forDia->GetGameObject(), "Icon", "diamond", {-290, 6});
   popup->diaButtonLabel = ui::NewText(&forDia->GetGameObject(), "Label", "", 56, {40, 6}, {520, 120});
   engine::Button* forCoin = ui::NewButton(frame, "CoinButton", "button_wide", {0, -140}, {}, [self] {
-    if (ExhangeMoneyPopup* p = self.Get()) p->OnForCoin();
+    if (ExchangeMoneyPopup* p = self.Get()) p->OnForCoin();
   });
   ui::NewImage(&forCoin->GetGameObject(), "Icon", "coin", {-290, 6});
   popup->coinButtonLabel = ui::NewText(&forCoin->GetGameObject(), "Label", "", 56, {40, 6}, {520, 120});
@@ -91,7 +91,7 @@ GameObject* BuildGotItemPopup(GameObject* parent) {
 
 void RegisterMoneyTemplates() {
   engine::Templates::Register(MoneyBar::kTemplatePath, BuildMoneyBar);
-  engine::Templates::Register(ExhangeMoneyPopup::kTemplatePath, BuildExchangePopup);
+  engine::Templates::Register(ExchangeMoneyPopup::kTemplatePath, BuildExchangePopup);
   engine::Templates::Register(GotItemPopup::kTemplatePath, BuildGotItemPopup);
 }
 
