@@ -17,6 +17,7 @@
 #include "game/shop/ItemListPopup.h"
 #include "game/shop/ShopText.h"
 #include "game/ui/CommonPopup.h"
+#include "game/ui/SimpleImage.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void GachaPanel::Setup(const SpriteList& list) {
   engine::Transform* content = view ? view->content.Get() : nullptr;
   // Each sample at its own (trimmed) size; the tallest decides the strip's scale.
   float tallest = 0;
-  CreateScrollList<SpritePtr, engine::Image>(content ? &content->GetGameObject() : nullptr, list, kPreviewTemplate,
+  CreateScrollList<SpritePtr, engine::Image>(content ? &content->GetGameObject() : nullptr, list, ui::kSimpleImagePath,
                                              [&tallest](const SpritePtr& sprite, engine::Image* image) {
                                                if (image == nullptr) return;
                                                image->SetSprite(sprite ? TrimAlpha(sprite) : nullptr);

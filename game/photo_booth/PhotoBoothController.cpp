@@ -32,6 +32,7 @@
 #include "game/ui/CommonPopup.h"
 #include "game/ui/OnlineCheck.h"
 #include "game/ui/OverlayStack.h"
+#include "game/ui/SimpleImage.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {
@@ -175,7 +176,7 @@ AvatarControl* PhotoBoothController::PlaceItem(const std::shared_ptr<engine::Spr
   if (control == nullptr) return nullptr;
   latestSelectObject = control;
   control->GetGameObject().SetName(sprite->name);
-  engine::GameObject* holder = AddToParent(&control->GetGameObject(), kSimpleImagePath);
+  engine::GameObject* holder = AddToParent(&control->GetGameObject(), ui::kSimpleImagePath);
   control->buttonAction = [this](AvatarControl* tapped) { Select(tapped); };
   engine::Image* image = holder != nullptr ? holder->GetComponentInChildren<engine::Image>() : nullptr;
   if (image != nullptr) {

@@ -19,6 +19,7 @@
 #include "game/shop/ShopPackItemView.h"
 #include "game/shop/ShopPopup.h"
 #include "game/sound/ButtonSound.h"
+#include "game/ui/SimpleImage.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {
@@ -136,12 +137,6 @@ GameObject* BuildGachaListItem(GameObject* parent) {
   return root;
 }
 
-GameObject* BuildSimpleImage(GameObject* parent) {
-  GameObject* root = ui::NewNode(parent, "SimpleImage", {}, {100, 100});
-  root->AddComponent<engine::Image>()->SetRaycastTarget(false);
-  return root;
-}
-
 }  // namespace
 
 engine::ScrollRect* NewGridScroll(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, bool vertical,
@@ -188,7 +183,7 @@ void RegisterShopTemplates() {
   engine::Templates::Register(ItemListItem::kTemplatePath, BuildItemListItem);
   engine::Templates::Register(ShopPopup::kTemplatePath, BuildShopPopup);
   engine::Templates::Register(GachaListItem::kTemplatePath, BuildGachaListItem);
-  engine::Templates::Register("Prefabs/SimpleImage", BuildSimpleImage);
+  ui::RegisterSimpleImage();
 }
 
 }  // namespace game
