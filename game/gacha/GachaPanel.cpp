@@ -10,9 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/GameServices.h"
-#include "game/model/MainGameModel.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/localization/PurchaseMessage.h"
 #include "game/localization/ScreenLabels.h"
+#include "game/model/MainGameModel.h"
 #include "game/shop/GotItemPopup.h"
 #include "game/shop/ItemListPopup.h"
 #include "game/shop/ShopText.h"
@@ -85,9 +86,8 @@ void GachaPanel::OnDrawGacha() {
   // One result at a time: no second charge, no stacked popups.
   if (showingResult) return;
   MainGameModel& model = MainGameModel::Instance();
-  const std::string message = model.CheckGachaMoney();
-  if (!message.empty()) {
-    CommonPopup::Instance().Show(message, std::nullopt, nullptr);
+  if (const PurchaseStatus price = model.CheckGachaMoney(); price != PurchaseStatus::OK) {
+    CommonPopup::Instance().Show(PurchaseMessage(price), std::nullopt, nullptr);
     return;
   }
   showingResult = true;
@@ -106,7 +106,7 @@ void GachaPanel::OnDrawGacha() {
   }
   const LocalizeTerms& terms = LocalizeTerms::Instance();
   const std::string text = draw.status == PurchaseStatus::OK ? (draw.won ? draw.itemName : terms.Youmissed())
-                                                             : model.GetPurchaseMessage(draw.status);
+                                                             : PurchaseMessage(draw.status);
   CommonPopup::Instance().Show(text, std::nullopt, done);
 }
 

@@ -11,7 +11,6 @@
 #include "engine/io/FileTransaction.h"
 #include "engine/io/PlayerPrefs.h"
 
-#include "game/core/GameServices.h"
 #include "game/core/Helpers.h"
 #include "game/core/MoneyMath.h"
 #include "game/core/PutBackRecord.h"
@@ -26,9 +25,6 @@
 namespace game {
 
 namespace {
-
-// The refusal of a change that would pass the 32-bit balance limit (a screen text, not a term).
-constexpr const char* kPocketFull = "That would be more than your pocket can hold.";
 
 bool PassesLimit(int balance, std::int64_t delta) {
   return static_cast<std::int64_t>(balance) + delta > std::numeric_limits<int>::max();
@@ -82,18 +78,6 @@ bool MainGameModel::Guarded(const std::function<void()>& operation) {
   return false;
 }
 
-std::string MainGameModel::GetPurchaseMessage(PurchaseStatus status) const {
-  switch (status) {
-    case PurchaseStatus::OK: return GameServices::Localize("TransactionComplete");
-    case PurchaseStatus::OK_WITHOUT_MESSAGE: return "";
-    case PurchaseStatus::NOT_ENOUGH_MONEY: return GameServices::Localize("MoneyNotEnough");
-    case PurchaseStatus::ALREADY_PURCHASED: return GameServices::Localize("AlreadyPurchased");
-    case PurchaseStatus::ITEM_NOT_FOUND: return GameServices::Localize("ItemNotFound");
-    case PurchaseStatus::UNKNOWN_ERROR: return GameServices::Localize("UnknownError");
-  }
-  return "";
-}
-
 std::string MainGameModel::CurrentCoins() const { return ToCommaFormat(pocket.Coin); }
 std::string MainGameModel::CurrentDiamonds() const { return ToCommaFormat(pocket.Diamond); }
 
@@ -106,25 +90,25 @@ PurchaseStatus MainGameModel::AddMoney(const std::string& type, int amount) {
   return saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR;
 }
 
-std::string MainGameModel::ExchangeMoney(const std::string& desiredType) {
+PurchaseStatus MainGameModel::ExchangeMoney(const std::string& desiredType) {
   const bool forDiamonds = desiredType == Diamond;
   if (forDiamonds ? pocket.Coin < RateCoinPerDia : pocket.Diamond < RateDiaPerCoin) {
-    return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
+    return PurchaseStatus::NOT_ENOUGH_MONEY;
   }
   // Saturating would swallow the payment: refuse instead, and change nothing.
   if (forDiamonds ? PassesLimit(pocket.Diamond, RateDiaPerCoin) : PassesLimit(pocket.Coin, RateCoinPerDia)) {
-    return GameServices::Localize(kPocketFull);
+    return PurchaseStatus::POCKET_FULL;
   }
   const bool saved = Guarded([&] {
     pocket.Coin = SaturatingAdd(pocket.Coin, forDiamonds ? -RateCoinPerDia : RateCoinPerDia);
     pocket.Diamond = SaturatingAdd(pocket.Diamond, forDiamonds ? RateDiaPerCoin : -RateDiaPerCoin);
     SavePocket();
   });
-  return GetPurchaseMessage(saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR);
+  return saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR;
 }
 
-std::string MainGameModel::CheckGachaMoney() const {
-  return pocket.Coin >= GachaPriceInCoin ? "" : GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
+PurchaseStatus MainGameModel::CheckGachaMoney() const {
+  return pocket.Coin >= GachaPriceInCoin ? PurchaseStatus::OK : PurchaseStatus::NOT_ENOUGH_MONEY;
 }
 
 bool MainGameModel::IsFinishedBonusReview() const {
@@ -211,14 +195,14 @@ std::vector<ShopItemPack> MainGameModel::AvailablePacks(PackType type) {
   return filtered;
 }
 
-std::string MainGameModel::BuyPack(const ShopItemPack& pack) {
+PurchaseStatus MainGameModel::BuyPack(const ShopItemPack& pack) {
   const auto& bought = pocket.PurchasedPackedIdentifiers;
   if (std::find(bought.begin(), bought.end(), pack.Identifier) != bought.end()) {
-    return GetPurchaseMessage(PurchaseStatus::ALREADY_PURCHASED);
+    return PurchaseStatus::ALREADY_PURCHASED;
   }
-  if (!ShopModel::IsForSale(pack.Price)) return GetPurchaseMessage(PurchaseStatus::ITEM_NOT_FOUND);
+  if (!ShopModel::IsForSale(pack.Price)) return PurchaseStatus::ITEM_NOT_FOUND;
   int& funds = pack.PaymentType == Diamond ? pocket.Diamond : pocket.Coin;
-  if (funds < pack.Price) return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
+  if (funds < pack.Price) return PurchaseStatus::NOT_ENOUGH_MONEY;
   const bool saved = Guarded([&] {
     pocket.PurchasedPackedIdentifiers.push_back(pack.Identifier);
     femaleModel->AddClosetItems(pack.FemaleClosetItems);
@@ -227,22 +211,16 @@ std::string MainGameModel::BuyPack(const ShopItemPack& pack) {
     funds = SaturatingAdd(funds, -static_cast<std::int64_t>(pack.Price));
     SavePocket();
   });
-  return GetPurchaseMessage(saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR);
+  return saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR;
 }
 
-PurchaseStatus MainGameModel::BuyShopItemsStatus(const std::vector<ShopItem>& list) {
+PurchaseStatus MainGameModel::BuyShopItems(const std::vector<ShopItem>& list) {
   if (list.empty()) return PurchaseStatus::ITEM_NOT_FOUND;
   const std::string& kind = list.front().ItemType;
   if (kind == Female) return BuyFemaleShopItems(list);
   if (kind == Male) return BuyMaleShopItems(list);
   if (kind == Room) return BuyRoomShopItems(list);
   return PurchaseStatus::ITEM_NOT_FOUND;
-}
-
-std::string MainGameModel::BuyShopItems(const std::vector<ShopItem>& items) {
-  PurchaseStatus status = BuyShopItemsStatus(items);
-  if (status == PurchaseStatus::OK) status = PurchaseStatus::OK_WITHOUT_MESSAGE;
-  return GetPurchaseMessage(status);
 }
 
 PurchaseStatus MainGameModel::BuyFemaleShopItems(const std::vector<ShopItem>& list) {
@@ -302,7 +280,7 @@ std::string MainGameModel::NextGachaType() {
 
 MainGameModel::GachaDraw MainGameModel::DrawGacha() {
   GachaDraw draw;
-  if (!CheckGachaMoney().empty()) {
+  if (CheckGachaMoney() != PurchaseStatus::OK) {
     draw.status = PurchaseStatus::NOT_ENOUGH_MONEY;
     return draw;
   }

@@ -1,6 +1,5 @@
 #include "game/scenes/GameScenes.h"
 
-#include <cctype>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -17,8 +16,6 @@
 #include "game/core/GameServices.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/GamePlayScene.h"
-#include "game/localization/LocalizeTerms.h"
-#include "game/localization/ScreenLabels.h"
 #include "game/money_game/MoneyScene.h"
 #include "game/photo_booth/PhotoBoothScene.h"
 #include "game/shop/MoneyTemplates.h"
@@ -32,15 +29,6 @@
 
 namespace game {
 namespace {
-
-// The models name terms by their property ("MoneyNotEnough"); the tables by key.
-std::string LocalizeByPropertyName(const std::string& term) {
-  std::string key = term;
-  if (!key.empty()) key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-  auto found = TermKeyFromName(key);
-  // The few model texts that are no term (a refusal of the pocket's limit) are screen labels.
-  return found ? LocalizeTerms::Instance().GetByKey(*found) : ScreenLabel(term);
-}
 
 // RequireInterfaceArt: without the interface atlas (neither density loads) every screen
 // would come up without its logo and buttons. Say so and quit instead.
@@ -97,7 +85,6 @@ void RegisterGameScenes() {
   RegisterMoneyTemplates();
   GameServices& services = GameServices::Current();
   services.promptReview = RatePopup::PromptReview;
-  services.localize = LocalizeByPropertyName;
   engine::SceneManager::RegisterScene("Splash", BuildSplashScene);
   engine::SceneManager::RegisterScene("Title", BuildTitleScene);
   GamePlayScene::Register();

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Helpers.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/localization/PurchaseMessage.h"
 #include "game/model/MainGameModel.h"
 
 namespace game {
@@ -28,8 +29,12 @@ ExchangeMoneyPopup* ExchangeMoneyPopup::Show(std::function<void()> closeCallback
   return popup;
 }
 
-void ExchangeMoneyPopup::OnForDia() { SetLabel(status, MainGameModel::Instance().ExchangeMoney(MainGameModel::Diamond)); }
+void ExchangeMoneyPopup::OnForDia() {
+  SetLabel(status, PurchaseMessage(MainGameModel::Instance().ExchangeMoney(MainGameModel::Diamond)));
+}
 
-void ExchangeMoneyPopup::OnForCoin() { SetLabel(status, MainGameModel::Instance().ExchangeMoney(MainGameModel::Coin)); }
+void ExchangeMoneyPopup::OnForCoin() {
+  SetLabel(status, PurchaseMessage(MainGameModel::Instance().ExchangeMoney(MainGameModel::Coin)));
+}
 
 }  // namespace game

@@ -10,12 +10,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Helpers.h"
-#include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
-#include "game/ui/OnlineCheck.h"
+#include "game/localization/PurchaseMessage.h"
+#include "game/model/MainGameModel.h"
 #include "game/shop/ShopItemView.h"
 #include "game/sound/ButtonSound.h"
 #include "game/ui/CommonPopup.h"
+#include "game/ui/OnlineCheck.h"
 
 namespace game {
 namespace {
@@ -166,11 +167,9 @@ void ShopItemMainShopPanel::OnEmptyCart() {
 
 void ShopItemMainShopPanel::OnPurchase() {
   MainGameModel& model = MainGameModel::Instance();
-  PurchaseStatus status = model.BuyShopItemsStatus(purchasedItems);
-  if (status == PurchaseStatus::OK) status = PurchaseStatus::OK_WITHOUT_MESSAGE;
-  const std::string message = model.GetPurchaseMessage(status);
-  if (!message.empty()) {
-    CommonPopup::Instance().Show(message, std::nullopt, nullptr);
+  const PurchaseStatus status = model.BuyShopItems(purchasedItems);
+  if (status != PurchaseStatus::OK) {
+    CommonPopup::Instance().Show(PurchaseMessage(status), std::nullopt, nullptr);
     return;
   }
   // No message on success: a chime, the bought cards leave the list, and the money bar

@@ -5,8 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/ExtensionMethods.h"
-#include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
+#include "game/localization/PurchaseMessage.h"
+#include "game/model/MainGameModel.h"
 #include "game/shop/ShopPackItemView.h"
 #include "game/ui/CommonPopup.h"
 
@@ -34,8 +35,7 @@ void ShopPackPanel::Setup(PackType type) {
 
 void ShopPackPanel::OnPurchase(const ShopItemPack& pack) {
   // Unlike the item shop, a pack purchase is told on success too.
-  const std::string message = MainGameModel::Instance().BuyPack(pack);
-  CommonPopup::Instance().Show(message, std::nullopt, nullptr);
+  CommonPopup::Instance().Show(PurchaseMessage(MainGameModel::Instance().BuyPack(pack)), std::nullopt, nullptr);
   Setup(currentType);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SpriteModel.h"
+#include "game/localization/PurchaseMessage.h"
 #include "game/model/MainGameModel.h"
 #include "game/shop/ShopItemMainShopPanel.h"
 #include "game/shop/ShopItemView.h"
@@ -116,11 +117,10 @@ void ShopPopup::UpdateTotals() {
 
 void ShopPopup::OnPurchase() {
   MainGameModel& model = MainGameModel::Instance();
-  PurchaseStatus status = model.BuyShopItemsStatus(purchasedItems);
-  if (status == PurchaseStatus::OK) status = PurchaseStatus::OK_WITHOUT_MESSAGE;
-  const std::string message = model.GetPurchaseMessage(status);
-  if (!message.empty()) {
-    CommonPopup::Instance().Show(message, std::nullopt, nullptr);
+  // No message on success: the bought cards leave the list.
+  const PurchaseStatus status = model.BuyShopItems(purchasedItems);
+  if (status != PurchaseStatus::OK) {
+    CommonPopup::Instance().Show(PurchaseMessage(status), std::nullopt, nullptr);
     return;
   }
   Setup(shopType);

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
-#include "game/core/GameServices.h"
 #include "game/dressup/GamePlayScene.h"
 #include "game/money_game/MoneyScene.h"
 #include "game/photo_booth/PhotoBoothScene.h"
@@ -43,21 +42,6 @@ TEST_F(GameScenesTest, EveryTemplatePathHasOneBuilderWhateverTheOrderOfTheScenes
   engine::SetLogSink({});
   for (const std::string& line : warnings) EXPECT_EQ(line.find("registered again"), std::string::npos) << line;
   EXPECT_TRUE(engine::Templates::Has("Prefabs/SimpleImage"));
-}
-
-TEST_F(GameScenesTest, ModelsGetTermsByTheirPropertyNames) {
-  struct Case {
-    std::string asked, expected;
-  };
-  const std::vector<Case> cases = {
-      {"Close", "Close"},           // a property name
-      {"ChooseLanguage", "Language"},
-      {"NoSuchTerm", "NoSuchTerm"},  // unknown: its own name, never blank
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(game::GameServices::Localize(c.asked), c.expected) << c.asked;
-  game::LocalizeTerms::Instance().ChangeLanguage(game::DisplayLanguage::THAI);
-  EXPECT_EQ(game::GameServices::Localize("Close"), "ปิด");
 }
 
 }  // namespace
