@@ -16,12 +16,12 @@ AvatarSlotPanel* AvatarSlotPanelScreen::Build(engine::GameObject* canvas, const 
   auto* panel = root->AddComponent<AvatarSlotPanel>();
   panel->panelAnimation = root->GetComponent<engine::Animation>();
   engine::GameObject* card = ui::NewPanelCard(root, kCardHeight);
-  panel->label = ui::NewLabel(card, "Label", "", 56, {-40, 218}, {700, 90});
-  ui::NewCardButton(card, "CloseButton", "buttonPink_close", {456, 210}, [panel] { panel->Close(); });
-  engine::ScrollRect* scroll = ui::NewScrollArea(card, "Slots", {0, -50}, {1040, 310}, false);
+  panel->label = ui::NewText(card, "Label", "", 56, {-40, 218}, {700, 90}, ui::kInk, ui::kKeepSize);
+  ui::NewButton(card, "CloseButton", "buttonPink_close", {456, 210}, {120, 120},
+                ui::Bind(panel, &AvatarSlotPanel::Close), ui::ButtonFeel::Silent);
+  engine::ScrollRect* scroll = ui::NewScrollView(card, "Slots", {0, -50}, {1040, 310}, false, 20);
   engine::GameObject* list = &scroll->content.Get()->GetGameObject();
-  auto* row = list->AddComponent<engine::HorizontalLayoutGroup>();
-  row->spacing = 20;
+  auto* row = list->GetComponent<engine::HorizontalLayoutGroup>();
   row->padding = {16, 16, 0, 0};
   row->childAlignment = engine::TextAnchor::MiddleLeft;
   panel->container = list;

@@ -53,15 +53,12 @@ GameObject* BuildExchangePopup(GameObject* parent) {
   ui::NewImage(rate, "DiamondIcon", "diamond", {150, 2});
   popup->dia = ui::NewText(rate, "Dia", "", 56, {290, 2}, {200, 90});
 
-  engine::Ref<ExchangeMoneyPopup> self = popup;
-  engine::Button* forDia = ui::NewButton(frame, "DiaButton", "button_wide_pink", {0, 50}, {}, [self] {
-    if (ExchangeMoneyPopup* p = self.Get()) p->OnForDia();
-  });
+  engine::Button* forDia = ui::NewButton(frame, "DiaButton", "button_wide_pink", {0, 50}, {},
+                                         ui::Bind(popup, &ExchangeMoneyPopup::OnForDia));
   ui::NewImage(&forDia->GetGameObject(), "Icon", "diamond", {-290, 6});
   popup->diaButtonLabel = ui::NewText(&forDia->GetGameObject(), "Label", "", 56, {40, 6}, {520, 120});
-  engine::Button* forCoin = ui::NewButton(frame, "CoinButton", "button_wide", {0, -140}, {}, [self] {
-    if (ExchangeMoneyPopup* p = self.Get()) p->OnForCoin();
-  });
+  engine::Button* forCoin =
+      ui::NewButton(frame, "CoinButton", "button_wide", {0, -140}, {}, ui::Bind(popup, &ExchangeMoneyPopup::OnForCoin));
   ui::NewImage(&forCoin->GetGameObject(), "Icon", "coin", {-290, 6});
   popup->coinButtonLabel = ui::NewText(&forCoin->GetGameObject(), "Label", "", 56, {40, 6}, {520, 120});
   popup->status = ui::NewText(frame, "Status", "", 48, {0, -350}, {800, 150});
@@ -77,10 +74,8 @@ GameObject* BuildGotItemPopup(GameObject* parent) {
   GameObject* holder = ui::NewNode(frame, "Item", {0, 90}, {300, 300});
   popup->itemImage = ui::NewImage(holder, "ItemImage", "", {0, 0}, {300, 300});
   popup->itemName = ui::NewText(frame, "ItemName", "", 48, {0, -250}, {760, 80});
-  engine::Ref<GotItemPopup> self = popup;
-  engine::Button* ok = ui::NewButton(frame, "OkButton", "button_wide_pink", {0, -400}, {}, [self] {
-    if (GotItemPopup* p = self.Get()) p->OnClose();
-  });
+  engine::Button* ok =
+      ui::NewButton(frame, "OkButton", "button_wide_pink", {0, -400}, {}, ui::Bind(popup, &GotItemPopup::OnClose));
   auto* okLabel = ui::NewText(&ok->GetGameObject(), "Label", "close", 60, {0, 6}, {700, 130});
   okLabel->GetGameObject().AddComponent<LocalizeText>()->lastDisplayText = "close";
   ui::NewPopupCross(frame, popup);

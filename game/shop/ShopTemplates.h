@@ -17,9 +17,4 @@ namespace game {
 
 void RegisterShopTemplates();
 
-// NewGridScroll: a clipped scroll view of `size` whose content is a grid of `cell` cells,
-// `lines` columns (vertical) or rows (horizontal), growing along the scroll direction.
-engine::ScrollRect* NewGridScroll(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
-                                  engine::Vector2 size, bool vertical, engine::Vector2 cell, int lines);
-
 }  // namespace game

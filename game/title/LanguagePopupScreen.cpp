@@ -26,10 +26,7 @@ GameObject* BuildLanguagePopup(GameObject* parent) {
   ui::NewImage(frame, "Globe", "glyph_language", {-300, 485}, {100, 100});
   popup->label = ui::NewText(frame, "Label", "", 64, {40, 485}, {560, 110}, ui::kOnPink);
   popup->scrollRect = ui::NewScrollView(frame, "List", {0, -60}, {800, 840}, true, 40);
-  engine::Ref<LanguagePopup> self = popup;
-  ui::NewButton(frame, "CloseButton", "buttonPink_close", {400, 500}, {}, [self] {
-    if (LanguagePopup* p = self.Get()) p->OnClose();
-  });
+  ui::NewButton(frame, "CloseButton", "buttonPink_close", {400, 500}, {}, ui::Bind(popup, &LanguagePopup::OnClose));
   return root;
 }
 
@@ -44,10 +41,7 @@ GameObject* BuildLanguageButton(GameObject* parent) {
   engine::Image* mark = ui::NewImage(object, "CurrentMark", "check_badge", {kButtonSize.x / 2 - 50, 0});
   mark->SetRaycastTarget(false);
   language->currentMark = &mark->GetGameObject();
-  engine::Ref<LanguageButton> self = language;
-  face->onClick.AddPersistentListener([self] {
-    if (LanguageButton* b = self.Get()) b->OnClick();
-  });
+  face->onClick.AddPersistentListener(ui::Bind(language, &LanguageButton::OnClick));
   return object;
 }
 

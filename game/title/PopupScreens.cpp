@@ -66,10 +66,8 @@ GameObject* BuildRatePopup(GameObject* parent) {
   popup->diamondBonusIcon = bonus;
   popup->bonusAmountLabel = ui::NewText(bonus, "Amount", "", 56, {40, 2}, {320, 90});
 
-  engine::Ref<RatePopup> self = popup;
-  engine::Button* rate = ui::NewButton(frame, "RateButton", "button_wide_pink", {0, -380}, {}, [self] {
-    if (RatePopup* p = self.Get()) p->OnRate();
-  });
+  engine::Button* rate =
+      ui::NewButton(frame, "RateButton", "button_wide_pink", {0, -380}, {}, ui::Bind(popup, &RatePopup::OnRate));
   NewTermText(&rate->GetGameObject(), "Label", "review", 60, {0, 6}, {700, 130}, ui::kOnPink);
   ui::NewPopupCross(frame, popup);
   return root;

@@ -113,10 +113,8 @@ GameObject* BuildMyAppButton(GameObject* parent) {
   size->preferredWidth = kAppEntrySize.x;
   size->preferredHeight = kAppEntrySize.y;
   auto* app = entry->AddComponent<MyAppButton>();
-  engine::Ref<MyAppButton> self = app;
-  engine::Button* icon = ui::NewButton(entry, "Icon", "app_icon", {0, 35}, {160, 160}, [self] {
-    if (MyAppButton* b = self.Get()) b->OnClick();
-  });
+  engine::Button* icon =
+      ui::NewButton(entry, "Icon", "app_icon", {0, 35}, {160, 160}, ui::Bind(app, &MyAppButton::OnClick));
   app->icon = icon->GetGameObject().GetComponent<engine::Image>();
   app->label = ui::NewText(entry, "Label", "", 34, {0, -88}, {230, 70});
   return entry;

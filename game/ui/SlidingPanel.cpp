@@ -21,7 +21,9 @@ engine::GameObject* NewSlidingPanelRoot(engine::GameObject* parent, const std::s
 }
 
 engine::GameObject* NewPanelCard(engine::GameObject* root, float height) {
-  engine::GameObject* card = NewCard(root, "Panel", "panel", {}, {1080, height});
+  engine::Image* face = NewImage(root, "Panel", "panel", {}, {1080, height});
+  face->SetRaycastTarget(true);
+  engine::GameObject* card = &face->GetGameObject();
   engine::Transform& t = card->GetTransform();
   t.SetAnchors({0.5f, 0}, {0.5f, 0});
   t.SetPivot({0.5f, 0});
