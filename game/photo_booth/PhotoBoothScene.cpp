@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
@@ -146,12 +145,8 @@ DecoPanel* BuildDecoPanel(GameObject* canvas) {
   ui::NewButton(card, "SwitchButton", "button_text", {-440, 214}, {110, 110},
                 ui::Bind(panel, &DecoPanel::OnSwitchMode));
   ui::NewButton(card, "CloseButton", "buttonPink_close", {456, 210}, {120, 120}, ui::Bind(panel, &DecoPanel::Close));
-  engine::ScrollRect* scroll = ui::NewScrollView(card, "Items", {0, -50}, {1040, 320}, false, 0);
-  GameObject* list = &scroll->content.Get()->GetGameObject();
-  auto* row = list->GetComponent<engine::HorizontalLayoutGroup>();
-  row->padding = {16, 16, 0, 0};
-  row->childAlignment = engine::TextAnchor::MiddleLeft;
-  panel->container = list;
+  engine::ScrollRect* scroll = ui::NewPanelRow(card, "Items", 320, 0);
+  panel->container = &scroll->content.Get()->GetGameObject();
   panel->scrollRect = scroll;
   return panel;
 }

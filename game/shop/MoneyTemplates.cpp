@@ -17,10 +17,6 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::Vector2;
-
-constexpr Vector2 kTitleAt = ui::kPopupTitleAt;
-constexpr Vector2 kTitleBox = ui::kPopupTitleBox;
 
 // One side of the bar: the currency's icon in a pill with the balance beside it.
 engine::Text* NewBalance(GameObject* bar, const char* name, const char* icon, float x) {
@@ -43,7 +39,7 @@ GameObject* BuildMoneyBar(GameObject* parent) {
 GameObject* BuildExchangePopup(GameObject* parent) {
   auto [root, frame, popup] = ui::NewFramedPopup<ExchangeMoneyPopup>(parent, ExchangeMoneyPopup::kObjectName);
 
-  ui::NewText(frame, "Title", ScreenLabel("Exchange"), 64, kTitleAt, kTitleBox, ui::kInk);
+  ui::NewPopupTitle(frame, ScreenLabel("Exchange"), 64);
   // The rate: so many coins for so many diamonds, both ways.
   GameObject* rate = ui::NewNode(frame, "Rate", {0, 250}, {820, 130});
   ui::NewImage(rate, "Pill", "money_pill", {0, 0}, {820, 120});
@@ -69,7 +65,7 @@ GameObject* BuildExchangePopup(GameObject* parent) {
 GameObject* BuildGotItemPopup(GameObject* parent) {
   auto [root, frame, popup] = ui::NewFramedPopup<GotItemPopup>(parent, "GotItemPopup");
 
-  ui::NewText(frame, "Title", ScreenLabel("You won!"), 64, kTitleAt, kTitleBox, ui::kInk);
+  ui::NewPopupTitle(frame, ScreenLabel("You won!"), 64);
   ui::NewImage(frame, "Burst", "reward_burst", {0, 90});
   GameObject* holder = ui::NewNode(frame, "Item", {0, 90}, {300, 300});
   popup->itemImage = ui::NewImage(holder, "ItemImage", "", {0, 0}, {300, 300});

@@ -26,10 +26,6 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::Vector2;
-
-constexpr Vector2 kTitleAt = ui::kPopupTitleAt;
-constexpr Vector2 kTitleBox = ui::kPopupTitleBox;
 
 // A transparent image over the whole object, so a press anywhere on it counts.
 engine::Image* HitArea(GameObject* object) {
@@ -87,7 +83,7 @@ GameObject* BuildShopPackItemView(GameObject* parent) {
 
 GameObject* BuildItemListPopup(GameObject* parent) {
   auto [root, frame, popup] = ui::NewFramedPopup<ItemListPopup>(parent, "ItemListPopup");
-  popup->packName = ui::NewText(frame, "Title", "", 60, kTitleAt, kTitleBox, ui::kInk);
+  popup->packName = ui::NewPopupTitle(frame, "", 60);
   popup->progress = ui::NewText(frame, "Progress", "", 44, {0, 370}, {760, 70});
   popup->scrollRect = ui::NewScrollArea(frame, "List", {0, -90}, {820, 820}, true, ui::ScrollGrid{{182, 182}, 4});
   ui::NewPopupCross(frame, popup);
@@ -97,7 +93,7 @@ GameObject* BuildItemListPopup(GameObject* parent) {
 // The item shop of one type as a popup: categories in a row, the cards in a grid, the cart.
 GameObject* BuildShopPopup(GameObject* parent) {
   auto [root, frame, popup] = ui::NewFramedPopup<ShopPopup>(parent, "ShopPopup");
-  ui::NewText(frame, "Title", ScreenLabel("Shop"), 60, kTitleAt, kTitleBox, ui::kInk);
+  ui::NewPopupTitle(frame, ScreenLabel("Shop"), 60);
   popup->categoryScroll = ui::NewScrollView(frame, "Categories", {0, 300}, {820, 170}, false, 16);
   popup->scrollRect = ui::NewScrollArea(frame, "Items", {0, -60}, {820, 520}, true, ui::ScrollGrid{{220, 300}, 3});
   popup->soldOutLabel = ui::NewText(frame, "SoldOut", ScreenLabel("Sold out"), 60, {0, -60}, {700, 120});

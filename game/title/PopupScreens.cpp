@@ -19,9 +19,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 kTitleAt = ui::kPopupTitleAt;
-constexpr Vector2 kTitleBox = ui::kPopupTitleBox;
-
 // A caption that follows the current language, fixed by its term's name.
 engine::Text* NewTermText(GameObject* parent, const char* name, const char* term, int size, Vector2 at, Vector2 box,
                           engine::Color color = ui::kInk) {
@@ -45,7 +42,7 @@ void NewOptionRow(GameObject* frame, const char* name, const char* glyph, const 
 GameObject* BuildOptionPopup(GameObject* parent) {
   auto [root, frame, popup] = ui::NewFramedPopup<OptionPopup>(parent, "OptionPopup");
 
-  ui::NewImage(frame, "Title", "glyph_settings", kTitleAt, {100, 100});
+  ui::NewImage(frame, "Title", "glyph_settings", ui::kPopupTitleAt, {100, 100});
   NewOptionRow(frame, "RateButton", "star", "review", 250, [] { OptionPopup::Rate(); });
   NewOptionRow(frame, "MoreAppsButton", "heart", "moreApps", 60, [] { OptionPopup::MoreApps(); });
   NewOptionRow(frame, "TermsButton", "info", "termsCondition", -130, [] { OptionPopup::Terms(); });
@@ -57,7 +54,7 @@ GameObject* BuildOptionPopup(GameObject* parent) {
 GameObject* BuildRatePopup(GameObject* parent) {
   auto [root, frame, popup] = ui::NewFramedPopup<RatePopup>(parent, "RatePopup");
 
-  NewTermText(frame, "Title", "review", 64, kTitleAt, kTitleBox, ui::kOnPink);
+  NewTermText(frame, "Title", "review", 64, ui::kPopupTitleAt, ui::kPopupTitleBox, ui::kOnPink);
   ui::NewImage(frame, "Stars", "star_deco", {0, 250}, {200, 200});
   NewTermText(frame, "Message", "ratePopup", 50, {0, 30}, {780, 240});
   GameObject* bonus = ui::NewNode(frame, "DiamondBonus", {0, -170}, {460, 110});

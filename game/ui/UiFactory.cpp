@@ -177,6 +177,10 @@ GameObject* NewPopupRoot(GameObject* parent, const std::string& name) {
   return root;
 }
 
+engine::Text* NewPopupTitle(GameObject* frame, const std::string& text, int size, engine::Color color) {
+  return NewText(frame, "Title", text, size, kPopupTitleAt, kPopupTitleBox, color);
+}
+
 engine::Button* NewPopupCross(GameObject* frame, std::function<void()> onClose) {
   return NewButton(frame, "CloseButton", "buttonPink_close", kPopupCrossAt, {}, std::move(onClose));
 }

@@ -120,6 +120,8 @@ engine::GameObject* NewPopupRoot(engine::GameObject* parent, const std::string& 
 inline constexpr engine::Vector2 kPopupTitleAt{0, 485};
 inline constexpr engine::Vector2 kPopupTitleBox{700, 110};
 inline constexpr engine::Vector2 kPopupCrossAt{400, 500};
+// NewPopupTitle: the label "Title" in the header of a tall popup frame.
+engine::Text* NewPopupTitle(engine::GameObject* frame, const std::string& text, int size, engine::Color color = kInk);
 // NewPopupCross: the close cross at the top right of a popup frame, running `onClose`,
 // or closing `popup` (any popup with OnClose) for as long as it lives.
 engine::Button* NewPopupCross(engine::GameObject* frame, std::function<void()> onClose);
