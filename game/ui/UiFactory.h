@@ -59,8 +59,8 @@ engine::RawImage* NewBackground(engine::GameObject* parent, const std::string& t
 inline constexpr int kKeepSize = -1;
 engine::Text* NewText(engine::GameObject* parent, const std::string& name, const std::string& text, int size,
                       engine::Vector2 at, engine::Vector2 box, engine::Color color = kInk, int smallest = 0);
-// ButtonFeel: whether a button plays the click when pressed (its face darkens either way).
-// The dress-up screen's buttons are silent: a tap there changes the avatar, which says enough.
+// ButtonFeel: whether a button plays the click when pressed (its face darkens either way);
+// the dress-up screen's buttons are silent, as they always were.
 enum class ButtonFeel { Clicks, Silent };
 // NewButton: a button whose face is the UIAtlas sprite `spriteName` (own size when `size`
 // is zero); `onClick` (may be empty) is a persistent listener.
