@@ -33,14 +33,15 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/InputField.h"
+#include "game/camera/ShareButton.h"
 #include "game/dressup/Category.h"
 #include "game/dressup/DressupModel.h"
 #include "game/model/MainGameModel.h"
-#include "game/photo_booth/AndroidActivityHelper.h"
 #include "game/photo_booth/AvatarControl.h"
 #include "game/photo_booth/PhotoBoothController.h"
 #include "game/photo_booth/PhotoBoothScene.h"
 #include "game/photo_booth/RoomModel.h"
+#include "game/ui/CommonPopup.h"
 
 namespace {
 
@@ -201,20 +202,20 @@ void BM_PhotoBoothVersusBare(benchmark::State& state) {
     if (dragged != nullptr) InjectPointer(runtime, engine::InputEventType::PointerDown, finger);
     for (auto _ : state) {
       if (mode == 2) {
-        // A photo: the frames until it is stored; the longest is the stall.
-        game::AndroidActivityHelper& helper = game::AndroidActivityHelper::Instance();
-        bool done = false;
-        helper.screenShotCompleteCallback = [&done](const game::AndroidActivityHelper::ShotResult&) { done = true; };
-        helper.CaptureScreenshot();
+        // A photo as the camera button takes it: the frames until it is stored and the menus
+        // are back; the longest is the stall.
+        game::ShareButton* camera = booth->shareButton.Get();
+        camera->Share();
         double longest = 0;
         const Clock::time_point start = Clock::now();
-        while (!done) {
+        while (camera->IsTakingPhoto()) {
           const Clock::time_point a = Clock::now();
           runtime.RunFrame();
           platform->FinishDrawing();
           longest = std::max(longest, std::chrono::duration<double>(Clock::now() - a).count());
         }
         photoFrame += longest;
+        game::CommonPopup::Instance().CloseAll();  // the share question, gone without a clip
         const Clock::time_point a = Clock::now();
         runtime.RunFrame();
         platform->FinishDrawing();

@@ -27,9 +27,31 @@ rule "the engine above its backends includes no particular backend" 'engine/back
 rule "the engine never includes the game" 'game/' engine
 # The floor of the game: what every subsystem may use, so it includes none of them.
 rule "game/core includes only the engine and game/core" 'game/([^c]|c[^o]|co[^r]|cor[^e]|core[^/])' game/core
+
+# The floor of the screens, game/ui: the kit, the popups and panels every screen shares.
+# Above game/core it uses only the terms and the button sound, and those two stand on
+# game/core alone, so no chain of includes leads from game/ui to a screen, a model or the ads.
+# only_includes MESSAGE FOLDERS FILES...: every include of game/ in FILES outside game/FOLDERS
+# (names joined by |) breaks the rule.
+only_includes() {
+  local message=$1 allowed=$2
+  shift 2
+  local found
+  found=$(grep -rnE --include='*.h' --include='*.cpp' '^#include ["<]game/' "$@" 2>/dev/null |
+    grep -vE "#include [\"<]game/($allowed)/" || true)
+  if [[ -n $found ]]; then
+    echo "$message:"
+    echo "$found" | sed 's/^/  /'
+    failed=1
+  fi
+}
+only_includes "game/ui includes only the engine, game/core, the terms (game/localization) and the button sound (game/sound)" \
+  'ui|core|localization|sound' game/ui
+only_includes "game/localization includes only the engine and game/core" 'localization|core' game/localization
+only_includes "game/sound includes only the engine and game/core" 'sound|core' game/sound
 # The composition root stands above everything and nothing includes it but app/ and tests.
 rule "only app/ includes the composition root" 'game/scenes/' engine game/core game/ads game/dressup game/gacha \
-  game/localization game/model game/money_game game/photo_booth game/shop game/sound game/ui
+  game/localization game/model game/money_game game/photo_booth game/shop game/sound game/ui game/camera game/title
 # The models below the game model never reach up to it (nor to a screen).
 rule "sub-models do not include the game model" 'game/model/' game/dressup/DressupModel.h game/dressup/DressupModel.cpp \
   game/shop/ShopModel.h game/shop/ShopModel.cpp game/gacha/GachaManager.h game/gacha/GachaManager.cpp \

@@ -23,12 +23,27 @@ Registry& TheRegistry() {
   return registry;
 }
 
+// SameBuilder: the same function, or a callable of the same type (a lambda's code is its type).
+bool SameBuilder(const Templates::Factory& a, const Templates::Factory& b) {
+  if (a.target_type() != b.target_type()) return false;
+  using Function = GameObject* (*)(GameObject*);
+  const Function* first = a.target<Function>();
+  const Function* second = b.target<Function>();
+  return first == nullptr || second == nullptr || *first == *second;
+}
+
 }  // namespace
 
 void Templates::Register(const std::string& path, Factory factory) {
   Registry& registry = TheRegistry();
-  std::lock_guard lock(registry.mutex);
-  registry.factories[path] = std::move(factory);
+  bool replaced = false;
+  {
+    std::lock_guard lock(registry.mutex);
+    Factory& slot = registry.factories[path];
+    replaced = slot && !SameBuilder(slot, factory);
+    slot = std::move(factory);
+  }
+  if (replaced) LogWarning("template '" + path + "' registered again with another builder");
 }
 
 bool Templates::Has(const std::string& path) {

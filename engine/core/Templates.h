@@ -21,7 +21,10 @@ class Templates {
   // returns its root. It must not return null.
   using Factory = std::function<GameObject*(GameObject* parent)>;
 
-  // Register: a second registration under the same path replaces the first.
+  // Register: a second registration under the same path replaces the first. Registering
+  // the same builder again (the same function, or a callable of the same type) is how every
+  // scene registers what it uses; one with another builder is logged as a warning, because
+  // the screens that asked for the path would then get each other's trees.
   static void Register(const std::string& path, Factory factory);
   static bool Has(const std::string& path);
 

@@ -44,11 +44,6 @@ void GameServices::ShowGachaInterstitial() { RunOrHold(Current().showGachaInters
 
 void GameServices::PromptReview() { RunOrHold(Current().promptReview); }
 
-std::string GameServices::Localize(const std::string& term) {
-  if (auto& localize = Current().localize) return localize(term);
-  return term;
-}
-
 std::shared_ptr<engine::SpriteAtlas> GameServices::LoadAtlas(const std::string& resourcePath) {
   if (auto& load = Current().loadAtlas) return load(resourcePath);
   return engine::Resources::LoadAtlas(resourcePath);

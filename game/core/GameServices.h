@@ -1,8 +1,9 @@
 #pragma once
 // GameServices: what the models need from the rest of the game but must not own — the
-// ads helper, the review prompt, the term table and atlas loading. The application fills
-// these in at start-up; tests fill them with recorders and in-memory atlases, so the
-// models stay plain classes that run without screens, ads or a renderer.
+// ads helper, the review prompt and atlas loading. The application fills these in at
+// start-up; tests fill them with recorders and in-memory atlases, so the models stay plain
+// classes that run without screens, ads or a renderer. Models make no text: they return
+// statuses, which the screens put into words.
 
 #include <functional>
 #include <memory>
@@ -20,9 +21,6 @@ struct GameServices {
   std::function<void()> showGachaInterstitial;
   // Offers the review prompt (which applies its own limits). Empty: nothing is offered.
   std::function<void()> promptReview;
-  // The text of a term (such as "MoneyNotEnough") in the current language. Empty: the
-  // term's own name is the text, so a message is never blank.
-  std::function<std::string(const std::string& term)> localize;
   // Loads a sprite atlas by resource path; null when there is none. Empty: the engine's
   // resource loader is used.
   std::function<std::shared_ptr<engine::SpriteAtlas>(const std::string& resourcePath)> loadAtlas;
@@ -40,7 +38,6 @@ struct GameServices {
   // Helpers that apply the fallbacks above.
   static void ShowGachaInterstitial();
   static void PromptReview();
-  static std::string Localize(const std::string& term);
   static std::shared_ptr<engine::SpriteAtlas> LoadAtlas(const std::string& resourcePath);
   // NeedAtlas / ReleaseAtlas: the active scene starts or stops drawing from the atlas at
   // that path (LoadAtlas); only needed atlases keep their pages once the scene changes

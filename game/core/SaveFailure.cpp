@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <mutex>
 
-#include "engine/io/DataPaths.h"
-#include "game/core/GameServices.h"
 
 namespace game {
 namespace {
@@ -17,21 +15,6 @@ struct Noted {
 Noted& TheNoted() {
   static Noted noted;
   return noted;
-}
-
-// The screen texts of the causes; GameServices::Localize finds them in the screen labels.
-const char* CauseSentence(SaveFailureCause cause) {
-  switch (cause) {
-    case SaveFailureCause::DiskFull:
-      return "The disk is full. Free some space, then try again.";
-    case SaveFailureCause::ReadOnlyFolder:
-      return "The data folder is read-only.";
-    case SaveFailureCause::NoPermission:
-      return "There is no permission to write in the data folder.";
-    case SaveFailureCause::Other:
-      break;
-  }
-  return "The file could not be written.";
 }
 
 }  // namespace
@@ -65,18 +48,6 @@ std::optional<SaveFailure> SaveFailures::Take() {
   std::optional<SaveFailure> taken;
   taken.swap(TheNoted().failure);
   return taken;
-}
-
-std::string SaveFailureText(const SaveFailure& failure) {
-  std::string text = GameServices::Localize(CauseSentence(CauseOf(failure.error)));
-  text += "\n" + engine::DataPaths::PersistentDataPath().string();
-  if (!failure.detail.empty()) text += "\n(" + failure.detail + ")";
-  return text;
-}
-
-std::string WithSaveFailure(std::string message) {
-  if (std::optional<SaveFailure> failure = SaveFailures::Take()) message += "\n" + SaveFailureText(*failure);
-  return message;
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 // own; any other error is named by its own text, never taken for one of these.
 //
 // SaveManager notes every save that throws (SaveFailures::Note). Money operations only
-// report that they failed, so the screen that tells the player asks here for the cause.
+// report that they failed, so the screen that tells the player asks here for the cause
+// (game/localization/SaveFailureText makes the words).
 
 #include <optional>
 #include <string>
@@ -35,13 +36,5 @@ class SaveFailures {
   // Call it before an operation to forget older failures, and after it to learn its own.
   static std::optional<SaveFailure> Take();
 };
-
-// SaveFailureText: the sentence of the cause in the current language, the data folder, and
-// the error's own text in brackets.
-std::string SaveFailureText(const SaveFailure& failure);
-
-// WithSaveFailure: `message` followed by the text of the failure noted since the last
-// Take, when there is one (which is taken); `message` alone otherwise.
-std::string WithSaveFailure(std::string message);
 
 }  // namespace game

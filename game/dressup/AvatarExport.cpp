@@ -6,16 +6,15 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/io/Resources.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/AtlasResidency.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
+#include "game/camera/PhotoSharing.h"
 #include "game/dressup/AvatarPicture.h"
 #include "game/dressup/AvatarTemplate.h"
 #include "game/model/MainGameModel.h"
-#include "game/photo_booth/AndroidActivityHelper.h"
 
 namespace game {
 namespace {
@@ -89,8 +88,7 @@ std::future<engine::ScreenCapture::SaveResult> AvatarExport::Save(Gender gender,
       if (page != nullptr && seen.insert(page).second && (!drawn || page->IsUploaded())) page->ReleasePixels();
     }
   }
-  return engine::Gallery::SavePicture(std::move(pixels), engine::Application::ProductName(),
-                                      AndroidActivityHelper::contentMessage);
+  return engine::Gallery::SavePicture(std::move(pixels), PhotoSharing::Title(), PhotoSharing::kDescription);
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/dressup/AvatarSlotPanel.h"
@@ -16,15 +15,11 @@ AvatarSlotPanel* AvatarSlotPanelScreen::Build(engine::GameObject* canvas, const 
   auto* panel = root->AddComponent<AvatarSlotPanel>();
   panel->panelAnimation = root->GetComponent<engine::Animation>();
   engine::GameObject* card = ui::NewPanelCard(root, kCardHeight);
-  panel->label = ui::NewLabel(card, "Label", "", 56, {-40, 218}, {700, 90});
-  ui::NewCardButton(card, "CloseButton", "buttonPink_close", {456, 210}, [panel] { panel->Close(); });
-  engine::ScrollRect* scroll = ui::NewScrollArea(card, "Slots", {0, -50}, {1040, 310}, false);
-  engine::GameObject* list = &scroll->content.Get()->GetGameObject();
-  auto* row = list->AddComponent<engine::HorizontalLayoutGroup>();
-  row->spacing = 20;
-  row->padding = {16, 16, 0, 0};
-  row->childAlignment = engine::TextAnchor::MiddleLeft;
-  panel->container = list;
+  panel->label = ui::NewText(card, "Label", "", 56, {-40, 218}, {700, 90}, ui::kInk, ui::kKeepSize);
+  ui::NewButton(card, "CloseButton", "buttonPink_close", {456, 210}, {120, 120},
+                ui::Bind(panel, &AvatarSlotPanel::Close), ui::ButtonFeel::Silent);
+  engine::ScrollRect* scroll = ui::NewPanelRow(card, "Slots", 310, 20);
+  panel->container = &scroll->content.Get()->GetGameObject();
   panel->scrollRect = scroll;
   return panel;
 }

@@ -34,6 +34,7 @@
 #include "game/dressup/RunOutfits.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
+#include "game/localization/SaveFailureText.h"
 #include "game/model/MainGameModel.h"
 #include "game/ui/CommonPopup.h"
 

@@ -29,8 +29,9 @@ void Passive(GameObject* object) {
 
 // An item of the grid: a white tile, the item's picture, and the worn mark top right.
 GameObject* BuildChoiceButton(GameObject* parent) {
-  GameObject* root = ui::NewCard(parent, "ChoiceButton", "cell", {}, {190, 190});
-  auto* button = root->AddComponent<engine::Button>();
+  engine::Button* button =
+      ui::NewButton(parent, "ChoiceButton", "cell", {}, {190, 190}, nullptr, ui::ButtonFeel::Silent);
+  GameObject* root = &button->GetGameObject();
   auto* choice = root->AddComponent<ChoiceButton>();
   choice->button = button;
   choice->cell = ImageOf(root);
@@ -39,31 +40,27 @@ GameObject* BuildChoiceButton(GameObject* parent) {
   dress->GetTransform().SetLocalScale({1.55f, 1.55f, 1});
   choice->dress = dress->AddComponent<engine::Image>();
   Passive(dress);
-  GameObject* check = ui::NewCard(root, "Checkmark", "check_badge", {62, 62}, {70, 70});
-  Passive(check);
-  check->SetActive(false);
-  choice->checkmark = ImageOf(check);
+  engine::Image* check = ui::NewImage(root, "Checkmark", "check_badge", {62, 62}, {70, 70});
+  check->GetGameObject().SetActive(false);
+  choice->checkmark = check;
   return root;
 }
 
 // A colour of the palette strip: a framed swatch.
 GameObject* BuildPalleteButton(GameObject* parent) {
-  GameObject* root = ui::NewCard(parent, "PalleteButton", "cell", {}, {96, 96});
-  root->GetTransform().SetSizeDelta({96, 96});
-  root->AddComponent<engine::Button>();
+  GameObject* root =
+      &ui::NewButton(parent, "PalleteButton", "cell", {}, {96, 96}, nullptr, ui::ButtonFeel::Silent)->GetGameObject();
   auto* pallete = root->AddComponent<PalleteButton>();
-  GameObject* disc = ui::NewCard(root, "Icon", "cell", {}, {74, 74});
-  disc->GetTransform().SetSizeDelta({74, 74});
-  Passive(disc);
-  pallete->icon = ImageOf(disc);
+  pallete->icon = ui::NewImage(root, "Icon", "cell", {}, {74, 74});
   return root;
 }
 
 // A save slot: the card, and the whole stored avatar drawn small on it.
 GameObject* BuildAvatarSlotButton(GameObject* parent) {
-  GameObject* root = ui::NewCard(parent, "AvatarSlotButton", "slotEmpty", {}, {220, 290});
+  GameObject* root =
+      &ui::NewButton(parent, "AvatarSlotButton", "slotEmpty", {}, {220, 290}, nullptr, ui::ButtonFeel::Silent)
+           ->GetGameObject();
   root->AddComponent<engine::RectMask2D>();
-  root->AddComponent<engine::Button>();
   auto* slot = root->AddComponent<AvatarSlotButton>();
   slot->background = ImageOf(root);
   // Head to toe inside the card's frame.
@@ -82,9 +79,7 @@ GameObject* BuildAvatarSlotButton(GameObject* parent) {
 // A big menu button: a card with the menu's picture and name.
 GameObject* BuildBigCategoryButton(GameObject* parent) {
   GameObject* root = ui::NewNode(parent, "DressBigCategoryButton", {}, {300, 230});
-  GameObject* card = ui::NewCard(root, "Card", "button_menu", {0, 0}, {330, 210});
-  card->GetTransform().SetSizeDelta({300, 220});
-  Passive(card);
+  ui::NewImage(root, "Card", "button_menu", {0, 0}, {300, 220});
   auto* hit = root->AddComponent<engine::Image>();  // the whole card answers the finger
   hit->SetColor({1, 1, 1, 0});
   root->AddComponent<engine::Button>();
@@ -92,8 +87,7 @@ GameObject* BuildBigCategoryButton(GameObject* parent) {
   icon->GetTransform().SetLocalScale({0.72f, 0.72f, 1});
   icon->AddComponent<engine::Image>();
   Passive(icon);
-  auto* label = ui::NewLabel(root, "Label", "", 40, {0, -66}, {280, 60});
-  label->SetBestFit(true, 24, 40);
+  ui::NewText(root, "Label", "", 40, {0, -66}, {280, 60}, ui::kInk, 24);
   return root;
 }
 

@@ -4,18 +4,17 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/camera/ShareButton.h"
 #include "game/core/GameServices.h"
-#include "game/dressup/RunOutfits.h"
-#include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/AvatarController.h"
 #include "game/dressup/AvatarSlotPanel.h"
@@ -24,10 +23,11 @@
 #include "game/dressup/ChoicePanelController.h"
 #include "game/dressup/DressupMenuControl.h"
 #include "game/dressup/DressupTemplates.h"
+#include "game/dressup/GamePlayController.h"
+#include "game/dressup/RunOutfits.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
-#include "game/photo_booth/GamePlayController.h"
-#include "game/photo_booth/ShareButton.h"
+#include "game/model/MainGameModel.h"
 #include "game/ui/BackButton.h"
 #include "game/ui/SlidingPanel.h"
 #include "game/ui/UiFactory.h"
@@ -43,35 +43,26 @@ constexpr engine::Color kSkinSwatch = engine::Color::FromRgba8(0xE9, 0xB4, 0x8C)
 
 // The tool columns: six round buttons a side, evenly spaced from under the banner down to
 // the menu card, each with its name under it and room to breathe before the next one.
-constexpr float kToolSize = 130;
+// Silent, as every button of this screen.
+constexpr ui::ToolLook kTool{130, 30, 18, {0, -88}, {200, 42}, {}, ui::ButtonFeel::Silent};
 constexpr float kToolStep = 195;
 constexpr float kToolsTop = 720;
 constexpr float kToolsX = 430;
 
 Vector2 ToolAt(int row) { return {0, kToolsTop - kToolStep * static_cast<float>(row) - 232}; }
 
-// A round tool button with its name under it.
-GameObject* Tool(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 at,
-                 const std::string& label, std::function<void()> action) {
-  GameObject* button = ui::NewCardButton(parent, name, sprite, at, std::move(action));
-  button->GetTransform().SetSizeDelta({kToolSize, kToolSize});
-  engine::Text* text = ui::NewLabel(button, "Label", ScreenLabel(label), 30, {0, -88}, {200, 42});
-  text->SetBestFit(true, 18, 30);
-  return button;
-}
-
 // A tool whose picture sits on a plain round button (the skin tile, undo and redo).
-GameObject* IconTool(GameObject* parent, const std::string& name, const std::string& icon, Vector2 at,
-                     const std::string& label, std::function<void()> action, bool mirrored = false) {
-  GameObject* button = Tool(parent, name, "button_round", at, label, std::move(action));
-  GameObject* picture = ui::NewCard(button, "Icon", icon, {0, 2}, {80, 80});
-  picture->GetTransform().SetSizeDelta({78, 78});
+engine::Button* IconTool(GameObject* parent, const std::string& name, const std::string& icon, Vector2 at,
+                         const std::string& label, std::function<void()> action, bool mirrored = false) {
+  engine::Button* button = ui::NewToolButton(parent, name, "button_round", at, label, std::move(action), kTool);
+  engine::Image* picture = ui::NewImage(&button->GetGameObject(), "Icon", icon, {0, 2}, {78, 78});
   picture->GetTransform().SetLocalScale({mirrored ? -1.0f : 1.0f, 1, 1});
-  picture->GetComponent<engine::Image>()->SetPreserveAspect(true);
-  picture->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  picture->SetPreserveAspect(true);
   return button;
 }
 
+// The face's image of a tool, which the screen changes (the gender, the slot).
+engine::Image* FaceOf(engine::Button* button) { return button->GetGameObject().GetComponent<engine::Image>(); }
 
 ChoicePanelController* BuildChoicePanel(GameObject* canvas, DressupMenuControl* control) {
   GameObject* root = ui::NewSlidingPanelRoot(canvas, "ChoicePanel");
@@ -81,23 +72,17 @@ ChoicePanelController* BuildChoicePanel(GameObject* canvas, DressupMenuControl* 
   GameObject* card = ui::NewPanelCard(root, 960);
   // From the top: the menu's name and the close button, the category buttons, the side
   // buttons, the item grid and the palette strip.
-  panel->title = ui::NewLabel(card, "Title", "", 56, {30, 400}, {600, 90});
-  ui::NewCardButton(card, "CloseButton", "buttonPink_close", {440, 400}, [panel] { panel->OnClosePanel(); });
+  panel->title = ui::NewText(card, "Title", "", 56, {30, 400}, {600, 90}, ui::kInk, ui::kKeepSize);
+  ui::NewButton(card, "CloseButton", "buttonPink_close", {440, 400}, {120, 120},
+                ui::Bind(panel, &ChoicePanelController::OnClosePanel), ui::ButtonFeel::Silent);
   // Undo and redo stay at hand while the panel covers the screen's own.
   for (bool redo : {false, true}) {
-    GameObject* b = ui::NewCardButton(card, redo ? "RedoButton" : "UndoButton", "button_round",
-                                      {redo ? -330.0f : -450.0f, 400}, [control, redo] {
-                                        if (redo)
-                                          control->OnRedo();
-                                        else
-                                          control->OnUndo();
-                                      });
-    b->GetTransform().SetSizeDelta({100, 100});
-    GameObject* arrow = ui::NewCard(b, "Icon", "glyph_reset", {0, 2}, {60, 52});
-    arrow->GetTransform().SetSizeDelta({60, 52});
+    engine::Button* b = ui::NewButton(
+        card, redo ? "RedoButton" : "UndoButton", "button_round", {redo ? -330.0f : -450.0f, 400}, {100, 100},
+        ui::Bind(control, redo ? &DressupMenuControl::OnRedo : &DressupMenuControl::OnUndo), ui::ButtonFeel::Silent);
+    engine::Image* arrow = ui::NewImage(&b->GetGameObject(), "Icon", "glyph_reset", {0, 2}, {60, 52});
     arrow->GetTransform().SetLocalScale({redo ? -1.0f : 1.0f, 1, 1});
-    arrow->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    (redo ? control->redoButtons : control->undoButtons).emplace_back(b->GetComponent<engine::Button>());
+    (redo ? control->redoButtons : control->undoButtons).emplace_back(b);
   }
 
   GameObject* subMenu = ui::NewNode(card, "SubMenu", {0, 265}, {1040, 150});
@@ -110,34 +95,25 @@ ChoicePanelController* BuildChoicePanel(GameObject* canvas, DressupMenuControl* 
   const char* sideSprites[] = {"side_left", "side_right", "side_both"};
   const char* sideNames[] = {"Left", "Right", "Both"};
   for (int side = 0; side < 3; ++side) {
-    GameObject* b = ui::NewCardButton(sides, sideNames[side], "button_small", {-290.0f + 290.0f * side, 0},
-                                      [panel, side] { panel->OnChangePairEquipment(side); });
-    b->GetTransform().SetSizeDelta({270, 112});
-    GameObject* mark = ui::NewCard(b, "Mark", sideSprites[side], {-86, 4}, {70, 70});
-    mark->GetTransform().SetSizeDelta({70, 71});
-    mark->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    engine::Text* name = ui::NewLabel(b, "Label", ScreenLabel(sideNames[side]), 40, {38, 6}, {160, 70});
-    name->SetBestFit(true, 22, 40);
-    panel->sideButtons.emplace_back(b->GetComponent<engine::Button>());
+    engine::Button* b = ui::NewButton(
+        sides, sideNames[side], "button_small", {-290.0f + 290.0f * side, 0}, {270, 112},
+        [panel, side] { panel->OnChangePairEquipment(side); }, ui::ButtonFeel::Silent);
+    ui::NewImage(&b->GetGameObject(), "Mark", sideSprites[side], {-86, 4}, {70, 71});
+    ui::NewText(&b->GetGameObject(), "Label", ScreenLabel(sideNames[side]), 40, {38, 6}, {160, 70}, ui::kInk, 22);
+    panel->sideButtons.emplace_back(b);
   }
   panel->sideButtonsMenu = sides;
   sides->SetActive(false);
 
-  engine::ScrollRect* scroll = ui::NewScrollArea(card, "Grid", {0, -140}, {1040, 430}, true);
-  GameObject* grid = &scroll->content.Get()->GetGameObject();
-  auto* cells = grid->AddComponent<engine::GridLayoutGroup>();
-  cells->cellSize = {190, 190};
-  cells->spacing = {18, 18};
-  cells->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  cells->constraintCount = 5;
-  cells->childAlignment = engine::TextAnchor::UpperCenter;
-  cells->padding = {0, 0, 14, 14};
-  panel->container = grid;
+  engine::ScrollRect* scroll =
+      ui::NewScrollArea(card, "Grid", {0, -140}, {1040, 430}, true, ui::ScrollGrid{{190, 190}, 5, 14});
+  panel->container = &scroll->content.Get()->GetGameObject();
   panel->scrollRect = scroll;
 
-  GameObject* strip = ui::NewCard(card, "PalleteContainer", "white", {0, -410}, {1000, 112});
-  strip->GetTransform().SetSizeDelta({1000, 112});
-  strip->GetComponent<engine::Image>()->SetColor(kStrip);
+  engine::Image* stripFace = ui::NewImage(card, "PalleteContainer", "white", {0, -410}, {1000, 112});
+  stripFace->SetColor(kStrip);
+  stripFace->SetRaycastTarget(true);
+  GameObject* strip = &stripFace->GetGameObject();
   GameObject* colours = ui::NewNode(strip, "Pallete", {}, {980, 112});
   auto* colourRow = colours->AddComponent<engine::HorizontalLayoutGroup>();
   colourRow->spacing = 22;
@@ -193,27 +169,37 @@ void GamePlayScene::Build() {
   }
 
   GameObject* leftTools = ui::NewNode(canvas, "LeftTools", {-kToolsX, 232}, {200, 1180});
-  GameObject* gender = Tool(leftTools, "GenderButton", "femaleShop", ToolAt(0), "Gender", [control] { control->ChangeGender(); });
-  control->genderIcon = gender->GetComponent<engine::Image>();
+  engine::Button* gender = ui::NewToolButton(leftTools, "GenderButton", "femaleShop", ToolAt(0), ScreenLabel("Gender"),
+                                             ui::Bind(control, &DressupMenuControl::ChangeGender), kTool);
+  control->genderIcon = FaceOf(gender);
   // The skin tool: a swatch of skin on the round button, like its neighbours.
-  GameObject* skin = IconTool(leftTools, "SkinButton", "slider_knob", ToolAt(1), "Skin", [control] { control->OnChangeSkin(); });
-  skin->FindChild("Icon")->GetComponent<engine::Image>()->SetColor(kSkinSwatch);
-  Tool(leftTools, "SaveButton", "button_save", ToolAt(2), terms.Save(), [control] { control->OnSaveAvatar(); });
-  GameObject* load = Tool(leftTools, "LoadButton", "avatarIcon_female", ToolAt(3), terms.Load(), [control] { control->OnLoadAvatar(); });
-  control->loadIcon = load->GetComponent<engine::Image>();
-  Tool(leftTools, "ExportButton", "button_avatar", ToolAt(4), "Export", [control] { control->OnExport(); });
-  GameObject* undo = IconTool(leftTools, "UndoButton", "glyph_reset", ToolAt(5), "Undo", [control] { control->OnUndo(); });
-  control->undoButtons.emplace_back(undo->GetComponent<engine::Button>());
+  engine::Button* skin = IconTool(leftTools, "SkinButton", "slider_knob", ToolAt(1), ScreenLabel("Skin"),
+                                  ui::Bind(control, &DressupMenuControl::OnChangeSkin));
+  skin->GetGameObject().FindChild("Icon")->GetComponent<engine::Image>()->SetColor(kSkinSwatch);
+  ui::NewToolButton(leftTools, "SaveButton", "button_save", ToolAt(2), terms.Save(),
+                    ui::Bind(control, &DressupMenuControl::OnSaveAvatar), kTool);
+  engine::Button* load = ui::NewToolButton(leftTools, "LoadButton", "avatarIcon_female", ToolAt(3), terms.Load(),
+                                           ui::Bind(control, &DressupMenuControl::OnLoadAvatar), kTool);
+  control->loadIcon = FaceOf(load);
+  ui::NewToolButton(leftTools, "ExportButton", "button_avatar", ToolAt(4), ScreenLabel("Export"),
+                    ui::Bind(control, &DressupMenuControl::OnExport), kTool);
+  control->undoButtons.emplace_back(IconTool(leftTools, "UndoButton", "glyph_reset", ToolAt(5), ScreenLabel("Undo"),
+                                             ui::Bind(control, &DressupMenuControl::OnUndo)));
 
   GameObject* rightTools = ui::NewNode(canvas, "RightTools", {kToolsX, 232}, {200, 1180});
-  GameObject* camera = Tool(rightTools, "CameraButton", "button_camera", ToolAt(0), "Camera", nullptr);
-  Tool(rightTools, "ShopButton", "button_shop", ToolAt(1), "Shop", [gamePlay] { gamePlay->OnPurchase(); });
-  Tool(rightTools, "MoneyButton", "button_coins", ToolAt(2), "Money", [gamePlay] { gamePlay->OnMoney(); });
-  Tool(rightTools, "PhotoButton", "button_background", ToolAt(3), "Photo", [gamePlay] { gamePlay->OnRoom(); });
-  Tool(rightTools, "RandomButton", "button_star", ToolAt(4), "Random", [control] { control->OnRandomise(); });
-  GameObject* redo = IconTool(rightTools, "RedoButton", "glyph_reset", ToolAt(5), "Redo", [control] { control->OnRedo(); }, true);
-  control->redoButtons.emplace_back(redo->GetComponent<engine::Button>());
-  gamePlay->shareButton = camera->AddComponent<ShareButton>();
+  engine::Button* camera =
+      ui::NewToolButton(rightTools, "CameraButton", "button_camera", ToolAt(0), ScreenLabel("Camera"), nullptr, kTool);
+  ui::NewToolButton(rightTools, "ShopButton", "button_shop", ToolAt(1), ScreenLabel("Shop"),
+                    ui::Bind(gamePlay, &GamePlayController::OnPurchase), kTool);
+  ui::NewToolButton(rightTools, "MoneyButton", "button_coins", ToolAt(2), ScreenLabel("Money"),
+                    ui::Bind(gamePlay, &GamePlayController::OnMoney), kTool);
+  ui::NewToolButton(rightTools, "PhotoButton", "button_background", ToolAt(3), ScreenLabel("Photo"),
+                    ui::Bind(gamePlay, &GamePlayController::OnRoom), kTool);
+  ui::NewToolButton(rightTools, "RandomButton", "button_star", ToolAt(4), ScreenLabel("Random"),
+                    ui::Bind(control, &DressupMenuControl::OnRandomise), kTool);
+  control->redoButtons.emplace_back(IconTool(rightTools, "RedoButton", "glyph_reset", ToolAt(5), ScreenLabel("Redo"),
+                                             ui::Bind(control, &DressupMenuControl::OnRedo), true));
+  gamePlay->shareButton = camera->GetGameObject().AddComponent<ShareButton>();
 
   GameObject* bottomMenu = ui::NewNode(canvas, "BottomMenu", {}, {1080, 560});
   bottomMenu->GetTransform().SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -234,10 +220,8 @@ void GamePlayScene::Build() {
   control->saveSlotPanel = AvatarSlotPanelScreen::Build(canvas);
 
   // "Saved": a short word over the avatar that blocks nothing.
-  GameObject* cueCard = ui::NewCard(canvas, "Cue", "button_pill", {0, 300}, {420, 120});
-  cueCard->GetTransform().SetSizeDelta({420, 120});
-  cueCard->GetComponent<engine::Image>()->SetRaycastTarget(false);
-  control->cue = ui::NewLabel(cueCard, "Label", "", 46, {0, 6}, {380, 90});
+  GameObject* cueCard = &ui::NewImage(canvas, "Cue", "button_pill", {0, 300}, {420, 120})->GetGameObject();
+  control->cue = ui::NewText(cueCard, "Label", "", 46, {0, 6}, {380, 90}, ui::kInk, ui::kKeepSize);
   control->cueCard = cueCard;
 
   gamePlay->buttons = {leftTools, rightTools, bottomMenu};

@@ -11,13 +11,16 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SaveFailure.h"
 #include "game/core/GameServices.h"
-#include "game/model/MainGameModel.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/localization/PurchaseMessage.h"
 #include "game/localization/ScreenLabels.h"
+#include "game/localization/SaveFailureText.h"
+#include "game/model/MainGameModel.h"
 #include "game/shop/GotItemPopup.h"
 #include "game/shop/ItemListPopup.h"
 #include "game/shop/ShopText.h"
 #include "game/ui/CommonPopup.h"
+#include "game/ui/SimpleImage.h"
 
 namespace game {
 
@@ -38,7 +41,7 @@ void GachaPanel::Setup(const SpriteList& list) {
   engine::Transform* content = view ? view->content.Get() : nullptr;
   // Each sample at its own (trimmed) size; the tallest decides the strip's scale.
   float tallest = 0;
-  CreateScrollList<SpritePtr, engine::Image>(content ? &content->GetGameObject() : nullptr, list, kPreviewTemplate,
+  CreateScrollList<SpritePtr, engine::Image>(content ? &content->GetGameObject() : nullptr, list, ui::kSimpleImagePath,
                                              [&tallest](const SpritePtr& sprite, engine::Image* image) {
                                                if (image == nullptr) return;
                                                image->SetSprite(sprite ? TrimAlpha(sprite) : nullptr);
@@ -85,9 +88,8 @@ void GachaPanel::OnDrawGacha() {
   // One result at a time: no second charge, no stacked popups.
   if (showingResult) return;
   MainGameModel& model = MainGameModel::Instance();
-  const std::string message = model.CheckGachaMoney();
-  if (!message.empty()) {
-    CommonPopup::Instance().Show(message, std::nullopt, nullptr);
+  if (const PurchaseStatus price = model.CheckGachaMoney(); price != PurchaseStatus::OK) {
+    CommonPopup::Instance().Show(PurchaseMessage(price), std::nullopt, nullptr);
     return;
   }
   showingResult = true;
@@ -107,7 +109,7 @@ void GachaPanel::OnDrawGacha() {
   }
   const LocalizeTerms& terms = LocalizeTerms::Instance();
   std::string text = draw.status == PurchaseStatus::OK ? (draw.won ? draw.itemName : terms.Youmissed())
-                                                             : model.GetPurchaseMessage(draw.status);
+                                                       : PurchaseMessage(draw.status);
   if (draw.status == PurchaseStatus::UNKNOWN_ERROR) text = WithSaveFailure(std::move(text));
   CommonPopup::Instance().Show(text, std::nullopt, done);
 }

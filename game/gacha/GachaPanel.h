@@ -21,7 +21,6 @@ namespace game {
 
 class GachaPanel : public engine::Component {
  public:
-  static constexpr const char* kPreviewTemplate = "Prefabs/SimpleImage";
   // The preview strip as the page shows it; its samples are scaled as a whole to fit it.
   static constexpr engine::Vector2 kPreviewSize{900, 220};
   static constexpr float kPreviewFill = 0.85f;

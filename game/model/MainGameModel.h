@@ -124,31 +124,32 @@ class MainGameModel {
   // a power cut the disk holds the whole operation or none of it. One whose save fails
   // (read-only folder, full disk) changes nothing: the pocket, both closets, the room, the
   // gacha win lists and the preference store are put back as they are on disk, and the
-  // operation reports UNKNOWN_ERROR (or its message) instead of a success.
+  // operation reports UNKNOWN_ERROR instead of a success.
   std::string CurrentCoins() const;
   std::string CurrentDiamonds() const;
   // AddMoney: OK, or UNKNOWN_ERROR when the pocket could not be saved (nothing added).
   PurchaseStatus AddMoney(const std::string& type, int amount);
-  // ExchangeMoney: one exchange step; refused (nothing changes) when the balance received
-  // would pass the 32-bit limit.
-  std::string ExchangeMoney(const std::string& desiredType);
-  std::string CheckGachaMoney() const;
+  // ExchangeMoney: one exchange step: OK, NOT_ENOUGH_MONEY, UNKNOWN_ERROR, or POCKET_FULL
+  // (nothing changes) when the balance received would pass the 32-bit limit.
+  PurchaseStatus ExchangeMoney(const std::string& desiredType);
+  // CheckGachaMoney: OK when a paid draw's price is there, else NOT_ENOUGH_MONEY.
+  PurchaseStatus CheckGachaMoney() const;
   bool IsFinishedBonusReview() const;
   void BonusOnReview();
   // GetRandomMoney: a money-game amount; adds nothing (the caller calls AddMoney).
   std::pair<std::string, int> GetRandomMoney();
-  std::string GetPurchaseMessage(PurchaseStatus status) const;
   const Pocket& GetPocket() const { return pocket; }
 
   // --- Shop ----------------------------------------------------------------------------
   std::vector<ShopItem> AvailableShopItems(const std::string& type, const std::string& category);
   std::vector<std::string> GetShopItemCategory(const std::string& type);
   std::vector<ShopItemPack> AvailablePacks(PackType type);
-  std::string BuyPack(const ShopItemPack& pack);
-  // BuyShopItemsStatus: buys a whole cart of one kind (the first item's ItemType decides)
-  // or nothing. Totals are summed in 64 bits, so no crafted price can wrap them.
-  PurchaseStatus BuyShopItemsStatus(const std::vector<ShopItem>& list);
-  std::string BuyShopItems(const std::vector<ShopItem>& items);
+  // BuyPack: OK, ALREADY_PURCHASED, ITEM_NOT_FOUND (not for sale), NOT_ENOUGH_MONEY or
+  // UNKNOWN_ERROR.
+  PurchaseStatus BuyPack(const ShopItemPack& pack);
+  // BuyShopItems: buys a whole cart of one kind (the first item's ItemType decides) or
+  // nothing. Totals are summed in 64 bits, so no crafted price can wrap them.
+  PurchaseStatus BuyShopItems(const std::vector<ShopItem>& list);
 
   // --- Gacha ---------------------------------------------------------------------------
   // GachaDraw: the outcome of a paid draw. status is OK for a win and for a miss (won tells
@@ -209,7 +210,7 @@ class MainGameModel {
   void ReleaseModels();
   std::vector<ShopItem> AvailableFemaleItems(const std::string& category);
   std::vector<ShopItem> AvailableMaleItems(const std::string& category);
-  std::vector<ShopItem> AvailablerRoomItems(const std::string& category);
+  std::vector<ShopItem> AvailableRoomItems(const std::string& category);
   PurchaseStatus BuyFemaleShopItems(const std::vector<ShopItem>& list);
   PurchaseStatus BuyMaleShopItems(const std::vector<ShopItem>& list);
   PurchaseStatus BuyRoomShopItems(const std::vector<ShopItem>& list);

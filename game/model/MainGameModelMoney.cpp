@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/FileTransaction.h"
 #include "engine/io/PlayerPrefs.h"
 
-#include "game/core/GameServices.h"
 #include "game/core/Helpers.h"
 #include "game/core/MoneyMath.h"
 #include "game/core/PutBackRecord.h"
@@ -28,9 +26,6 @@
 namespace game {
 
 namespace {
-
-// The refusal of a change that would pass the 32-bit balance limit (a screen text, not a term).
-constexpr const char* kPocketFull = "That would be more than your pocket can hold.";
 
 bool PassesLimit(int balance, std::int64_t delta) {
   return static_cast<std::int64_t>(balance) + delta > std::numeric_limits<int>::max();
@@ -85,18 +80,6 @@ bool MainGameModel::Guarded(const std::function<void()>& operation) {
   return false;
 }
 
-std::string MainGameModel::GetPurchaseMessage(PurchaseStatus status) const {
-  switch (status) {
-    case PurchaseStatus::OK: return GameServices::Localize("TransactionComplete");
-    case PurchaseStatus::OK_WITHOUT_MESSAGE: return "";
-    case PurchaseStatus::NOT_ENOUGH_MONEY: return GameServices::Localize("MoneyNotEnough");
-    case PurchaseStatus::ALREADY_PURCHASED: return GameServices::Localize("AlreadyPurchased");
-    case PurchaseStatus::ITEM_NOT_FOUND: return GameServices::Localize("ItemNotFound");
-    case PurchaseStatus::UNKNOWN_ERROR: return GameServices::Localize("UnknownError");
-  }
-  return "";
-}
-
 std::string MainGameModel::CurrentCoins() const { return ToCommaFormat(pocket.Coin); }
 std::string MainGameModel::CurrentDiamonds() const { return ToCommaFormat(pocket.Diamond); }
 
@@ -109,25 +92,25 @@ PurchaseStatus MainGameModel::AddMoney(const std::string& type, int amount) {
   return saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR;
 }
 
-std::string MainGameModel::ExchangeMoney(const std::string& desiredType) {
+PurchaseStatus MainGameModel::ExchangeMoney(const std::string& desiredType) {
   const bool forDiamonds = desiredType == Diamond;
   if (forDiamonds ? pocket.Coin < RateCoinPerDia : pocket.Diamond < RateDiaPerCoin) {
-    return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
+    return PurchaseStatus::NOT_ENOUGH_MONEY;
   }
   // Saturating would swallow the payment: refuse instead, and change nothing.
   if (forDiamonds ? PassesLimit(pocket.Diamond, RateDiaPerCoin) : PassesLimit(pocket.Coin, RateCoinPerDia)) {
-    return GameServices::Localize(kPocketFull);
+    return PurchaseStatus::POCKET_FULL;
   }
   const bool saved = Guarded([&] {
     pocket.Coin = SaturatingAdd(pocket.Coin, forDiamonds ? -RateCoinPerDia : RateCoinPerDia);
     pocket.Diamond = SaturatingAdd(pocket.Diamond, forDiamonds ? RateDiaPerCoin : -RateDiaPerCoin);
     SavePocket();
   });
-  return GetPurchaseMessage(saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR);
+  return saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR;
 }
 
-std::string MainGameModel::CheckGachaMoney() const {
-  return pocket.Coin >= GachaPriceInCoin ? "" : GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
+PurchaseStatus MainGameModel::CheckGachaMoney() const {
+  return pocket.Coin >= GachaPriceInCoin ? PurchaseStatus::OK : PurchaseStatus::NOT_ENOUGH_MONEY;
 }
 
 bool MainGameModel::IsFinishedBonusReview() const {
@@ -185,14 +168,14 @@ std::vector<ShopItem> MainGameModel::AvailableFemaleItems(const std::string& cat
 std::vector<ShopItem> MainGameModel::AvailableMaleItems(const std::string& category) {
   return shopModel->AvailableMaleItems(pocket.MaleShopPurchasedItems, category);
 }
-std::vector<ShopItem> MainGameModel::AvailablerRoomItems(const std::string& category) {
+std::vector<ShopItem> MainGameModel::AvailableRoomItems(const std::string& category) {
   return shopModel->AvailableRoomItems(pocket.RoomShopPurchasedItems, category);
 }
 
 std::vector<ShopItem> MainGameModel::AvailableShopItems(const std::string& type, const std::string& category) {
   if (type == Female) return AvailableFemaleItems(category);
   if (type == Male) return AvailableMaleItems(category);
-  if (type == Room) return AvailablerRoomItems(category);
+  if (type == Room) return AvailableRoomItems(category);
   return {};
 }
 
@@ -214,14 +197,14 @@ std::vector<ShopItemPack> MainGameModel::AvailablePacks(PackType type) {
   return filtered;
 }
 
-std::string MainGameModel::BuyPack(const ShopItemPack& pack) {
+PurchaseStatus MainGameModel::BuyPack(const ShopItemPack& pack) {
   const auto& bought = pocket.PurchasedPackedIdentifiers;
   if (std::find(bought.begin(), bought.end(), pack.Identifier) != bought.end()) {
-    return GetPurchaseMessage(PurchaseStatus::ALREADY_PURCHASED);
+    return PurchaseStatus::ALREADY_PURCHASED;
   }
-  if (!ShopModel::IsForSale(pack.Price)) return GetPurchaseMessage(PurchaseStatus::ITEM_NOT_FOUND);
+  if (!ShopModel::IsForSale(pack.Price)) return PurchaseStatus::ITEM_NOT_FOUND;
   int& funds = pack.PaymentType == Diamond ? pocket.Diamond : pocket.Coin;
-  if (funds < pack.Price) return GetPurchaseMessage(PurchaseStatus::NOT_ENOUGH_MONEY);
+  if (funds < pack.Price) return PurchaseStatus::NOT_ENOUGH_MONEY;
   const bool saved = Guarded([&] {
     pocket.PurchasedPackedIdentifiers.push_back(pack.Identifier);
     femaleModel->AddClosetItems(pack.FemaleClosetItems);
@@ -230,22 +213,16 @@ std::string MainGameModel::BuyPack(const ShopItemPack& pack) {
     funds = SaturatingAdd(funds, -static_cast<std::int64_t>(pack.Price));
     SavePocket();
   });
-  return GetPurchaseMessage(saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR);
+  return saved ? PurchaseStatus::OK : PurchaseStatus::UNKNOWN_ERROR;
 }
 
-PurchaseStatus MainGameModel::BuyShopItemsStatus(const std::vector<ShopItem>& list) {
+PurchaseStatus MainGameModel::BuyShopItems(const std::vector<ShopItem>& list) {
   if (list.empty()) return PurchaseStatus::ITEM_NOT_FOUND;
   const std::string& kind = list.front().ItemType;
   if (kind == Female) return BuyFemaleShopItems(list);
   if (kind == Male) return BuyMaleShopItems(list);
   if (kind == Room) return BuyRoomShopItems(list);
   return PurchaseStatus::ITEM_NOT_FOUND;
-}
-
-std::string MainGameModel::BuyShopItems(const std::vector<ShopItem>& items) {
-  PurchaseStatus status = BuyShopItemsStatus(items);
-  if (status == PurchaseStatus::OK) status = PurchaseStatus::OK_WITHOUT_MESSAGE;
-  return GetPurchaseMessage(status);
 }
 
 PurchaseStatus MainGameModel::BuyFemaleShopItems(const std::vector<ShopItem>& list) {
@@ -268,15 +245,8 @@ PurchaseStatus MainGameModel::BuyKind(const std::vector<ShopItem>& list, std::ve
     auto [checked, names] = CalCoinDiamondFromPurchases(list, purchased);
     status = checked;
     if (!names) return;
-    // Readers treat the bought list as a set; keep the old names first and add each new one once.
-    std::unordered_set<std::string> seen;
-    std::vector<std::string> merged;
-    for (const auto* source : {&purchased, &*names}) {
-      for (const auto& name : *source) {
-        if (seen.insert(name).second) merged.push_back(name);
-      }
-    }
-    purchased = std::move(merged);
+    // Readers treat the bought list as a set: the old names first, each new one once.
+    purchased = MergedUnique(purchased, *names);
     grant(*names);
     SavePocket();
   });
@@ -312,7 +282,7 @@ std::string MainGameModel::NextGachaType() {
 
 MainGameModel::GachaDraw MainGameModel::DrawGacha() {
   GachaDraw draw;
-  if (!CheckGachaMoney().empty()) {
+  if (CheckGachaMoney() != PurchaseStatus::OK) {
     draw.status = PurchaseStatus::NOT_ENOUGH_MONEY;
     return draw;
   }

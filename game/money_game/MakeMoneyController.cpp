@@ -14,15 +14,16 @@
 #include "game/ads/AdmobsHelper.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SaveFailure.h"
-#include "game/model/MainGameModel.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Shuffle.h"
 #include "game/core/SpriteModel.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/ScreenLabels.h"
+#include "game/localization/SaveFailureText.h"
+#include "game/model/MainGameModel.h"
 #include "game/money_game/FloatPopupText.h"
 #include "game/money_game/GoldenTime.h"
-#include "game/shop/ExhangeMoneyPopup.h"
+#include "game/shop/ExchangeMoneyPopup.h"
 #include "game/ui/ButtonElement.h"
 #include "game/ui/CommonPopup.h"
 
@@ -156,7 +157,7 @@ void MakeMoneyController::OnRewardResult(bool didWatchVideo) {
 void MakeMoneyController::OnExchangeMoney() {
   if (IsPopupOpen()) return;
   engine::Ref<MakeMoneyController> self = this;
-  exchangePopup = ExhangeMoneyPopup::Show([self] {
+  exchangePopup = ExchangeMoneyPopup::Show([self] {
     if (MakeMoneyController* c = self.Get()) c->isLockTouch = false;
   });
   // No popup (its template missing, logged): nothing is in front, so nothing is locked.

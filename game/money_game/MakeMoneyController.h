@@ -23,7 +23,7 @@ class Image;
 
 namespace game {
 
-class ExhangeMoneyPopup;
+class ExchangeMoneyPopup;
 class GoldenTime;
 
 class MakeMoneyController : public engine::Component {
@@ -74,7 +74,7 @@ class MakeMoneyController : public engine::Component {
   void TrimFloatingTexts();
   bool IsPopupOpen() const { return offerOpen || IsExchangeOpen() || videoShowing; }
 
-  engine::Ref<ExhangeMoneyPopup> exchangePopup;
+  engine::Ref<ExchangeMoneyPopup> exchangePopup;
   bool offerOpen = false;
   bool videoShowing = false;
   bool toldSaveFailure = false;

@@ -40,13 +40,8 @@ constexpr const char* kStarSprites[] = {"sparkle", "star_deco", "sparkle_white"}
 constexpr Vector2 kFloatBox{340, 120};
 constexpr int kFloatFontSize = 76;
 
-// A round button with its name under it, as on the dress-up screen.
-engine::Button* NewToolButton(GameObject* row, const std::string& name, const std::string& sprite, float x,
-                              const std::string& label, std::function<void()> action) {
-  engine::Button* button = ui::NewButton(row, name, sprite, {x, 0}, {kButtonSize, kButtonSize}, std::move(action));
-  ui::NewText(&button->GetGameObject(), "Label", ScreenLabel(label), 34, {0, -100}, {240, 48});
-  return button;
-}
+// The row of round buttons, each with its name under it.
+constexpr ui::ToolLook kTool{kButtonSize, 34, 0, {0, -100}, {240, 48}};
 
 GameObject* BuildFloatPopupText(GameObject* parent) {
   GameObject* root = GameObject::Create("FloatPopupText", parent);
@@ -116,18 +111,15 @@ void MoneyScene::Build() {
     bar->GetTransform().SetAnchoredPosition(kMoneyBarAt);
 
   GameObject* row = ui::NewNode(canvas, "Buttons", {0, kButtonsY}, {1080, 240});
-  engine::Ref<MakeMoneyController> self = controller;
-  engine::Button* back = NewToolButton(row, "BackButton", "buttonPink_back", -405, "Back", nullptr);
+  engine::Button* back =
+      ui::NewToolButton(row, "BackButton", "buttonPink_back", {-405, 0}, ScreenLabel("Back"), nullptr, kTool);
   back->GetGameObject().AddComponent<BackButton>();
-  NewToolButton(row, "GoldenTimeButton", "button_video", -135, "Golden Time", [self] {
-    if (MakeMoneyController* c = self.Get()) c->OnRewards();
-  });
-  NewToolButton(row, "ExchangeButton", "button_exchange", 135, "Exchange", [self] {
-    if (MakeMoneyController* c = self.Get()) c->OnExchangeMoney();
-  });
-  engine::Button* sound = NewToolButton(row, "SoundButton", "sound", 405, "Notes", [self] {
-    if (MakeMoneyController* c = self.Get()) c->OnSoundFloatingText();
-  });
+  ui::NewToolButton(row, "GoldenTimeButton", "button_video", {-135, 0}, ScreenLabel("Golden Time"),
+                    ui::Bind(controller, &MakeMoneyController::OnRewards), kTool);
+  ui::NewToolButton(row, "ExchangeButton", "button_exchange", {135, 0}, ScreenLabel("Exchange"),
+                    ui::Bind(controller, &MakeMoneyController::OnExchangeMoney), kTool);
+  engine::Button* sound = ui::NewToolButton(row, "SoundButton", "sound", {405, 0}, ScreenLabel("Notes"),
+                                            ui::Bind(controller, &MakeMoneyController::OnSoundFloatingText), kTool);
   controller->soundIcon = sound->GetGameObject().GetComponent<engine::Image>();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/AdmobsHelper.h"
+#include "game/camera/ShareButton.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SceneControl.h"
@@ -27,11 +28,11 @@
 #include "game/photo_booth/DecoPanel.h"
 #include "game/photo_booth/InputTextBubble.h"
 #include "game/photo_booth/RoomModel.h"
-#include "game/photo_booth/ShareButton.h"
 #include "game/photo_booth/TwoFingerGesture.h"
 #include "game/ui/CommonPopup.h"
 #include "game/ui/OnlineCheck.h"
 #include "game/ui/OverlayStack.h"
+#include "game/ui/SimpleImage.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {
@@ -105,7 +106,6 @@ void PhotoBoothController::ShowItems(const std::string& mode) {
 }
 
 void PhotoBoothController::ShowDecoList() { ShowItems(RoomModel::DECO); }
-void PhotoBoothController::ShowEmoList() { ShowItems(RoomModel::EMOTICON); }
 void PhotoBoothController::ShowEmoticon() { ShowItems(RoomModel::EMOTICON); }
 void PhotoBoothController::ShowPet() { ShowItems(RoomModel::PET); }
 void PhotoBoothController::ShowTextBubble() { ShowItems(RoomModel::TEXTBUBLE); }
@@ -176,7 +176,7 @@ AvatarControl* PhotoBoothController::PlaceItem(const std::shared_ptr<engine::Spr
   if (control == nullptr) return nullptr;
   latestSelectObject = control;
   control->GetGameObject().SetName(sprite->name);
-  engine::GameObject* holder = AddToParent(&control->GetGameObject(), kSimpleImagePath);
+  engine::GameObject* holder = AddToParent(&control->GetGameObject(), ui::kSimpleImagePath);
   control->buttonAction = [this](AvatarControl* tapped) { Select(tapped); };
   engine::Image* image = holder != nullptr ? holder->GetComponentInChildren<engine::Image>() : nullptr;
   if (image != nullptr) {

@@ -38,7 +38,6 @@ class PhotoBoothController : public engine::Component {
   static constexpr float kMinScale = 0.3f;
   static constexpr float kMaxScale = 3.0f;
   static constexpr const char* kDecoItemPath = "Room/DecoItem";
-  static constexpr const char* kSimpleImagePath = "Prefabs/SimpleImage";
   static constexpr const char* kAvatarPath = "Dressup/AvatarView";
 
   engine::Ref<engine::GameObject> avatarContainer;
@@ -59,7 +58,6 @@ class PhotoBoothController : public engine::Component {
   void ShowFemaleAvatarList();
   void ShowMaleAvatarList();
   void ShowDecoList();
-  void ShowEmoList();
   void ShowEmoticon();
   void ShowPet();
   void ShowTextBubble();

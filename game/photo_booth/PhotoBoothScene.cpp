@@ -8,12 +8,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/camera/ShareButton.h"
 #include "game/core/GameServices.h"
 #include "game/core/Gender.h"
 #include "game/dressup/AvatarSlotPanel.h"
@@ -25,7 +25,6 @@
 #include "game/photo_booth/PhotoBoothController.h"
 #include "game/photo_booth/PhotoBoothTemplates.h"
 #include "game/photo_booth/RoomModel.h"
-#include "game/photo_booth/ShareButton.h"
 #include "game/photo_booth/TrashBox.h"
 #include "game/ui/SlidingPanel.h"
 #include "game/ui/UiFactory.h"
@@ -39,17 +38,8 @@ using engine::Vector2;
 constexpr const char* kDefaultBackground = "Room/Backgrounds/bg_01";
 constexpr float kBarHeight = 330;
 
-// A round button with its name under it, as on the dress-up screen.
-engine::Button* Tool(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 at,
-                     const std::string& label, std::function<void()> action) {
-  engine::Button* button = ui::NewButton(parent, name, sprite, at, {140, 140}, std::move(action));
-  // The name sits on a light pill, so it reads over any room.
-  engine::Image* pill = ui::NewImage(&button->GetGameObject(), "LabelBack", "white", {0, -96}, {190, 46});
-  pill->SetColor({1, 1, 1, 0.78f});
-  engine::Text* text = ui::NewText(&button->GetGameObject(), "Label", label, 30, {0, -96}, {186, 44});
-  text->SetBestFit(true, 16, 30);
-  return button;
-}
+// The round tool buttons; each name sits on a light pill, so it reads over any room.
+constexpr ui::ToolLook kTool{140, 30, 16, {0, -96}, {186, 44}, {190, 46}};
 
 GameObject* BottomBar(GameObject* canvas, const std::string& name) {
   GameObject* bar = ui::NewNode(canvas, name, {0, 0}, {1080, kBarHeight});
@@ -64,15 +54,19 @@ GameObject* BottomBar(GameObject* canvas, const std::string& name) {
 void BuildSideMenu(GameObject* canvas, PhotoBoothController* booth, BackgroundControl* background) {
   GameObject* side = ui::NewStretched(canvas, "SideMenu");
   booth->sideMenu = side;
-  ui::NewButton(side, "BackButton", "buttonPink_back", {-450, 680}, {120, 120}, [booth] { booth->OnBack(); });
+  ui::NewButton(side, "BackButton", "buttonPink_back", {-450, 680}, {120, 120},
+                ui::Bind(booth, &PhotoBoothController::OnBack));
   // Under the banner at the top, above the bottom menu.
   GameObject* tools = ui::NewNode(side, "Tools", {440, 300}, {200, 900});
-  engine::Button* camera = Tool(tools, "CameraButton", "button_camera", {0, 340}, ScreenLabel("Camera"), nullptr);
+  engine::Button* camera =
+      ui::NewToolButton(tools, "CameraButton", "button_camera", {0, 340}, ScreenLabel("Camera"), nullptr, kTool);
   booth->shareButton = camera->GetGameObject().AddComponent<ShareButton>();
-  Tool(tools, "BackgroundButton", "button_background", {0, 130}, ScreenLabel("Background"),
-       [background] { background->OnChangeBackground(); });
-  Tool(tools, "DeleteAllButton", "button_trash", {0, -80}, ScreenLabel("Delete all"), [booth] { booth->OnDeleteAll(); });
-  engine::Button* undo = Tool(tools, "UndoButton", "button_undo", {0, -290}, ScreenLabel("Undo"), [booth] { booth->Undo(); });
+  ui::NewToolButton(tools, "BackgroundButton", "button_background", {0, 130}, ScreenLabel("Background"),
+                    ui::Bind(background, &BackgroundControl::OnChangeBackground), kTool);
+  ui::NewToolButton(tools, "DeleteAllButton", "button_trash", {0, -80}, ScreenLabel("Delete all"),
+                    ui::Bind(booth, &PhotoBoothController::OnDeleteAll), kTool);
+  engine::Button* undo = ui::NewToolButton(tools, "UndoButton", "button_undo", {0, -290}, ScreenLabel("Undo"),
+                                           ui::Bind(booth, &PhotoBoothController::Undo), kTool);
   booth->undoButton = &undo->GetGameObject();
 }
 
@@ -86,16 +80,16 @@ void BuildButtonMenu(GameObject* canvas, PhotoBoothController* booth) {
     std::function<void()> action;
   };
   const Entry entries[] = {
-      {"FemaleButton", "avatarIcon_female", "Female", [booth] { booth->ShowFemaleAvatarList(); }},
-      {"MaleButton", "avatarIcon_male", "Male", [booth] { booth->ShowMaleAvatarList(); }},
-      {"DecoButton", "button_decoration", "Decorations", [booth] { booth->ShowDecoList(); }},
-      {"PetButton", "button_pet", "Pets", [booth] { booth->ShowPet(); }},
-      {"EmoticonButton", "button_emoticon", "Emoticons", [booth] { booth->ShowEmoticon(); }},
-      {"TextButton", "button_text", "Text bubbles", [booth] { booth->ShowTextBubble(); }},
+      {"FemaleButton", "avatarIcon_female", "Female", ui::Bind(booth, &PhotoBoothController::ShowFemaleAvatarList)},
+      {"MaleButton", "avatarIcon_male", "Male", ui::Bind(booth, &PhotoBoothController::ShowMaleAvatarList)},
+      {"DecoButton", "button_decoration", "Decorations", ui::Bind(booth, &PhotoBoothController::ShowDecoList)},
+      {"PetButton", "button_pet", "Pets", ui::Bind(booth, &PhotoBoothController::ShowPet)},
+      {"EmoticonButton", "button_emoticon", "Emoticons", ui::Bind(booth, &PhotoBoothController::ShowEmoticon)},
+      {"TextButton", "button_text", "Text bubbles", ui::Bind(booth, &PhotoBoothController::ShowTextBubble)},
   };
   float x = -450;
   for (const Entry& e : entries) {
-    Tool(bar, e.name, e.sprite, {x, 30}, ScreenLabel(e.label), e.action);
+    ui::NewToolButton(bar, e.name, e.sprite, {x, 30}, ScreenLabel(e.label), e.action, kTool);
     x += 180;
   }
 }
@@ -126,15 +120,20 @@ void BuildControlBar(GameObject* canvas, PhotoBoothController* booth) {
   slider->onValueChanged.AddPersistentListener([booth](float) { booth->OnScaleChange(); });
   booth->scaleSlider = slider;
   GameObject* buttons = ui::NewNode(bar, "Buttons", {0, -60}, {1080, 200});
-  booth->moveButton = Tool(buttons, "MoveButton", "moveMask", {-400, 20}, ScreenLabel("Move"), [booth] { booth->MoveAvatar(); });
+  booth->moveButton = ui::NewToolButton(buttons, "MoveButton", "moveMask", {-400, 20}, ScreenLabel("Move"),
+                                        ui::Bind(booth, &PhotoBoothController::MoveAvatar), kTool);
   booth->rotateButton =
-      Tool(buttons, "RotateButton", "rotateMask_disable", {-200, 20}, ScreenLabel("Rotate"), [booth] { booth->RotateAvatar(); });
-  Tool(buttons, "FrontButton", "button_toFront", {0, 20}, ScreenLabel("To front"), [booth] { booth->BringToFront(); });
+      ui::NewToolButton(buttons, "RotateButton", "rotateMask_disable", {-200, 20}, ScreenLabel("Rotate"),
+                        ui::Bind(booth, &PhotoBoothController::RotateAvatar), kTool);
+  ui::NewToolButton(buttons, "FrontButton", "button_toFront", {0, 20}, ScreenLabel("To front"),
+                    ui::Bind(booth, &PhotoBoothController::BringToFront), kTool);
   // Dropping a dragged object on the trash asks first; tapping it throws the selected one away.
-  engine::Button* trash = Tool(buttons, "TrashButton", "button_trash", {200, 20}, ScreenLabel("Trash"), [booth] { booth->TrashOut(); });
+  engine::Button* trash = ui::NewToolButton(buttons, "TrashButton", "button_trash", {200, 20}, ScreenLabel("Trash"),
+                                            ui::Bind(booth, &PhotoBoothController::TrashOut), kTool);
   auto* box = trash->GetGameObject().AddComponent<TrashBox>();
   box->throwAwayAction = [booth](GameObject* object) { booth->ThrowAway(object); };
-  Tool(buttons, "DoneButton", "buttonPink_check", {400, 20}, ScreenLabel("Done"), [booth] { booth->EndAvatarControl(); });
+  ui::NewToolButton(buttons, "DoneButton", "buttonPink_check", {400, 20}, ScreenLabel("Done"),
+                    ui::Bind(booth, &PhotoBoothController::EndAvatarControl), kTool);
 }
 
 DecoPanel* BuildDecoPanel(GameObject* canvas) {
@@ -143,14 +142,11 @@ DecoPanel* BuildDecoPanel(GameObject* canvas) {
   panel->panelAnimation = root->GetComponent<engine::Animation>();
   GameObject* card = ui::NewPanelCard(root, 560);
   panel->title = ui::NewText(card, "Title", "", 56, {-60, 218}, {640, 90});
-  ui::NewButton(card, "SwitchButton", "button_text", {-440, 214}, {110, 110}, [panel] { panel->OnSwitchMode(); });
-  ui::NewButton(card, "CloseButton", "buttonPink_close", {456, 210}, {120, 120}, [panel] { panel->Close(); });
-  engine::ScrollRect* scroll = ui::NewScrollView(card, "Items", {0, -50}, {1040, 320}, false, 0);
-  GameObject* list = &scroll->content.Get()->GetGameObject();
-  auto* row = list->GetComponent<engine::HorizontalLayoutGroup>();
-  row->padding = {16, 16, 0, 0};
-  row->childAlignment = engine::TextAnchor::MiddleLeft;
-  panel->container = list;
+  ui::NewButton(card, "SwitchButton", "button_text", {-440, 214}, {110, 110},
+                ui::Bind(panel, &DecoPanel::OnSwitchMode));
+  ui::NewButton(card, "CloseButton", "buttonPink_close", {456, 210}, {120, 120}, ui::Bind(panel, &DecoPanel::Close));
+  engine::ScrollRect* scroll = ui::NewPanelRow(card, "Items", 320, 0);
+  panel->container = &scroll->content.Get()->GetGameObject();
   panel->scrollRect = scroll;
   return panel;
 }

@@ -17,6 +17,7 @@
 #include "game/photo_booth/PhotoBoothController.h"
 #include "game/photo_booth/RoomButton.h"
 #include "game/photo_booth/RoomModel.h"
+#include "game/ui/SimpleImage.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {
@@ -33,12 +34,6 @@ GameObject* BuildDecoItem(GameObject* parent) {
   GameObject* root = GameObject::Create("DecoItem", parent);
   root->GetTransform().SetSizeDelta({0, 0});
   root->AddComponent<AvatarControl>();
-  return root;
-}
-
-GameObject* BuildSimpleImage(GameObject* parent) {
-  GameObject* root = GameObject::Create("SimpleImage", parent);
-  root->AddComponent<engine::Image>();
   return root;
 }
 
@@ -100,7 +95,7 @@ GameObject* BuildTextBubble(GameObject* parent, const std::string& name) {
 
 void PhotoBoothTemplates::Register() {
   engine::Templates::Register(PhotoBoothController::kDecoItemPath, BuildDecoItem);
-  engine::Templates::Register(PhotoBoothController::kSimpleImagePath, BuildSimpleImage);
+  ui::RegisterSimpleImage();
   engine::Templates::Register(RoomButton::kPath, BuildRoomButton);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // PhotoBoothTemplates: the screen templates of the photo booth — the holder of a placed
-// object ("Room/DecoItem"), a picture ("Prefabs/SimpleImage"), an item panel entry
+// object ("Room/DecoItem"), a picture ("Prefabs/SimpleImage", game/ui), an item panel entry
 // ("Room/RoomButton") and one text bubble per bubble of the room catalogue
 // ("InputTextBubble/<name>").
 

@@ -1,14 +1,13 @@
 #include "game/scenes/GameScenes.h"
 
-#include <cctype>
 #include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -20,30 +19,19 @@
 #include "game/core/GameServices.h"
 #include "game/core/SpriteModel.h"
 #include "game/dressup/GamePlayScene.h"
-#include "game/localization/LanguagePopupScreen.h"
-#include "game/localization/LocalizeTerms.h"
-#include "game/localization/ScreenLabels.h"
 #include "game/money_game/MoneyScene.h"
 #include "game/photo_booth/PhotoBoothScene.h"
 #include "game/shop/MoneyTemplates.h"
 #include "game/shop/ShopScene.h"
+#include "game/title/LanguagePopupScreen.h"
+#include "game/title/PopupScreens.h"
+#include "game/title/RatePopup.h"
+#include "game/title/SplashScreen.h"
+#include "game/title/TitleScreen.h"
 #include "game/ui/CommonPopupScreen.h"
-#include "game/ui/PopupScreens.h"
-#include "game/ui/RatePopup.h"
-#include "game/ui/SplashScreen.h"
-#include "game/ui/TitleScreen.h"
 
 namespace game {
 namespace {
-
-// The models name terms by their property ("MoneyNotEnough"); the tables by key.
-std::string LocalizeByPropertyName(const std::string& term) {
-  std::string key = term;
-  if (!key.empty()) key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-  auto found = TermKeyFromName(key);
-  // The few model texts that are no term (a refusal of the pocket's limit) are screen labels.
-  return found ? LocalizeTerms::Instance().GetByKey(*found) : ScreenLabel(term);
-}
 
 // RequireInterfaceArt: without the interface atlas (neither density loads) every screen
 // would come up without its logo and buttons. Say so and quit instead.
@@ -102,7 +90,6 @@ void RegisterGameScenes() {
   RegisterMoneyTemplates();
   GameServices& services = GameServices::Current();
   services.promptReview = RatePopup::PromptReview;
-  services.localize = LocalizeByPropertyName;
   // Art that decodes in neither density is told as a missing catalogue is: reinstall, and quit.
   engine::SetUndecodableArtHandler(ReportMissingCatalogue);
   engine::SceneManager::RegisterScene("Splash", BuildSplashScene);

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizeText.h"
 #include "game/localization/ScreenLabels.h"
-#include "game/shop/ExhangeMoneyPopup.h"
+#include "game/shop/ExchangeMoneyPopup.h"
 #include "game/shop/GotItemPopup.h"
 #include "game/shop/MoneyBar.h"
 #include "game/ui/UiFactory.h"
@@ -17,10 +17,6 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::Vector2;
-
-constexpr Vector2 kTitleAt = ui::kPopupTitleAt;
-constexpr Vector2 kTitleBox = ui::kPopupTitleBox;
 
 // One side of the bar: the currency's icon in a pill with the balance beside it.
 engine::Text* NewBalance(GameObject* bar, const char* name, const char* icon, float x) {
@@ -41,9 +37,9 @@ GameObject* BuildMoneyBar(GameObject* parent) {
 }
 
 GameObject* BuildExchangePopup(GameObject* parent) {
-  auto [root, frame, popup] = ui::NewFramedPopup<ExhangeMoneyPopup>(parent, "ExhangeMoneyPopup");
+  auto [root, frame, popup] = ui::NewFramedPopup<ExchangeMoneyPopup>(parent, ExchangeMoneyPopup::kObjectName);
 
-  ui::NewText(frame, "Title", ScreenLabel("Exchange"), 64, kTitleAt, kTitleBox, ui::kInk);
+  ui::NewPopupTitle(frame, ScreenLabel("Exchange"), 64);
   // The rate: so many coins for so many diamonds, both ways.
   GameObject* rate = ui::NewNode(frame, "Rate", {0, 250}, {820, 130});
   ui::NewImage(rate, "Pill", "money_pill", {0, 0}, {820, 120});
@@ -53,15 +49,12 @@ GameObject* BuildExchangePopup(GameObject* parent) {
   ui::NewImage(rate, "DiamondIcon", "diamond", {150, 2});
   popup->dia = ui::NewText(rate, "Dia", "", 56, {290, 2}, {200, 90});
 
-  engine::Ref<ExhangeMoneyPopup> self = popup;
-  engine::Button* forDia = ui::NewButton(frame, "DiaButton", "button_wide_pink", {0, 50}, {}, [self] {
-    if (ExhangeMoneyPopup* p = self.Get()) p->OnForDia();
-  });
+  engine::Button* forDia = ui::NewButton(frame, "DiaButton", "button_wide_pink", {0, 50}, {},
+                                         ui::Bind(popup, &ExchangeMoneyPopup::OnForDia));
   ui::NewImage(&forDia->GetGameObject(), "Icon", "diamond", {-290, 6});
   popup->diaButtonLabel = ui::NewText(&forDia->GetGameObject(), "Label", "", 56, {40, 6}, {520, 120});
-  engine::Button* forCoin = ui::NewButton(frame, "CoinButton", "button_wide", {0, -140}, {}, [self] {
-    if (ExhangeMoneyPopup* p = self.Get()) p->OnForCoin();
-  });
+  engine::Button* forCoin =
+      ui::NewButton(frame, "CoinButton", "button_wide", {0, -140}, {}, ui::Bind(popup, &ExchangeMoneyPopup::OnForCoin));
   ui::NewImage(&forCoin->GetGameObject(), "Icon", "coin", {-290, 6});
   popup->coinButtonLabel = ui::NewText(&forCoin->GetGameObject(), "Label", "", 56, {40, 6}, {520, 120});
   popup->status = ui::NewText(frame, "Status", "", 48, {0, -350}, {800, 150});
@@ -72,15 +65,13 @@ GameObject* BuildExchangePopup(GameObject* parent) {
 GameObject* BuildGotItemPopup(GameObject* parent) {
   auto [root, frame, popup] = ui::NewFramedPopup<GotItemPopup>(parent, "GotItemPopup");
 
-  ui::NewText(frame, "Title", ScreenLabel("You won!"), 64, kTitleAt, kTitleBox, ui::kInk);
+  ui::NewPopupTitle(frame, ScreenLabel("You won!"), 64);
   ui::NewImage(frame, "Burst", "reward_burst", {0, 90});
   GameObject* holder = ui::NewNode(frame, "Item", {0, 90}, {300, 300});
   popup->itemImage = ui::NewImage(holder, "ItemImage", "", {0, 0}, {300, 300});
   popup->itemName = ui::NewText(frame, "ItemName", "", 48, {0, -250}, {760, 80});
-  engine::Ref<GotItemPopup> self = popup;
-  engine::Button* ok = ui::NewButton(frame, "OkButton", "button_wide_pink", {0, -400}, {}, [self] {
-    if (GotItemPopup* p = self.Get()) p->OnClose();
-  });
+  engine::Button* ok =
+      ui::NewButton(frame, "OkButton", "button_wide_pink", {0, -400}, {}, ui::Bind(popup, &GotItemPopup::OnClose));
   auto* okLabel = ui::NewText(&ok->GetGameObject(), "Label", "close", 60, {0, 6}, {700, 130});
   okLabel->GetGameObject().AddComponent<LocalizeText>()->lastDisplayText = "close";
   ui::NewPopupCross(frame, popup);
@@ -91,7 +82,7 @@ GameObject* BuildGotItemPopup(GameObject* parent) {
 
 void RegisterMoneyTemplates() {
   engine::Templates::Register(MoneyBar::kTemplatePath, BuildMoneyBar);
-  engine::Templates::Register(ExhangeMoneyPopup::kTemplatePath, BuildExchangePopup);
+  engine::Templates::Register(ExchangeMoneyPopup::kTemplatePath, BuildExchangePopup);
   engine::Templates::Register(GotItemPopup::kTemplatePath, BuildGotItemPopup);
 }
 

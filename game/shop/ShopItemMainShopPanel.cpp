@@ -11,12 +11,14 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SaveFailure.h"
 #include "game/core/Helpers.h"
-#include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
-#include "game/ui/OnlineCheck.h"
+#include "game/localization/PurchaseMessage.h"
+#include "game/localization/SaveFailureText.h"
+#include "game/model/MainGameModel.h"
 #include "game/shop/ShopItemView.h"
 #include "game/sound/ButtonSound.h"
 #include "game/ui/CommonPopup.h"
+#include "game/ui/OnlineCheck.h"
 
 namespace game {
 namespace {
@@ -168,11 +170,10 @@ void ShopItemMainShopPanel::OnEmptyCart() {
 void ShopItemMainShopPanel::OnPurchase() {
   MainGameModel& model = MainGameModel::Instance();
   SaveFailures::Take();
-  PurchaseStatus status = model.BuyShopItemsStatus(purchasedItems);
-  if (status == PurchaseStatus::OK) status = PurchaseStatus::OK_WITHOUT_MESSAGE;
-  std::string message = model.GetPurchaseMessage(status);
-  if (status == PurchaseStatus::UNKNOWN_ERROR) message = WithSaveFailure(std::move(message));
-  if (!message.empty()) {
+  const PurchaseStatus status = model.BuyShopItems(purchasedItems);
+  if (status != PurchaseStatus::OK) {
+    std::string message = PurchaseMessage(status);
+    if (status == PurchaseStatus::UNKNOWN_ERROR) message = WithSaveFailure(std::move(message));
     CommonPopup::Instance().Show(message, std::nullopt, nullptr);
     return;
   }

@@ -6,8 +6,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SaveFailure.h"
-#include "game/model/MainGameModel.h"
 #include "game/core/SpriteModel.h"
+#include "game/localization/PurchaseMessage.h"
+#include "game/localization/SaveFailureText.h"
+#include "game/model/MainGameModel.h"
 #include "game/shop/ShopPackItemView.h"
 #include "game/ui/CommonPopup.h"
 
@@ -36,8 +38,8 @@ void ShopPackPanel::Setup(PackType type) {
 void ShopPackPanel::OnPurchase(const ShopItemPack& pack) {
   // Unlike the item shop, a pack purchase is told on success too.
   SaveFailures::Take();
-  const std::string message = WithSaveFailure(MainGameModel::Instance().BuyPack(pack));
-  CommonPopup::Instance().Show(message, std::nullopt, nullptr);
+  CommonPopup::Instance().Show(WithSaveFailure(PurchaseMessage(MainGameModel::Instance().BuyPack(pack))), std::nullopt,
+                               nullptr);
   Setup(currentType);
 }
 

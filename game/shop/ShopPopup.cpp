@@ -11,6 +11,8 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SaveFailure.h"
 #include "game/core/SpriteModel.h"
+#include "game/localization/PurchaseMessage.h"
+#include "game/localization/SaveFailureText.h"
 #include "game/model/MainGameModel.h"
 #include "game/shop/ShopItemMainShopPanel.h"
 #include "game/shop/ShopItemView.h"
@@ -117,12 +119,12 @@ void ShopPopup::UpdateTotals() {
 
 void ShopPopup::OnPurchase() {
   MainGameModel& model = MainGameModel::Instance();
+  // No message on success: the bought cards leave the list.
   SaveFailures::Take();
-  PurchaseStatus status = model.BuyShopItemsStatus(purchasedItems);
-  if (status == PurchaseStatus::OK) status = PurchaseStatus::OK_WITHOUT_MESSAGE;
-  std::string message = model.GetPurchaseMessage(status);
-  if (status == PurchaseStatus::UNKNOWN_ERROR) message = WithSaveFailure(std::move(message));
-  if (!message.empty()) {
+  const PurchaseStatus status = model.BuyShopItems(purchasedItems);
+  if (status != PurchaseStatus::OK) {
+    std::string message = PurchaseMessage(status);
+    if (status == PurchaseStatus::UNKNOWN_ERROR) message = WithSaveFailure(std::move(message));
     CommonPopup::Instance().Show(message, std::nullopt, nullptr);
     return;
   }

@@ -55,33 +55,22 @@ engine::Animation* NewPage(GameObject* pages, const std::string& name) {
   return clips;
 }
 
-// A round icon button with its name under it.
-engine::Button* IconButton(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 at,
-                           const std::string& label, std::function<void()> action) {
-  engine::Button* button = ui::NewButton(parent, name, sprite, at, {140, 140}, std::move(action));
-  ui::NewText(&button->GetGameObject(), "Label", label, 34, {0, -96}, {240, 48});
-  return button;
-}
+// The gacha's round list buttons, each with its name under it.
+constexpr ui::ToolLook kListButton{140, 34, 0, {0, -96}, {240, 48}};
 
 void BuildItemPage(GameObject* page) {
   auto* panel = page->AddComponent<ShopItemMainShopPanel>();
-  engine::Ref<ShopItemMainShopPanel> self = panel;
-  auto with = [self](void (ShopItemMainShopPanel::*action)()) {
-    return [self, action] {
-      if (ShopItemMainShopPanel* p = self.Get()) (p->*action)();
-    };
-  };
   GameObject* types = ui::NewNode(page, "Types", {0, 600}, {700, 200});
   panel->femaleIcon = ui::NewButton(types, "FemaleButton", "femaleShop", {-200, 20}, {130, 130},
-                                    with(&ShopItemMainShopPanel::OnFemaleShopItems))
+                                    ui::Bind(panel, &ShopItemMainShopPanel::OnFemaleShopItems))
                           ->GetGameObject()
                           .GetComponent<engine::Image>();
   panel->maleIcon = ui::NewButton(types, "MaleButton", "maleShop", {0, 20}, {130, 130},
-                                  with(&ShopItemMainShopPanel::OnMaleShopItems))
+                                  ui::Bind(panel, &ShopItemMainShopPanel::OnMaleShopItems))
                         ->GetGameObject()
                         .GetComponent<engine::Image>();
   panel->roomIcon = ui::NewButton(types, "RoomButton", "roomShop", {200, 20}, {130, 130},
-                                  with(&ShopItemMainShopPanel::OnRoomShopItems))
+                                  ui::Bind(panel, &ShopItemMainShopPanel::OnRoomShopItems))
                         ->GetGameObject()
                         .GetComponent<engine::Image>();
 
@@ -92,7 +81,7 @@ void BuildItemPage(GameObject* page) {
   if (auto* list = panel->categoryScroll.Get()->content.Get()->GetGameObject().GetComponent<engine::VerticalLayoutGroup>()) {
     list->padding = {0, 0, 14, 14};
   }
-  panel->scrollRect = NewGridScroll(page, "Items", {95, 30}, {870, 1010}, false, {220, 300}, 3);
+  panel->scrollRect = ui::NewScrollArea(page, "Items", {95, 30}, {870, 1010}, false, ui::ScrollGrid{{220, 300}, 3});
   panel->soldOutLabel = ui::NewText(page, "SoldOut", ScreenLabel("Sold out"), 64, {95, 30}, {700, 120});
 
   GameObject* bar = ui::NewNode(page, "CartBar", {0, -600}, {1060, 130});
@@ -103,10 +92,10 @@ void BuildItemPage(GameObject* page) {
   ui::NewImage(totals, "DiamondIcon", "diamond", {40, 2}, {62, 52});
   panel->totalDiamonds = ui::NewText(totals, "Diamonds", "0", 46, {170, 2}, {200, 80});
   engine::Button* clear = ui::NewButton(bar, "ClearButton", "button_small", {160, 0}, {},
-                                        with(&ShopItemMainShopPanel::OnEmptyCart));
+                                        ui::Bind(panel, &ShopItemMainShopPanel::OnEmptyCart));
   ui::NewText(&clear->GetGameObject(), "Label", ScreenLabel("Clear"), 44, {0, 4}, {200, 90});
   engine::Button* buy = ui::NewButton(bar, "BuyButton", "button_small_pink", {410, 0}, {},
-                                      with(&ShopItemMainShopPanel::OnPurchase));
+                                      ui::Bind(panel, &ShopItemMainShopPanel::OnPurchase));
   ui::NewText(&buy->GetGameObject(), "Label", ScreenLabel("Buy"), 44, {0, 4}, {200, 90});
   // The chime of a purchase: the second note of the money game's scale.
   GameObject* chime = GameObject::Create("PurchaseChime", page);
@@ -117,12 +106,6 @@ void BuildItemPage(GameObject* page) {
 
 void BuildPackPage(GameObject* page) {
   auto* panel = page->AddComponent<ShopPackPanel>();
-  engine::Ref<ShopPackPanel> self = panel;
-  auto with = [self](void (ShopPackPanel::*action)()) {
-    return [self, action] {
-      if (ShopPackPanel* p = self.Get()) (p->*action)();
-    };
-  };
   GameObject* tabs = ui::NewNode(page, "Filters", {0, 600}, {900, 130});
   const struct {
     const char* name;
@@ -134,7 +117,7 @@ void BuildPackPage(GameObject* page) {
                  {"CoinButton", "coin", "Coins", &ShopPackPanel::OnCoinType}};
   float x = -290;
   for (const auto& filter : filters) {
-    engine::Button* tab = ui::NewButton(tabs, filter.name, "tab_idle", {x, 0}, {}, with(filter.action));
+    engine::Button* tab = ui::NewButton(tabs, filter.name, "tab_idle", {x, 0}, {}, ui::Bind(panel, filter.action));
     GameObject* face = &tab->GetGameObject();
     if (filter.icon != nullptr) {
       ui::NewImage(face, "Icon", filter.icon, {-82, 4}, {52, 52});
@@ -155,15 +138,9 @@ void BuildPackPage(GameObject* page) {
 
 void BuildGachaPage(GameObject* page) {
   auto* panel = page->AddComponent<GachaPanel>();
-  engine::Ref<GachaPanel> self = panel;
-  auto with = [self](void (GachaPanel::*action)()) {
-    return [self, action] {
-      if (GachaPanel* p = self.Get()) (p->*action)();
-    };
-  };
   engine::Image* machine = ui::NewImage(page, "Machine", "gacha_machine", {0, 390});
   machine->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
-  ui::NewButton(page, "RuleButton", "button_info", {-440, 620}, {}, with(&GachaPanel::OnRule));
+  ui::NewButton(page, "RuleButton", "button_info", {-440, 620}, {}, ui::Bind(panel, &GachaPanel::OnRule));
 
   GameObject* price = ui::NewNode(page, "Price", {0, 120}, {360, 96});
   ui::NewImage(price, "Pill", "money_pill", {0, 0}, {360, 96});
@@ -188,11 +165,13 @@ void BuildGachaPage(GameObject* page) {
                {"RoomList", "roomShop", "Room", &GachaPanel::OnRoomDetail, &GachaPanel::roomProgress}};
   float x = -330;
   for (const auto& list : lists) {
-    IconButton(page, list.name, list.icon, {x, -320}, ScreenLabel(list.label), with(list.action));
+    ui::NewToolButton(page, list.name, list.icon, {x, -320}, ScreenLabel(list.label), ui::Bind(panel, list.action),
+                      kListButton);
     panel->*list.line = ui::NewText(page, std::string(list.name) + "Progress", "", 30, {x, -482}, {320, 80});
     x += 330;
   }
-  engine::Button* draw = ui::NewButton(page, "DrawButton", "button_wide_pink", {0, -630}, {}, with(&GachaPanel::OnDrawGacha));
+  engine::Button* draw =
+      ui::NewButton(page, "DrawButton", "button_wide_pink", {0, -630}, {}, ui::Bind(panel, &GachaPanel::OnDrawGacha));
   ui::NewText(&draw->GetGameObject(), "Label", ScreenLabel("Spin"), 60, {-60, 6}, {380, 120});
   ui::NewImage(&draw->GetGameObject(), "CoinIcon", "coin", {170, 6}, {60, 60});
   ui::NewText(&draw->GetGameObject(), "Price", std::to_string(MainGameModel::GachaPriceInCoin), 52, {270, 6}, {140, 100});
@@ -222,13 +201,9 @@ void ShopScene::Build() {
   GameObject* header = ui::NewNode(canvas, "Header", {0, kHeaderY}, {1080, 160});
   engine::Button* back = ui::NewButton(header, "BackButton", "buttonPink_back", {-450, 0}, {}, nullptr);
   back->GetGameObject().AddComponent<BackButton>();
-  engine::Ref<ShopController> self = controller;
-  ui::NewButton(header, "LeftButton", "buttonPink_left", {-230, 0}, {}, [self] {
-    if (ShopController* c = self.Get()) c->OnLeft();
-  });
-  ui::NewButton(header, "RightButton", "buttonPink_right", {230, 0}, {}, [self] {
-    if (ShopController* c = self.Get()) c->OnRight();
-  });
+  ui::NewButton(header, "LeftButton", "buttonPink_left", {-230, 0}, {}, ui::Bind(controller, &ShopController::OnLeft));
+  ui::NewButton(header, "RightButton", "buttonPink_right", {230, 0}, {},
+                ui::Bind(controller, &ShopController::OnRight));
   engine::Image* titleBack = ui::NewImage(header, "TitleBackdrop", "title_ribbon", {0, 0}, {330, 110});
   engine::Text* title = ui::NewText(&titleBack->GetGameObject(), "Title", "", 56, {0, 4}, {300, 90});
   GameObject* dots = ui::NewNode(header, "Dots", {0, -78}, {120, 24});

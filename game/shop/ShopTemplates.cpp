@@ -19,16 +19,13 @@
 #include "game/shop/ShopPackItemView.h"
 #include "game/shop/ShopPopup.h"
 #include "game/sound/ButtonSound.h"
+#include "game/ui/SimpleImage.h"
 #include "game/ui/UiFactory.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::Vector2;
-
-constexpr Vector2 kTitleAt = ui::kPopupTitleAt;
-constexpr Vector2 kTitleBox = ui::kPopupTitleBox;
 
 // A transparent image over the whole object, so a press anywhere on it counts.
 engine::Image* HitArea(GameObject* object) {
@@ -76,22 +73,19 @@ GameObject* BuildShopPackItemView(GameObject* parent) {
   ui::NewImage(price, "Pill", "money_pill", {0, 0}, {300, 80});
   card->paymentIcon = ui::NewImage(price, "PaymentIcon", "coin", {-100, 2}, {60, 60});
   card->label = ui::NewText(price, "Label", "", 46, {30, 2}, {200, 70});
-  engine::Ref<ShopPackItemView> self = card;
-  engine::Button* buy = ui::NewButton(root, "BuyButton", "button_pill_pink", {-60, -228}, {300, 110}, [self] {
-    if (ShopPackItemView* c = self.Get()) c->OnChooseItem();
-  });
+  engine::Button* buy = ui::NewButton(root, "BuyButton", "button_pill_pink", {-60, -228}, {300, 110},
+                                      ui::Bind(card, &ShopPackItemView::OnChooseItem));
   ui::NewText(&buy->GetGameObject(), "Label", ScreenLabel("Buy"), 48, {0, 4}, {260, 90});
-  ui::NewButton(root, "DetailButton", "button_info", {168, -228}, {110, 110}, [self] {
-    if (ShopPackItemView* c = self.Get()) c->OnDetail();
-  });
+  ui::NewButton(root, "DetailButton", "button_info", {168, -228}, {110, 110},
+                ui::Bind(card, &ShopPackItemView::OnDetail));
   return root;
 }
 
 GameObject* BuildItemListPopup(GameObject* parent) {
   auto [root, frame, popup] = ui::NewFramedPopup<ItemListPopup>(parent, "ItemListPopup");
-  popup->packName = ui::NewText(frame, "Title", "", 60, kTitleAt, kTitleBox, ui::kInk);
+  popup->packName = ui::NewPopupTitle(frame, "", 60);
   popup->progress = ui::NewText(frame, "Progress", "", 44, {0, 370}, {760, 70});
-  popup->scrollRect = NewGridScroll(frame, "List", {0, -90}, {820, 820}, true, {182, 182}, 4);
+  popup->scrollRect = ui::NewScrollArea(frame, "List", {0, -90}, {820, 820}, true, ui::ScrollGrid{{182, 182}, 4});
   ui::NewPopupCross(frame, popup);
   return root;
 }
@@ -99,9 +93,9 @@ GameObject* BuildItemListPopup(GameObject* parent) {
 // The item shop of one type as a popup: categories in a row, the cards in a grid, the cart.
 GameObject* BuildShopPopup(GameObject* parent) {
   auto [root, frame, popup] = ui::NewFramedPopup<ShopPopup>(parent, "ShopPopup");
-  ui::NewText(frame, "Title", ScreenLabel("Shop"), 60, kTitleAt, kTitleBox, ui::kInk);
+  ui::NewPopupTitle(frame, ScreenLabel("Shop"), 60);
   popup->categoryScroll = ui::NewScrollView(frame, "Categories", {0, 300}, {820, 170}, false, 16);
-  popup->scrollRect = NewGridScroll(frame, "Items", {0, -60}, {820, 520}, true, {220, 300}, 3);
+  popup->scrollRect = ui::NewScrollArea(frame, "Items", {0, -60}, {820, 520}, true, ui::ScrollGrid{{220, 300}, 3});
   popup->soldOutLabel = ui::NewText(frame, "SoldOut", ScreenLabel("Sold out"), 60, {0, -60}, {700, 120});
   GameObject* totals = ui::NewNode(frame, "Totals", {-150, -420}, {500, 100});
   ui::NewImage(totals, "Pill", "money_pill", {0, 0}, {500, 96});
@@ -109,10 +103,8 @@ GameObject* BuildShopPopup(GameObject* parent) {
   popup->totalCoins = ui::NewText(totals, "Coins", "0", 44, {-80, 2}, {180, 80});
   ui::NewImage(totals, "DiamondIcon", "diamond", {40, 2}, {58, 48});
   popup->totalDiamonds = ui::NewText(totals, "Diamonds", "0", 44, {160, 2}, {180, 80});
-  engine::Ref<ShopPopup> self = popup;
-  engine::Button* buy = ui::NewButton(frame, "BuyButton", "button_small_pink", {260, -420}, {}, [self] {
-    if (ShopPopup* p = self.Get()) p->OnPurchase();
-  });
+  engine::Button* buy =
+      ui::NewButton(frame, "BuyButton", "button_small_pink", {260, -420}, {}, ui::Bind(popup, &ShopPopup::OnPurchase));
   ui::NewText(&buy->GetGameObject(), "Label", ScreenLabel("Buy"), 44, {0, 4}, {200, 90});
   ui::NewPopupCross(frame, popup);
   return root;
@@ -136,50 +128,7 @@ GameObject* BuildGachaListItem(GameObject* parent) {
   return root;
 }
 
-GameObject* BuildSimpleImage(GameObject* parent) {
-  GameObject* root = ui::NewNode(parent, "SimpleImage", {}, {100, 100});
-  root->AddComponent<engine::Image>()->SetRaycastTarget(false);
-  return root;
-}
-
 }  // namespace
-
-engine::ScrollRect* NewGridScroll(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, bool vertical,
-                                  Vector2 cell, int lines) {
-  GameObject* view = ui::NewNode(parent, name, at, size);
-  view->AddComponent<engine::RectMask2D>();
-  HitArea(view);  // drags anywhere in the view scroll it
-  GameObject* content = GameObject::Create("Content", view);
-  engine::Transform& t = content->GetTransform();
-  auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
-  auto* grid = content->AddComponent<engine::GridLayoutGroup>();
-  grid->cellSize = cell;
-  grid->spacing = {18, 18};
-  grid->constraintCount = lines;
-  grid->childAlignment = engine::TextAnchor::UpperCenter;
-  if (vertical) {
-    t.SetAnchors({0, 1}, {1, 1});
-    t.SetPivot({0.5f, 1});
-    fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->padding = {0, 0, 12, 12};
-  } else {
-    t.SetAnchors({0, 0}, {0, 1});
-    t.SetPivot({0, 0.5f});
-    fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    grid->childAlignment = engine::TextAnchor::MiddleLeft;
-    grid->padding = {12, 12, 0, 0};
-  }
-  t.SetSizeDelta({0, 0});
-  t.SetAnchoredPosition({0, 0});
-  auto* scroll = view->AddComponent<engine::ScrollRect>();
-  scroll->content = &t;
-  scroll->horizontal = !vertical;
-  scroll->vertical = vertical;
-  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-  return scroll;
-}
 
 void RegisterShopTemplates() {
   engine::Templates::Register(ShopItemView::kTemplatePath, BuildShopItemView);
@@ -188,7 +137,7 @@ void RegisterShopTemplates() {
   engine::Templates::Register(ItemListItem::kTemplatePath, BuildItemListItem);
   engine::Templates::Register(ShopPopup::kTemplatePath, BuildShopPopup);
   engine::Templates::Register(GachaListItem::kTemplatePath, BuildGachaListItem);
-  engine::Templates::Register("Prefabs/SimpleImage", BuildSimpleImage);
+  ui::RegisterSimpleImage();
 }
 
 }  // namespace game

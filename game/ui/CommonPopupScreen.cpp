@@ -29,10 +29,7 @@ PopupButton* NewSlot(GameObject* window, const char* name, const char* face, flo
   ui::NewText(&button->GetGameObject(), "Label", "", 50, {0, 6}, {340, 110}, ui::kInk);
   auto* slot = button->GetGameObject().AddComponent<PopupButton>();
   slot->button = button;
-  engine::Ref<PopupButton> self = slot;
-  button->onClick.AddPersistentListener([self] {
-    if (PopupButton* s = self.Get()) s->OnClick();
-  });
+  button->onClick.AddPersistentListener(ui::Bind(slot, &PopupButton::OnClick));
   return slot;
 }
 

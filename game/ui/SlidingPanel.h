@@ -7,7 +7,8 @@
 
 namespace engine {
 class GameObject;
-}
+class ScrollRect;
+}  // namespace engine
 
 namespace game::ui {
 
@@ -20,5 +21,9 @@ engine::GameObject* NewSlidingPanelRoot(engine::GameObject* parent, const std::s
 // NewPanelCard: the panel's card "Panel", `height` high, standing on the bottom edge; it
 // takes the touches that miss its widgets, so they never reach the screen behind.
 engine::GameObject* NewPanelCard(engine::GameObject* root, float height);
+
+// NewPanelRow: the card's row of entries under its title, `height` high, scrolling sideways,
+// its entries `spacing` apart from the left with 16 units at both ends.
+engine::ScrollRect* NewPanelRow(engine::GameObject* card, const std::string& name, float height, float spacing);
 
 }  // namespace game::ui

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/core/GameServices.h"
 #include "game/core/SpriteModel.h"
 #include "game/sound/ButtonSound.h"
 
@@ -24,7 +26,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 std::shared_ptr<engine::Sprite> UiSprite(const std::string& name) {
-  std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::LoadAtlas("UIAtlas");
+  std::shared_ptr<engine::SpriteAtlas> atlas = GameServices::LoadAtlas(SpriteModel::kUIAtlasPath);
   return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
@@ -66,12 +68,12 @@ engine::RawImage* NewBackground(GameObject* parent, const std::string& texturePa
 }
 
 engine::Text* NewText(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 at,
-                      Vector2 box, engine::Color color) {
+                      Vector2 box, engine::Color color, int smallest) {
   GameObject* node = NewNode(parent, name, at, box);
   auto* label = node->AddComponent<engine::Text>();
   label->SetText(text);
   label->SetFontSize(size);
-  label->SetBestFit(true, size / 2, size);
+  if (smallest != kKeepSize) label->SetBestFit(true, smallest > 0 ? smallest : size / 2, size);
   label->SetBold(true);
   label->SetColor(color);
   label->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -80,13 +82,26 @@ engine::Text* NewText(GameObject* parent, const std::string& name, const std::st
 }
 
 engine::Button* NewButton(GameObject* parent, const std::string& name, const std::string& spriteName, Vector2 at,
-                          Vector2 size, std::function<void()> onClick) {
+                          Vector2 size, std::function<void()> onClick, ButtonFeel feel) {
   engine::Image* face = NewImage(parent, name, spriteName, at, size);
   face->SetRaycastTarget(true);
   auto* button = face->GetGameObject().AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
   if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
-  face->GetGameObject().AddComponent<ButtonSound>();
+  if (feel == ButtonFeel::Clicks) face->GetGameObject().AddComponent<ButtonSound>();
+  return button;
+}
+
+engine::Button* NewToolButton(GameObject* parent, const std::string& name, const std::string& spriteName, Vector2 at,
+                              const std::string& label, std::function<void()> onClick, const ToolLook& look) {
+  engine::Button* button =
+      NewButton(parent, name, spriteName, at, {look.size, look.size}, std::move(onClick), look.feel);
+  GameObject* face = &button->GetGameObject();
+  if (look.labelBacking.x > 0 && look.labelBacking.y > 0) {
+    engine::Image* pill = NewImage(face, "LabelBack", "white", look.labelAt, look.labelBacking);
+    pill->SetColor({1, 1, 1, 0.78f});
+  }
+  NewText(face, "Label", label, look.labelSize, look.labelAt, look.labelBox, kInk, look.labelSmallest);
   return button;
 }
 
@@ -98,40 +113,8 @@ engine::Image* NewShade(GameObject* parent) {
   return shade;
 }
 
-GameObject* NewCard(GameObject* parent, const std::string& name, const std::string& spriteName, Vector2 at,
-                    Vector2 fallbackSize) {
-  GameObject* node = NewNode(parent, name, at, fallbackSize);
-  auto* image = node->AddComponent<engine::Image>();
-  if (auto found = SpriteModel::Instance().GetUISpriteByName(spriteName)) {
-    image->SetSprite(found);
-    image->SetNativeSize();
-  }
-  return node;
-}
-
-GameObject* NewCardButton(GameObject* parent, const std::string& name, const std::string& spriteName, Vector2 at,
-                          std::function<void()> onClick) {
-  GameObject* node = NewCard(parent, name, spriteName, at, {150, 150});
-  auto* button = node->AddComponent<engine::Button>();
-  if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
-  return node;
-}
-
-engine::Text* NewLabel(GameObject* parent, const std::string& name, const std::string& text, int size, Vector2 at,
-                       Vector2 box) {
-  GameObject* node = NewNode(parent, name, at, box);
-  auto* label = node->AddComponent<engine::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetBold(true);
-  label->SetColor(kInk);
-  label->SetAlignment(engine::TextAnchor::MiddleCenter);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
-engine::ScrollRect* NewScrollArea(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
-                                  bool vertical) {
+engine::ScrollRect* NewScrollArea(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, bool vertical,
+                                  std::optional<ScrollGrid> grid) {
   GameObject* view = NewNode(parent, name, at, size);
   view->AddComponent<engine::RectMask2D>();
   view->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});  // drags anywhere in the view scroll it
@@ -146,6 +129,21 @@ engine::ScrollRect* NewScrollArea(GameObject* parent, const std::string& name, V
     t.SetAnchors({0, 0}, {0, 1});
     t.SetPivot({0, 0.5f});
     fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  }
+  if (grid) {
+    auto* cells = content->AddComponent<engine::GridLayoutGroup>();
+    cells->cellSize = grid->cell;
+    cells->spacing = {18, 18};
+    cells->constraintCount = grid->lines;
+    if (vertical) {
+      cells->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+      cells->childAlignment = engine::TextAnchor::UpperCenter;
+      cells->padding = {0, 0, grid->padding, grid->padding};
+    } else {
+      cells->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+      cells->childAlignment = engine::TextAnchor::MiddleLeft;
+      cells->padding = {grid->padding, grid->padding, 0, 0};
+    }
   }
   t.SetSizeDelta({0, 0});
   t.SetAnchoredPosition({0, 0});
@@ -177,6 +175,10 @@ GameObject* NewPopupRoot(GameObject* parent, const std::string& name) {
   root->GetTransform().Stretch();
   NewShade(root);
   return root;
+}
+
+engine::Text* NewPopupTitle(GameObject* frame, const std::string& text, int size, engine::Color color) {
+  return NewText(frame, "Title", text, size, kPopupTitleAt, kPopupTitleBox, color);
 }
 
 engine::Button* NewPopupCross(GameObject* frame, std::function<void()> onClose) {

@@ -1,11 +1,13 @@
 #pragma once
 // UiFactory: the one kit of small building blocks every screen template of the game is
 // made of (a canvas, an image from the interface atlas, a label, a button with its face,
-// a scroll view, a popup), so each factory reads top to bottom like its screen. Positions
-// are anchored positions in the parent.
+// a round tool button with its name, a scroll view or grid, a popup, and Bind for the
+// callbacks a screen wires), so each factory reads top to bottom like its screen.
+// Positions are anchored positions in the parent.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -35,7 +37,8 @@ inline constexpr engine::Color kWhite = engine::Color::FromRgba8(0xFF, 0xFF, 0xF
 inline constexpr engine::Color kOnPink = engine::Color::FromRgba8(0x6B, 0x23, 0x40);
 inline constexpr engine::Color kShade = engine::Color::FromRgba8(0x2A, 0x18, 0x22, 0xA0);
 
-// UiSprite: the named sprite of "UIAtlas"; null (logged once by the loader) when missing.
+// UiSprite: the named sprite of "UIAtlas" (through GameServices, which tests can fill);
+// null (logged once by the loader) when missing.
 std::shared_ptr<engine::Sprite> UiSprite(const std::string& name);
 
 // NewCanvas: a screen-space root canvas drawn in `sortingOrder`.
@@ -51,38 +54,64 @@ engine::Image* NewImage(engine::GameObject* parent, const std::string& name, con
                         engine::Vector2 at, engine::Vector2 size = {});
 // NewBackground: a whole background texture filling the parent.
 engine::RawImage* NewBackground(engine::GameObject* parent, const std::string& texturePath);
-// NewText: a label of `box`, centred, wrapping, shrinking to fit from `size` down to half.
+// NewText: a bold label of `box`, centred, wrapping, that shrinks to fit from `size` down to
+// `smallest` (0: half of `size`; kKeepSize: it never shrinks).
+inline constexpr int kKeepSize = -1;
 engine::Text* NewText(engine::GameObject* parent, const std::string& name, const std::string& text, int size,
-                      engine::Vector2 at, engine::Vector2 box, engine::Color color = kInk);
+                      engine::Vector2 at, engine::Vector2 box, engine::Color color = kInk, int smallest = 0);
+// ButtonFeel: whether a button plays the click when pressed (its face darkens either way);
+// the dress-up screen's buttons are silent, as they always were.
+enum class ButtonFeel { Clicks, Silent };
 // NewButton: a button whose face is the UIAtlas sprite `spriteName` (own size when `size`
 // is zero); `onClick` (may be empty) is a persistent listener.
 engine::Button* NewButton(engine::GameObject* parent, const std::string& name, const std::string& spriteName,
-                          engine::Vector2 at, engine::Vector2 size, std::function<void()> onClick);
+                          engine::Vector2 at, engine::Vector2 size, std::function<void()> onClick,
+                          ButtonFeel feel = ButtonFeel::Clicks);
+// ToolLook: how a screen draws its round tool buttons: the face, and the name under it.
+struct ToolLook {
+  float size = 140;
+  int labelSize = 34;
+  int labelSmallest = 0;  // as NewText's `smallest`
+  engine::Vector2 labelAt{0, -96};
+  engine::Vector2 labelBox{240, 48};
+  // A light pill of this size behind the name, so that it reads over any picture; zero: none.
+  engine::Vector2 labelBacking{};
+  ButtonFeel feel = ButtonFeel::Clicks;
+};
+// NewToolButton: a round button of `spriteName` with `label` under it ("Label", after a
+// "LabelBack" pill when the look has one).
+engine::Button* NewToolButton(engine::GameObject* parent, const std::string& name, const std::string& spriteName,
+                              engine::Vector2 at, const std::string& label, std::function<void()> onClick,
+                              const ToolLook& look);
 // NewShade: a full-screen dimming image that swallows touches to what is behind it.
 engine::Image* NewShade(engine::GameObject* parent);
 
-// The blocks of the dress-up screen and its templates. Their sprites come through the
-// game's sprite model (SpriteModel), which the models share and tests can fill in.
-// NewCard: the sprite at its own size, catching touches (a tile, a panel card, a tool
-// face); a missing sprite leaves a plain rectangle of `fallbackSize` rather than nothing.
-engine::GameObject* NewCard(engine::GameObject* parent, const std::string& name, const std::string& spriteName,
-                            engine::Vector2 at = {}, engine::Vector2 fallbackSize = {100, 100});
-// NewCardButton: a card (150 units when its sprite is missing) that runs `onClick` when
-// pressed; it keeps its colours and makes no sound of its own.
-engine::GameObject* NewCardButton(engine::GameObject* parent, const std::string& name, const std::string& spriteName,
-                                  engine::Vector2 at, std::function<void()> onClick);
-// NewLabel: a centred bold text of one size in `box`, in ink, never shrunk.
-engine::Text* NewLabel(engine::GameObject* parent, const std::string& name, const std::string& text, int size,
-                       engine::Vector2 at, engine::Vector2 box);
+// Bind: `action` of `target` for as long as the target lives, and nothing once it is gone
+// (a listener or callback may outlive the component it calls).
+template <class T, class Owner, class... Args>
+std::function<void(Args...)> Bind(T* target, void (Owner::*action)(Args...)) {
+  engine::Ref<T> self = target;
+  return [self, action](Args... args) {
+    if (T* p = self.Get()) (p->*action)(args...);
+  };
+}
 
 // NewScrollView: a clipped scroll view of `size` whose content (a vertical or horizontal
 // layout with `spacing`) grows with its entries; drags anywhere in the view scroll it.
 engine::ScrollRect* NewScrollView(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                                   engine::Vector2 size, bool vertical, float spacing);
-// NewScrollArea: the same view with a content that only grows (scroll->content); the
-// caller puts the layout of its choice (a grid, a padded row) on it.
+// ScrollGrid: the grid of a scroll area: cells of `cell` units 18 apart, `lines` columns
+// (a vertical scroll) or rows (a horizontal one), starting at the top centre or the middle
+// left, with `padding` units before the first line and after the last.
+struct ScrollGrid {
+  engine::Vector2 cell;
+  int lines = 1;
+  float padding = 12;
+};
+// NewScrollArea: the same view with a content that only grows (scroll->content): laid out
+// as `grid` when there is one, else by the layout of the caller's choice (a padded row).
 engine::ScrollRect* NewScrollArea(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
-                                  engine::Vector2 size, bool vertical);
+                                  engine::Vector2 size, bool vertical, std::optional<ScrollGrid> grid = std::nullopt);
 // NewPopupRoot: the root of a popup made at the top of a scene: a canvas above the
 // screen's (kPopupSortingOrder) with a dimming shade.
 inline constexpr int kPopupSortingOrder = 50;
@@ -91,15 +120,14 @@ engine::GameObject* NewPopupRoot(engine::GameObject* parent, const std::string& 
 inline constexpr engine::Vector2 kPopupTitleAt{0, 485};
 inline constexpr engine::Vector2 kPopupTitleBox{700, 110};
 inline constexpr engine::Vector2 kPopupCrossAt{400, 500};
+// NewPopupTitle: the label "Title" in the header of a tall popup frame.
+engine::Text* NewPopupTitle(engine::GameObject* frame, const std::string& text, int size, engine::Color color = kInk);
 // NewPopupCross: the close cross at the top right of a popup frame, running `onClose`,
 // or closing `popup` (any popup with OnClose) for as long as it lives.
 engine::Button* NewPopupCross(engine::GameObject* frame, std::function<void()> onClose);
 template <class Popup>
 engine::Button* NewPopupCross(engine::GameObject* frame, Popup* popup) {
-  engine::Ref<Popup> self = popup;
-  return NewPopupCross(frame, [self] {
-    if (Popup* p = self.Get()) p->OnClose();
-  });
+  return NewPopupCross(frame, Bind(popup, &Popup::OnClose));
 }
 // NewPopupWindow: a popup's window at the centre of `root` on the UIAtlas frame
 // `frameSprite` (own size), with the popup clips "ScaleOut" and "ScaleIn" on it.

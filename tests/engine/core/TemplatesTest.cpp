@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "CoreFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 
@@ -83,6 +86,41 @@ TEST_F(TemplatesTest, UnknownPathIsLogged) {
   EXPECT_EQ(Templates::Instantiate("Test/Nothing"), nullptr);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Test/Nothing"), std::string::npos);
+}
+
+GameObject* BuildBox(GameObject* parent) { return GameObject::Create("Box", parent); }
+GameObject* BuildCrate(GameObject* parent) { return GameObject::Create("Crate", parent); }
+
+// Every registration under one path, in turn, and whether it is told as a second builder.
+TEST(TemplatesRegisterTest, ASecondBuilderUnderOnePathIsLoggedAndTheSameOneAgainIsNot) {
+  std::vector<std::string> warnings;
+  engine::SetLogSink([&warnings](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  auto lambda = [](GameObject* parent) { return GameObject::Create("Lambda", parent); };
+  struct Step {
+    const char* what;
+    Templates::Factory factory;
+    bool told;
+  };
+  const std::vector<Step> steps = {
+      {"first", BuildBox, false},
+      {"the same function again", BuildBox, false},
+      {"another function", BuildCrate, true},
+      {"a lambda after a function", lambda, true},
+      {"the same lambda again", lambda, false},
+      {"a copy of the lambda", decltype(lambda)(lambda), false},
+      {"a function after a lambda", BuildBox, true},
+  };
+  for (const Step& step : steps) {
+    warnings.clear();
+    Templates::Register("Test/Twice", step.factory);
+    EXPECT_EQ(warnings.size(), step.told ? 1u : 0u) << step.what;
+    if (step.told && !warnings.empty()) {
+      EXPECT_NE(warnings.front().find("Test/Twice"), std::string::npos) << warnings.front();
+    }
+  }
+  engine::SetLogSink({});
 }
 
 }  // namespace

@@ -84,15 +84,14 @@ TEST_F(FailedSaveTest, EveryMoneyOperationIsUndoneWhenASaveFails) {
   struct Case {
     const char* name;
     std::vector<std::string> blockedFiles;
-    std::function<std::string(MainGameModel&)> operation;  // the outcome as text
-    std::string outcome;
+    std::function<PurchaseStatus(MainGameModel&)> operation;
+    PurchaseStatus outcome;
   };
   const ShopItem hat{"ha_01", "ha", 300, "coin", "female"};
   const ShopItem background{"bg_03", "bg", 500, "coin", "room"};
-  auto status = [](PurchaseStatus s) { return std::to_string(static_cast<int>(s)); };
-  const std::string unknown = status(PurchaseStatus::UNKNOWN_ERROR);
+  const PurchaseStatus unknown = PurchaseStatus::UNKNOWN_ERROR;
   auto buy = [&](const ShopItem& item) {
-    return [&, item](MainGameModel& m) { return status(m.BuyShopItemsStatus({item})); };
+    return [&, item](MainGameModel& m) { return m.BuyShopItems({item}); };
   };
   auto pack = [](PackType type) {
     return [type](MainGameModel& m) { return m.BuyPack(m.AvailablePacks(type).at(0)); };
@@ -103,13 +102,12 @@ TEST_F(FailedSaveTest, EveryMoneyOperationIsUndoneWhenASaveFails) {
       {"item, closet fails", {kFemaleCloset}, buy(hat), unknown},
       {"room item, room fails", {kRoom}, buy(background), unknown},
       // Both closets are written before the room fails.
-      {"pack, room fails", {kRoom}, pack(PackType::DIAMOND), "<UnknownError>"},
-      {"pack, pocket fails", {kPocket}, pack(PackType::COIN), "<UnknownError>"},
-      {"exchange for diamonds", {kPocket}, [](MainGameModel& m) { return m.ExchangeMoney("diamond"); },
-       "<UnknownError>"},
-      {"exchange for coins", {kPocket}, [](MainGameModel& m) { return m.ExchangeMoney("coin"); }, "<UnknownError>"},
-      {"money game tap", {kPocket}, [&](MainGameModel& m) { return status(m.AddMoney("coin", 40)); }, unknown},
-      {"gacha, pocket fails", {kPocket}, [&](MainGameModel& m) { return status(m.DrawGacha().status); }, unknown},
+      {"pack, room fails", {kRoom}, pack(PackType::DIAMOND), unknown},
+      {"pack, pocket fails", {kPocket}, pack(PackType::COIN), unknown},
+      {"exchange for diamonds", {kPocket}, [](MainGameModel& m) { return m.ExchangeMoney("diamond"); }, unknown},
+      {"exchange for coins", {kPocket}, [](MainGameModel& m) { return m.ExchangeMoney("coin"); }, unknown},
+      {"money game tap", {kPocket}, [](MainGameModel& m) { return m.AddMoney("coin", 40); }, unknown},
+      {"gacha, pocket fails", {kPocket}, [](MainGameModel& m) { return m.DrawGacha().status; }, unknown},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,8 +195,8 @@ TEST_F(FailedSaveTest, AFaultOrAKillAtAnyCallLeavesEachOperationWholeOrUndone) {
   const ShopItem hat{"ha_01", "ha", 300, "coin", "female"};
   const ShopItem background{"bg_03", "bg", 500, "coin", "room"};
   const std::vector<Case> cases = {
-      {"two items", [&](MainGameModel& m) { m.BuyShopItemsStatus({hat, {"ha_02", "ha", 300, "coin", "female"}}); }},
-      {"room item", [&](MainGameModel& m) { m.BuyShopItemsStatus({background}); }},
+      {"two items", [&](MainGameModel& m) { m.BuyShopItems({hat, {"ha_02", "ha", 300, "coin", "female"}}); }},
+      {"room item", [&](MainGameModel& m) { m.BuyShopItems({background}); }},
       {"pack", [](MainGameModel& m) { m.BuyPack(m.AvailablePacks(PackType::DIAMOND).at(0)); }},
       {"exchange", [](MainGameModel& m) { m.ExchangeMoney("diamond"); }},
       {"review bonus", [](MainGameModel& m) { m.BonusOnReview(); }},

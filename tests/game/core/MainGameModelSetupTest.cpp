@@ -171,7 +171,7 @@ TEST_F(SetupTest, PlayerFileWithoutArraysReadsThemAsEmpty) {
     EXPECT_TRUE(fresh.SideCopiesOf("pocketSavedFileName.json").empty());
     // The first purchase and the first pack list work on the empty lists.
     const ShopItem hat = model->AvailableShopItems("female", "ha").at(0);
-    EXPECT_EQ(model->BuyShopItemsStatus({hat}), PurchaseStatus::OK);
+    EXPECT_EQ(model->BuyShopItems({hat}), PurchaseStatus::OK);
     EXPECT_EQ(model->GetPocket().FemaleShopPurchasedItems, (std::vector<std::string>{"ha_01"}));
     EXPECT_EQ(model->AvailablePacks(PackType::ALL).size(), 2u);
   }
@@ -192,7 +192,7 @@ TEST_F(SetupTest, RestartReadsBackTheSameState) {
     model->UpdateEquipStatus(Gender::Female, "ey", "ey_00");
     model->SaveAvatar(Gender::Female, 3);
     saved = model->GetAvatar(Gender::Female, 3);
-    model->BuyShopItemsStatus({model->AvailableShopItems("female", "ha").at(0)});
+    model->BuyShopItems({model->AvailableShopItems("female", "ha").at(0)});
     model->BuyPack(model->AvailablePacks(PackType::DIAMOND).at(0));
     model->AddMoney("coin", 1234);
     model->ExchangeMoney("diamond");
@@ -236,8 +236,8 @@ TEST_F(SetupTest, ForwardingByGenderAndType) {
   EXPECT_NE(model->GetSpriteBy("male", "dr_01"), nullptr);
   EXPECT_TRUE(model->AvailableShopItems("pet", "bg").empty());
   EXPECT_TRUE(model->GetShopItemCategory("").empty());
-  EXPECT_EQ(model->BuyShopItemsStatus({ShopItem{"bg_03", "bg", 1, "coin", "pet"}}), PurchaseStatus::ITEM_NOT_FOUND);
-  EXPECT_EQ(model->BuyShopItemsStatus({}), PurchaseStatus::ITEM_NOT_FOUND);
+  EXPECT_EQ(model->BuyShopItems({ShopItem{"bg_03", "bg", 1, "coin", "pet"}}), PurchaseStatus::ITEM_NOT_FOUND);
+  EXPECT_EQ(model->BuyShopItems({}), PurchaseStatus::ITEM_NOT_FOUND);
 }
 
 TEST(MainGameModelNames, IsRoomObjTestsTheRoomCodes) {

@@ -128,7 +128,6 @@ ModelTestWorld::ModelTestWorld() : root_(FreshRoot()) {
   };
   services.showGachaInterstitial = [this] { ++interstitials; };
   services.promptReview = [this] { ++reviewPrompts; };
-  services.localize = [](const std::string& term) { return "<" + term + ">"; };
 }
 
 ModelTestWorld::~ModelTestWorld() {

@@ -33,19 +33,19 @@ TEST_F(MoneyTest, ExchangeTakesExactlyOneStep) {
   struct Case {
     int coins, diamonds;
     const char* desired;
-    std::string message;
+    PurchaseStatus status;
     int coinsAfter, diamondsAfter;
   };
   const std::vector<Case> cases = {
-      {3000, 0, "diamond", "<TransactionComplete>", 0, 10},
-      {2999, 5, "diamond", "<MoneyNotEnough>", 2999, 5},
-      {0, 10, "coin", "<TransactionComplete>", 3000, 0},
-      {0, 9, "coin", "<MoneyNotEnough>", 0, 9},
-      {0, 10, "anything else", "<TransactionComplete>", 3000, 0},  // buys coins
+      {3000, 0, "diamond", PurchaseStatus::OK, 0, 10},
+      {2999, 5, "diamond", PurchaseStatus::NOT_ENOUGH_MONEY, 2999, 5},
+      {0, 10, "coin", PurchaseStatus::OK, 3000, 0},
+      {0, 9, "coin", PurchaseStatus::NOT_ENOUGH_MONEY, 0, 9},
+      {0, 10, "anything else", PurchaseStatus::OK, 3000, 0},  // buys coins
       // A result past the 32-bit limit is refused, not clipped: the payment would be lost.
-      {INT_MAX - 2999, 10, "coin", "<That would be more than your pocket can hold.>", INT_MAX - 2999, 10},
-      {INT_MAX - 3000, 10, "coin", "<TransactionComplete>", INT_MAX, 0},
-      {3000, INT_MAX - 9, "diamond", "<That would be more than your pocket can hold.>", 3000, INT_MAX - 9},
+      {INT_MAX - 2999, 10, "coin", PurchaseStatus::POCKET_FULL, INT_MAX - 2999, 10},
+      {INT_MAX - 3000, 10, "coin", PurchaseStatus::OK, INT_MAX, 0},
+      {3000, INT_MAX - 9, "diamond", PurchaseStatus::POCKET_FULL, 3000, INT_MAX - 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.coins) + "/" + std::to_string(c.diamonds) + " " + c.desired);
@@ -54,11 +54,11 @@ TEST_F(MoneyTest, ExchangeTakesExactlyOneStep) {
                           "{\"Coin\":" + std::to_string(c.coins) + ",\"Diamond\":" + std::to_string(c.diamonds) + "}");
     auto model = fresh.Start();
     const std::string before = fresh.ReadPlayerFile("pocketSavedFileName.json");
-    EXPECT_EQ(model->ExchangeMoney(c.desired), c.message);
+    EXPECT_EQ(model->ExchangeMoney(c.desired), c.status);
     EXPECT_EQ(model->GetPocket().Coin, c.coinsAfter);
     EXPECT_EQ(model->GetPocket().Diamond, c.diamondsAfter);
     const bool changed = fresh.ReadPlayerFile("pocketSavedFileName.json") != before;
-    EXPECT_EQ(changed, c.message == "<TransactionComplete>");  // a refusal saves nothing
+    EXPECT_EQ(changed, c.status == PurchaseStatus::OK);  // a refusal saves nothing
     auto again = fresh.Restart();
     EXPECT_EQ(again->GetPocket().Coin, c.coinsAfter);
   }
@@ -81,10 +81,10 @@ TEST_F(MoneyTest, AddMoneySaturatesAtThe32BitLimits) {
 
 TEST_F(MoneyTest, GachaPriceAndPaidDraw) {
   auto model = StartWith(500, 0);
-  EXPECT_EQ(model->CheckGachaMoney(), "");
+  EXPECT_EQ(model->CheckGachaMoney(), PurchaseStatus::OK);
   model->DoGacha();
   EXPECT_EQ(model->GetPocket().Coin, 0);  // won or missed, the price is taken
-  EXPECT_EQ(model->CheckGachaMoney(), "<MoneyNotEnough>");
+  EXPECT_EQ(model->CheckGachaMoney(), PurchaseStatus::NOT_ENOUGH_MONEY);
   EXPECT_NE(PocketFile().find("\"Coin\":0,"), std::string::npos);
 }
 
@@ -174,7 +174,7 @@ TEST_F(MoneyTest, CartNeedsBothTotalsCovered) {
                           "{\"Coin\":" + std::to_string(c.coins) + ",\"Diamond\":" + std::to_string(c.diamonds) + "}");
     auto model = fresh.Start();
     const std::string closetBefore = fresh.ReadPlayerFile("female_UserClosetJsonFileName.json");
-    EXPECT_EQ(model->BuyShopItemsStatus({hat, skin}), c.status);
+    EXPECT_EQ(model->BuyShopItems({hat, skin}), c.status);
     EXPECT_EQ(model->GetPocket().Coin, c.coinsAfter);
     EXPECT_EQ(model->GetPocket().Diamond, c.diamondsAfter);
     const bool bought = c.status == PurchaseStatus::OK;
@@ -189,16 +189,16 @@ TEST_F(MoneyTest, CartKindIsDecidedByTheFirstItem) {
   auto model = world.Start();
   const ShopItem hat{"ha_01", "ha", 300, "coin", "female"};
   const ShopItem background{"bg_03", "bg", 500, "coin", "room"};
-  EXPECT_EQ(model->BuyShopItems({hat, background}), "");  // success says nothing
+  EXPECT_EQ(model->BuyShopItems({hat, background}), PurchaseStatus::OK);
   EXPECT_EQ(model->GetPocket().FemaleShopPurchasedItems, (std::vector<std::string>{"ha_01", "bg_03"}));
   EXPECT_TRUE(model->GetPocket().RoomShopPurchasedItems.empty());
   EXPECT_TRUE(model->Dressup(Gender::Female).IsOwned("bg_03"));
   EXPECT_FALSE(model->RoomItems().IsOwned("bg_03"));
   EXPECT_EQ(model->GetPocket().Coin, 100000 - 800);
-  // Buying again: nothing changes, and the message says why.
-  EXPECT_EQ(model->BuyShopItems({hat}), "<AlreadyPurchased>");
+  // Buying again: nothing changes, and the status says why.
+  EXPECT_EQ(model->BuyShopItems({hat}), PurchaseStatus::ALREADY_PURCHASED);
   EXPECT_EQ(model->GetPocket().Coin, 100000 - 800);
-  EXPECT_EQ(model->BuyShopItems({}), "<ItemNotFound>");
+  EXPECT_EQ(model->BuyShopItems({}), PurchaseStatus::ITEM_NOT_FOUND);
 }
 
 TEST_F(MoneyTest, CraftedPricesCannotWrapTheTotals) {
@@ -207,7 +207,7 @@ TEST_F(MoneyTest, CraftedPricesCannotWrapTheTotals) {
   const ShopItem b{"in_01", "in", INT_MAX, "coin", "female"};
   const ShopItem c{"sk_02", "sk", 2, "coin", "female"};
   // In 32 bits these three would sum to 0 and look affordable.
-  EXPECT_EQ(model->BuyShopItemsStatus({a, b, c}), PurchaseStatus::NOT_ENOUGH_MONEY);
+  EXPECT_EQ(model->BuyShopItems({a, b, c}), PurchaseStatus::NOT_ENOUGH_MONEY);
   EXPECT_EQ(model->GetPocket().Coin, INT_MAX);
 }
 
@@ -226,12 +226,12 @@ TEST_F(MoneyTest, ANegativePriceIsNotForSale) {
   EXPECT_TRUE(model->AvailablePacks(PackType::ALL).empty());
   const ShopItem gift{"bo_01", "bo", -5, "diamond", "female"};
   const ShopItem freeOne{"bo_02", "bo", 0, "coin", "female"};
-  EXPECT_EQ(model->BuyShopItemsStatus({freeOne, gift}), PurchaseStatus::ITEM_NOT_FOUND);
-  EXPECT_EQ(model->BuyPack(model->Shop().Packs().at(0)), "<ItemNotFound>");
+  EXPECT_EQ(model->BuyShopItems({freeOne, gift}), PurchaseStatus::ITEM_NOT_FOUND);
+  EXPECT_EQ(model->BuyPack(model->Shop().Packs().at(0)), PurchaseStatus::ITEM_NOT_FOUND);
   EXPECT_EQ(model->GetPocket().Diamond, 20000);
   EXPECT_FALSE(model->Dressup(Gender::Female).IsOwned("bo_01"));
   EXPECT_FALSE(model->Dressup(Gender::Female).IsOwned("dr_03"));
-  EXPECT_EQ(model->BuyShopItemsStatus({freeOne}), PurchaseStatus::OK);
+  EXPECT_EQ(model->BuyShopItems({freeOne}), PurchaseStatus::OK);
 }
 
 TEST_F(MoneyTest, PacksAreBoughtOnceAndGrantEverything) {
@@ -242,13 +242,13 @@ TEST_F(MoneyTest, PacksAreBoughtOnceAndGrantEverything) {
   EXPECT_EQ(model->AvailablePacks(PackType::ALL).size(), 2u);
   EXPECT_EQ(model->AvailablePacks(static_cast<PackType>(7)).size(), 2u);
 
-  EXPECT_EQ(model->BuyPack(coinPack), "<TransactionComplete>");
+  EXPECT_EQ(model->BuyPack(coinPack), PurchaseStatus::OK);
   EXPECT_EQ(model->GetPocket().Coin, 99000);
   EXPECT_TRUE(model->Dressup(Gender::Female).IsOwned("sk_02"));
   EXPECT_TRUE(model->Dressup(Gender::Female).IsOwned("dr_03"));
   EXPECT_TRUE(model->RoomItems().IsOwned("bg_02"));
   EXPECT_TRUE(model->AvailablePacks(PackType::COIN).empty());
-  EXPECT_EQ(model->BuyPack(coinPack), "<AlreadyPurchased>");
+  EXPECT_EQ(model->BuyPack(coinPack), PurchaseStatus::ALREADY_PURCHASED);
   EXPECT_EQ(model->GetPocket().Coin, 99000);
   // The pack's items stay for sale as single items: the shop only hides what it sold alone.
   EXPECT_EQ(model->AvailableShopItems("female", "sk").size(), 1u);
@@ -256,19 +256,9 @@ TEST_F(MoneyTest, PacksAreBoughtOnceAndGrantEverything) {
   ModelTestWorld poor;
   poor.WritePlayerFile("pocketSavedFileName.json", R"({"Coin":0,"Diamond":49})");
   auto other = poor.Start();
-  EXPECT_EQ(other->BuyPack(other->AvailablePacks(PackType::DIAMOND).at(0)), "<MoneyNotEnough>");
+  EXPECT_EQ(other->BuyPack(other->AvailablePacks(PackType::DIAMOND).at(0)), PurchaseStatus::NOT_ENOUGH_MONEY);
   EXPECT_FALSE(other->RoomItems().IsOwned("pet_01"));
   EXPECT_TRUE(other->GetPocket().PurchasedPackedIdentifiers.empty());
-}
-
-TEST_F(MoneyTest, MessagesComeFromTheTermTable) {
-  auto model = world.Start();
-  const std::vector<std::pair<PurchaseStatus, std::string>> cases = {
-      {PurchaseStatus::OK, "<TransactionComplete>"},   {PurchaseStatus::OK_WITHOUT_MESSAGE, ""},
-      {PurchaseStatus::NOT_ENOUGH_MONEY, "<MoneyNotEnough>"}, {PurchaseStatus::ALREADY_PURCHASED, "<AlreadyPurchased>"},
-      {PurchaseStatus::ITEM_NOT_FOUND, "<ItemNotFound>"}, {PurchaseStatus::UNKNOWN_ERROR, "<UnknownError>"},
-      {static_cast<PurchaseStatus>(42), ""}};
-  for (const auto& [status, text] : cases) EXPECT_EQ(model->GetPurchaseMessage(status), text);
 }
 
 }  // namespace

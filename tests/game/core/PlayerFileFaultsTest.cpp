@@ -13,10 +13,10 @@
 #include "engine/io/FileFaults.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SideCopy.h"
-#include "game/model/MainGameModel.h"
 #include "game/core/ModelTestWorld.h"
-#include "game/ui/PlayerDataGate.h"
 #include "game/core/PlayerFiles.h"
+#include "game/model/MainGameModel.h"
+#include "game/title/PlayerDataGate.h"
 
 namespace game::testing {
 namespace {

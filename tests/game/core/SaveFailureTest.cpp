@@ -16,6 +16,7 @@
 #include "game/core/ModelTestWorld.h"
 #include "game/core/Pocket.h"
 #include "game/core/SaveManager.h"
+#include "game/localization/SaveFailureText.h"
 
 namespace game::testing {
 namespace {
@@ -32,7 +33,6 @@ class SaveFailureTest : public ModelTest {
  protected:
   SaveFailureTest() {
     SaveFailures::Take();
-    GameServices::Current().localize = nullptr;  // the English sentences themselves
   }
   ~SaveFailureTest() override {
     FileFaults::Clear();

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdmobsHelper.h"
+#include "game/camera/ShareButton.h"
 #include "game/core/ModelTestWorld.h"
 #include "game/core/SaveManager.h"
 #include "game/dressup/AvatarController.h"
@@ -38,9 +41,7 @@
 #include "game/photo_booth/InputTextBubble.h"
 #include "game/photo_booth/PhotoBoothController.h"
 #include "game/photo_booth/PhotoBoothScene.h"
-#include "game/photo_booth/PluginReceiver.h"
 #include "game/photo_booth/RoomButton.h"
-#include "game/photo_booth/ShareButton.h"
 #include "game/photo_booth/TouchRotateObject.h"
 #include "game/photo_booth/TrashBox.h"
 #include "game/ui/CommonPopup.h"
@@ -58,12 +59,17 @@ class PhotoBoothTest : public ::testing::Test {
  protected:
   PhotoBoothTest() : runtime(backend.Backends()) {
     ::setenv("FRILLORA_REACHABILITY", "network", 1);
+    // Photos land in the world's folder, never in the user's pictures.
+    ::setenv("FRILLORA_PICTURES_DIR", (world.DataFolder() / "Pictures").c_str(), 1);
     runtime.SetFixedTimeStep(1.0 / 60.0);
     world.SetAtlas("Dressup/FemaleDressupAtlas", {"in_00", "bo_00", "sk_00", "dr_01", "ey_01"});
     RegisterCommonPopupScreen();
     runtime.RegisterScene("PhotoBooth", PhotoBoothScene::Build);
   }
-  ~PhotoBoothTest() override { ::unsetenv("FRILLORA_REACHABILITY"); }
+  ~PhotoBoothTest() override {
+    ::unsetenv("FRILLORA_PICTURES_DIR");
+    ::unsetenv("FRILLORA_REACHABILITY");
+  }
 
   // Open: the booth as the player finds it; `dismissHint` closes the first-visit hint.
   void Open(bool dismissHint = true) {
@@ -529,20 +535,32 @@ TEST_F(PhotoBoothTest, ThePhotoHidesTheMenusTheControlBarAndTheSelectionFrameThe
   Open();
   AvatarControl* deco = PlaceDeco();
   booth->Select(deco);
-  PluginReceiver* receiver = booth->shareButton->receiver.Get();
-  ASSERT_NE(receiver, nullptr);
-  receiver->beforeAction();
+  ShareButton* camera = booth->shareButton.Get();
+  ASSERT_NE(camera, nullptr);
+  // The picture is written by a worker: frames until the photo is done, with a bound on the
+  // wall clock that only a hang reaches.
+  auto finishPhoto = [&] {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (camera->IsTakingPhoto() && std::chrono::steady_clock::now() < giveUp) {
+      runtime.RunFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(camera->IsTakingPhoto());
+  };
+  camera->Share();
   EXPECT_FALSE(booth->IsControlling());
   EXPECT_FALSE(booth->buttonMenu->IsActiveSelf());
   EXPECT_FALSE(booth->sideMenu->IsActiveSelf());
   EXPECT_FALSE(deco->IsSelected());
-  receiver->afterAction();
+  finishPhoto();
   EXPECT_TRUE(booth->IsControlling());
   EXPECT_TRUE(deco->IsSelected());
   EXPECT_FALSE(booth->buttonMenu->IsActiveSelf());
+  CloseMessage();  // the question or the reason
   booth->EndAvatarControl();
-  receiver->beforeAction();
-  receiver->afterAction();
+  camera->Share();
+  EXPECT_FALSE(booth->buttonMenu->IsActiveSelf());
+  finishPhoto();
   EXPECT_TRUE(booth->buttonMenu->IsActiveSelf());
   EXPECT_TRUE(booth->sideMenu->IsActiveSelf());
 }

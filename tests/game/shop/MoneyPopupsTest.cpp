@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
-#include "game/shop/ExhangeMoneyPopup.h"
+#include "game/shop/ExchangeMoneyPopup.h"
 #include "game/shop/GotItemPopup.h"
 #include "game/shop/MoneyBar.h"
 
@@ -20,7 +20,7 @@ using MoneyPopupsTest = ShopScreenTest;
 TEST_F(MoneyPopupsTest, ExchangeShowsTheRatesAndTheLastResult) {
   MainGameModel& model = Start(3000, 5);
   int closed = 0;
-  ExhangeMoneyPopup* popup = ExhangeMoneyPopup::Show([&] { ++closed; });
+  ExchangeMoneyPopup* popup = ExchangeMoneyPopup::Show([&] { ++closed; });
   ASSERT_NE(popup, nullptr);
   engine::GameObject* root = &popup->GetGameObject();
   engine::Ref<engine::GameObject> alive = root;
@@ -54,7 +54,7 @@ TEST_F(MoneyPopupsTest, ExchangeShowsTheRatesAndTheLastResult) {
 
 TEST_F(MoneyPopupsTest, ExchangePastTheLimitIsRefusedOnScreen) {
   MainGameModel& model = Start(INT_MAX - 100, 10);
-  ExhangeMoneyPopup* popup = ExhangeMoneyPopup::Show(nullptr);
+  ExchangeMoneyPopup* popup = ExchangeMoneyPopup::Show(nullptr);
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(Press(&popup->GetGameObject(), "Window/CoinButton"));
   EXPECT_EQ(TextAt(&popup->GetGameObject(), "Window/Status"), "That would be more than your pocket can hold.");

@@ -12,8 +12,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
@@ -21,7 +21,7 @@
 #include "engine/ui/Image.h"
 #include "game/sound/BGMControl.h"
 #include "game/sound/ButtonSound.h"
-#include "game/sound/SoundOnOffButton.h"
+#include "game/title/SoundOnOffButton.h"
 #include "game/ui/UiFactory.h"
 
 namespace gametest {

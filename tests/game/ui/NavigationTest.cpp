@@ -12,7 +12,7 @@
 #include "game/core/ExitButton.h"
 #include "game/core/PlatformControl.h"
 #include "game/core/SceneControl.h"
-#include "game/core/Splash.h"
+#include "game/title/Splash.h"
 #include "game/ui/BackButton.h"
 
 namespace gametest {

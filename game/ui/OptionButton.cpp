@@ -1,9 +1,0 @@
-#include "game/ui/OptionButton.h"
-
-#include "game/ui/BasePopup.h"
-
-namespace game {
-
-void OptionButton::OnOption() { BasePopup::JustShow("Share/OptionPopup"); }
-
-}  // namespace game
