@@ -121,7 +121,7 @@ void DressupMenuControl::OnChooseSlot(Gender slotGender, const AvatarSlot& slot)
       ShowCue(ScreenLabel("Saved"));
     } else {
       std::string message = ScreenLabel(kSaveFailedMessage);
-      if (failure) message += "\n" + SaveFailureText(*failure);
+      if (failure) message.append("\n").append(SaveFailureText(*failure));
       CommonPopup::Instance().Show(message, std::nullopt, nullptr);
     }
     return;

@@ -25,13 +25,13 @@ const char* CauseSentence(SaveFailureCause cause) {
 
 std::string SaveFailureText(const SaveFailure& failure) {
   std::string text = ScreenLabel(CauseSentence(CauseOf(failure.error)));
-  text += "\n" + engine::DataPaths::PersistentDataPath().string();
+  text.append("\n").append(engine::DataPaths::PersistentDataPath().string());
   if (!failure.detail.empty()) text += "\n(" + failure.detail + ")";
   return text;
 }
 
 std::string WithSaveFailure(std::string message) {
-  if (std::optional<SaveFailure> failure = SaveFailures::Take()) message += "\n" + SaveFailureText(*failure);
+  if (std::optional<SaveFailure> failure = SaveFailures::Take()) message.append("\n").append(SaveFailureText(*failure));
   return message;
 }
 

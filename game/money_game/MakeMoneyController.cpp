@@ -79,7 +79,7 @@ void MakeMoneyController::Create(engine::Vector3 pos) {
   engine::GameObject* parent = container.Get();
   if (parent == nullptr) return;
   TrimFloatingTexts();
-  if (auto* text = AddToParent<FloatPopupText>(parent, path)) text->Setup("+" + std::to_string(amount), pos, color, isMute);
+  if (auto* text = AddToParent<FloatPopupText>(parent, path)) text->Setup(std::string("+").append(std::to_string(amount)), pos, color, isMute);
 }
 
 void MakeMoneyController::TrimFloatingTexts() {
@@ -120,7 +120,7 @@ void MakeMoneyController::OnRewards() {
   offerOpen = true;
   std::string choices;
   for (std::size_t i = 0; i < goldenTimeChoices.size(); ++i) {
-    if (i > 0) choices += " " + terms.GetByKey(TermKey::or_) + " ";
+    if (i > 0) choices.append(" ").append(terms.GetByKey(TermKey::or_)).append(" ");
     choices += std::to_string(goldenTimeChoices[i]);
   }
   const std::string message = engine::ReplacePlaceholders(terms.GetByKey(TermKey::moneyRewardsMessage), {choices});

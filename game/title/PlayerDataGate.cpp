@@ -47,7 +47,7 @@ std::string PlayerDataGate::RepairedMessage(const std::vector<PlayerFileRepair>&
   std::string text = ScreenLabel(
       "Some saved files were damaged and have been replaced with new ones. The old copies are kept in the data "
       "folder:");
-  text += "\n" + DataFolder();
+  text.append("\n").append(DataFolder());
   for (const PlayerFileRepair& repair : repairs) text += "\n" + repair.sideCopyName;
   return text;
 }

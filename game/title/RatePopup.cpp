@@ -17,7 +17,7 @@ RatePopup* RatePopup::Show() {
   bool paid = MainGameModel::Instance().IsFinishedBonusReview();
   if (engine::GameObject* icon = popup->diamondBonusIcon.Get()) icon->SetActive(!paid);
   if (!paid)
-    if (engine::Text* label = popup->bonusAmountLabel.Get()) label->SetText("+" + std::to_string(kBonusAmount));
+    if (engine::Text* label = popup->bonusAmountLabel.Get()) label->SetText(std::string("+").append(std::to_string(kBonusAmount)));
   popup->ShowWithAnimation(nullptr);
   return popup;
 }
