@@ -109,34 +109,37 @@ void CountFd(const char* call, int fd) {
   Count(call, target);
 }
 
+// CountedOpen: an open that creates a file in the folder counts; `name` is the real call.
+int CountedOpen(const char* name, const char* path, int flags, mode_t mode) {
+  if ((flags & O_CREAT) && InFolder(path)) Count("create", path);
+  using Open = int (*)(const char*, int, ...);
+  static auto realOpen = Real<Open>("open");
+  static auto realOpen64 = Real<Open>("open64");
+  return (std::strcmp(name, "open64") == 0 ? realOpen64 : realOpen)(path, flags, mode);
+}
+
 }  // namespace
 
 extern "C" {
 
-int open(const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
-    va_list args;
-    va_start(args, flags);
-    mode = static_cast<mode_t>(va_arg(args, int));
-    va_end(args);
+// The mode argument is there only when the flags create a file.
+#define FRILLORA_OPEN_MODE(flags, mode)              \
+  mode_t mode = 0;                                   \
+  if ((flags) & (O_CREAT | O_TMPFILE)) {             \
+    va_list args;                                    \
+    va_start(args, flags);                           \
+    mode = static_cast<mode_t>(va_arg(args, int));   \
+    va_end(args);                                    \
   }
-  if ((flags & O_CREAT) && InFolder(path)) Count("create", path);
-  static auto real = Real<int (*)(const char*, int, ...)>("open");
-  return real(path, flags, mode);
+
+int open(const char* path, int flags, ...) {
+  FRILLORA_OPEN_MODE(flags, mode)
+  return CountedOpen("open", path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
-    va_list args;
-    va_start(args, flags);
-    mode = static_cast<mode_t>(va_arg(args, int));
-    va_end(args);
-  }
-  if ((flags & O_CREAT) && InFolder(path)) Count("create", path);
-  static auto real = Real<int (*)(const char*, int, ...)>("open64");
-  return real(path, flags, mode);
+  FRILLORA_OPEN_MODE(flags, mode)
+  return CountedOpen("open64", path, flags, mode);
 }
 
 ssize_t write(int fd, const void* buffer, size_t size) {
