@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(line.sdl, &error);
   if (!platform) {
     std::fprintf(stderr, "%s%s\n", error.starts_with("frillora") ? "" : "frillora: ", error.c_str());
+    if (!line.sdl.headless) engine::ShowStartupErrorBox(error);
     return 1;
   }
   engine::Application::SetPlatform(platform.get());

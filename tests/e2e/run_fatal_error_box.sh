@@ -34,4 +34,24 @@ status=0
 grep -q "is missing or damaged. Reinstall the game." "$work/game.log" || { echo "FAIL: standard error does not say it"; status=1; }
 grep -q "looked for in $work/no-assets" "$work/game.log" || { echo "FAIL: the message does not name the folder"; status=1; }
 [ $status -eq 0 ] && echo "a message box of $box names the missing assets folder"
+
+# A window that cannot be set up (here: the system names no font) is told in a box too,
+# before any window of the game's exists.
+kill -9 -- "-$pid" 2>/dev/null
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$work/no-fonts.conf"
+setsid env SDL_AUDIODRIVER=dummy FONTCONFIG_FILE="$work/no-fonts.conf" "$game" --data-dir "$work/data" \
+  > "$work/game.log" 2>&1 &
+pid=$!
+box=""
+for _ in $(seq 200); do
+  box=$(xwininfo -root -tree 2>/dev/null | grep '"Frillora"' | grep -o '[0-9]\+x[0-9]\+' | awk -Fx '$1 > $2' | head -1)
+  [ -n "$box" ] && break
+  sleep 0.05
+done
+if [ -n "$box" ] && grep -q "no usable font" "$work/game.log"; then
+  echo "a message box of $box says no font is usable"
+else
+  echo "FAIL: no message box for a game that cannot open its window"
+  status=1
+fi
 exit $status

@@ -61,6 +61,11 @@ extern const char* const kSdlUsage;
 // and the advice to run with --headless.
 std::string NoDisplayMessage(std::string_view reason);
 
+// ShowStartupErrorBox: the reason the game could not start (no renderer, no font) in a
+// message box of its own, for a player who started it from a menu; does nothing where no
+// box can be shown (no display) and waits until it is closed otherwise.
+void ShowStartupErrorBox(const std::string& message);
+
 // ---- SdlPlatform -----------------------------------------------------------------------
 
 class SdlPlatform : public PlatformBackend {

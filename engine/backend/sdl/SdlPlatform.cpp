@@ -118,6 +118,15 @@ std::string WrappedForBox(const std::string& message) {
   return wrapped;
 }
 
+}  // namespace
+
+void ShowStartupErrorBox(const std::string& message) {
+  if (os::MissingDisplay()) return;  // no display at all: standard error is all there is
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Frillora", WrappedForBox(message).c_str(), nullptr);
+}
+
+namespace {
+
 // PlaceWindow: the window the player left, when it still lies on a display; else one
 // that fits the first display (SdlWindowPlacement).
 WindowRect PlaceWindow(const std::optional<WindowRect>& remembered) {
