@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 // Layout on the small popup frame (880 x 620, pink header 150 high).
+constexpr Vector2 kWindowSize{880, 620};
 constexpr Vector2 kMessageAt{0, 25};
 constexpr Vector2 kMessageBox{780, 240};
 constexpr Vector2 kBadgeAt{0, 235};
@@ -45,6 +47,7 @@ GameObject* BuildCommonPopup(GameObject* parent) {
   auto* face = frame->GetComponent<engine::Image>();
   face->SetType(engine::Image::Type::Sliced);
   face->SetBorder(kFrameBorder);
+  frame->GetTransform().SetSizeDelta(kWindowSize);
 
   auto* popup = root->AddComponent<CommonPopupComponent>();
   popup->panelAnimation = window;

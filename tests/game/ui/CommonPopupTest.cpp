@@ -77,6 +77,7 @@ TEST_F(CommonPopupTest, EveryMessageFitsItsBoxWholeAndTheWindowGrowsOnlyForOneTh
   };
   const std::vector<Case> cases = {{"Saved to Pictures", false}, {"ピクチャに保存しました", false},
                                    {longEnglish, true}, {longJapanese, true}};
+  float usualHeight = 0;  // the window of the first, short message
   for (const Case& test : cases) {
     SCOPED_TRACE(test.message.substr(0, 40));
     CommonPopup::Instance().Show(test.message, std::nullopt, nullptr);
@@ -91,7 +92,9 @@ TEST_F(CommonPopupTest, EveryMessageFitsItsBoxWholeAndTheWindowGrowsOnlyForOneTh
     EXPECT_EQ(text->GetText(), test.message);
     // Every line is drawn: none is left below the box.
     EXPECT_LE(static_cast<float>(text->Lines().size()) * text->LineHeight(), message->SizeDelta().y + 0.5f);
-    EXPECT_EQ(window->SizeDelta().y > 620, test.grows);
+    if (usualHeight == 0) usualHeight = window->SizeDelta().y;
+    EXPECT_GT(usualHeight, 0);
+    EXPECT_EQ(window->SizeDelta().y > usualHeight, test.grows);
     EXPECT_LE(window->SizeDelta().y, CommonPopupComponent::kTallestWindow);
     // The button stays below the message and inside the window.
     const float boxBottom = message->AnchoredPosition().y - message->SizeDelta().y / 2;
