@@ -82,7 +82,7 @@ void BuildItemPage(GameObject* page) {
     list->padding = {0, 0, 14, 14};
   }
   panel->scrollRect = ui::NewScrollArea(page, "Items", {95, 30}, {870, 1010}, false, ui::ScrollGrid{{220, 300}, 3});
-  panel->soldOutLabel = ui::NewText(page, "SoldOut", ScreenLabel("Sold out"), 64, {95, 30}, {700, 120});
+  panel->soldOutLabel = ui::NewText(page, "SoldOut", ScreenLabel("Sold out"), 64, {95, 30}, {700, 300});
 
   GameObject* bar = ui::NewNode(page, "CartBar", {0, -600}, {1060, 130});
   GameObject* totals = ui::NewNode(bar, "Totals", {-250, 0}, {560, 110});
