@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
@@ -153,6 +154,16 @@ void HouseAdsView::Build() {
     cross->SetBold(true);
     Stretch(&cross->GetGameObject());
   }
+}
+
+void HouseAdsView::Update() {
+  if (stage_ && fullScreen_ != nullptr && stage_->FullScreen().kind != FullScreenKind::None) {
+    // Both are taken, so neither reaches the screen below in the same frame.
+    const bool escape = Input::TakeKeyDown(KeyCode::Escape);
+    const bool back = Input::TakeKeyDown(KeyCode::Back);
+    if (escape || back) OnClose();
+  }
+  Refresh();
 }
 
 void HouseAdsView::OnClose() {

@@ -41,7 +41,10 @@ class HouseAdsView : public Component {
   void Refresh();
 
  protected:
-  void Update() override { Refresh(); }
+  // The back key (Escape) on a full-screen ad closes it, as its close button does, and is
+  // used up: the view lives in the surviving scene, whose components update before the
+  // screen's, so the screen below never sees that press.
+  void Update() override;
 
  private:
   void Build();

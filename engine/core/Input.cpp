@@ -30,6 +30,11 @@ bool Input::GetKeyDown(KeyCode key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+bool Input::TakeKeyDown(KeyCode key) {
+  auto& keys = State().keysDown;
+  return std::erase(keys, key) > 0;
+}
+
 int Input::TouchCount() { return static_cast<int>(State().pointers.size()); }
 
 const std::vector<PointerState>& Input::Pointers() { return State().pointers; }

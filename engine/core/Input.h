@@ -33,6 +33,10 @@ class Input {
  public:
   // GetKeyDown: the key was pressed during this frame.
   static bool GetKeyDown(KeyCode key);
+  // TakeKeyDown: GetKeyDown, and the press is used up: whatever asks after it in this
+  // frame sees no press. What stands above every screen (a full-screen ad) takes the back
+  // key so that one press closes the topmost thing only.
+  static bool TakeKeyDown(KeyCode key);
   // TouchCount: pointers (fingers, the mouse button) held down now.
   static int TouchCount();
   // Pointers: every pointer held down now, in the order they went down.

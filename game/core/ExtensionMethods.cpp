@@ -1,5 +1,7 @@
 #include "game/core/ExtensionMethods.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -121,6 +123,14 @@ void ResizedSquare(engine::Image* icon, SpritePtr spriteIcon, float max, bool is
     size = {max, h / w * max};
   }
   icon->GetTransform().SetSizeDelta(size);
+}
+
+void FilledSquare(engine::Image* icon, SpritePtr spriteIcon, float side, bool isNeedTrimAlpha) {
+  ResizedSquare(icon, std::move(spriteIcon), side, isNeedTrimAlpha);
+  if (icon == nullptr || icon->GetSprite() == nullptr) return;
+  const engine::Vector2 size = icon->GetTransform().SizeDelta();
+  const float longer = std::max(size.x, size.y);
+  if (longer > 0 && longer < side) icon->GetTransform().SetSizeDelta(size * (side / longer));
 }
 
 void SetSpriteWithMaxHeight(engine::Image* icon, SpritePtr spriteIcon, float maxHeight, bool isNeedTrimAlpha) {

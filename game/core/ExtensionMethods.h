@@ -78,6 +78,9 @@ void ResizedSprite(engine::Image* icon, SpritePtr x, float maxWidth, float maxHe
 // ResizedSquare: fits the sprite's longer side into `max`, aspect kept; smaller sprites
 // keep their native size.
 void ResizedSquare(engine::Image* icon, SpritePtr spriteIcon, float max, bool isNeedTrimAlpha);
+// FilledSquare: the same, but a smaller sprite is scaled up too, so its longer side is
+// `side`: a prize or a list entry fills its card however small the item's art is.
+void FilledSquare(engine::Image* icon, SpritePtr spriteIcon, float side, bool isNeedTrimAlpha);
 void SetSpriteWithMaxHeight(engine::Image* icon, SpritePtr spriteIcon, float maxHeight, bool isNeedTrimAlpha);
 void SetSpriteWithMaxWidth(engine::Image* icon, SpritePtr spriteIcon, float maxWidth, bool isNeedTrimAlpha);
 

@@ -309,7 +309,8 @@ void DressupMenuControl::OnExport() {
     const engine::ScreenCapture::SaveResult saved = pending.get();
     self->exporting = false;
     if (saved.saved) {
-      self->ShowCue(ScreenLabel("Saved to Pictures"));
+      // A message of the message service, which fits any text in every language.
+      CommonPopup::Instance().Show(ScreenLabel("Saved to Pictures"), std::nullopt, nullptr);
     } else {
       engine::LogError("Exporting the avatar failed: " + saved.error);
       CommonPopup::Instance().Show(ScreenLabel(kExportFailedMessage), std::nullopt, nullptr);

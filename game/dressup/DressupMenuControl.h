@@ -44,7 +44,7 @@ class DressupMenuControl : public engine::Component {
   engine::Ref<engine::Image> genderIcon;
   engine::Ref<engine::Image> loadIcon;
   // The undo and redo buttons (of the screen and of the item panel), greyed when there is
-  // nothing to undo or redo; the cue that tells a save or an export worked.
+  // nothing to undo or redo; the cue that tells a save worked.
   std::vector<engine::Ref<engine::Button>> undoButtons;
   std::vector<engine::Ref<engine::Button>> redoButtons;
   engine::Ref<engine::Text> cue;

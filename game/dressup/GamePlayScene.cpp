@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ads/HouseAdsView.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -46,6 +47,11 @@ constexpr engine::Color kSkinSwatch = engine::Color::FromRgba8(0xE9, 0xB4, 0x8C)
 // Silent, as every button of this screen.
 constexpr ui::ToolLook kTool{130, 30, 18, {0, -88}, {200, 42}, {}, ui::ButtonFeel::Silent};
 constexpr float kToolStep = 195;
+// Where the avatar's canvas hangs from (centre 0, 0): the banner's height and a small gap
+// below the canvas's top edge. The banner is the same height in canvas units at every
+// window size, as every canvas is scaled and letter-boxed alike.
+constexpr float kUnderBannerGap = 10;
+constexpr float kAvatarTop = 960 - engine::ads::HouseAdsView::kBannerHeight - kUnderBannerGap;
 constexpr float kToolsTop = 720;
 constexpr float kToolsX = 430;
 
@@ -159,12 +165,13 @@ void GamePlayScene::Build() {
   ui::NewBackground(canvas, kBackground);
 
   // The avatar hangs from the top of its canvas, so shrinking it for the panel keeps the
-  // face in view; at full size its feet stand on the rug.
+  // face in view; at full size its feet stand on the rug. The top of its canvas, which the
+  // tallest hats and ribbons reach, is just under the banner.
   GameObject* avatarObject = engine::Templates::Instantiate(AvatarTemplate::kPath, canvas);
   if (avatarObject != nullptr) {
     engine::Transform& t = avatarObject->GetTransform();
     t.SetPivot({0.5f, 1});
-    t.SetAnchoredPosition({0, 840});
+    t.SetAnchoredPosition({0, kAvatarTop});
     control->avatar = avatarObject->GetComponent<AvatarController>();
   }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Image;
+class Text;
 }
 
 namespace game {
@@ -15,9 +16,12 @@ namespace game {
 class GachaListItem : public engine::Component {
  public:
   static constexpr const char* kTemplatePath = "Gacha/GachaListItem";
-  static constexpr float kPictureSize = 130;
+  static constexpr float kPictureSize = 116;
+  // The picture sits above the centre, leaving room for the name under it.
+  static constexpr float kPictureRaise = 16;
 
   engine::Ref<engine::Image> icon;
+  engine::Ref<engine::Text> nameLabel;
   engine::Ref<engine::Image> checkMask;
 
   void SetIcon(SpritePtr x, bool isChecked);

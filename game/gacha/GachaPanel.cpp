@@ -11,6 +11,7 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SaveFailure.h"
 #include "game/core/GameServices.h"
+#include "game/gacha/GachaListItem.h"
 #include "game/localization/LocalizeTerms.h"
 #include "game/localization/PurchaseMessage.h"
 #include "game/localization/ScreenLabels.h"
@@ -39,22 +40,13 @@ void GachaPanel::OnDestroy() {
 void GachaPanel::Setup(const SpriteList& list) {
   engine::ScrollRect* view = scrollRect.Get();
   engine::Transform* content = view ? view->content.Get() : nullptr;
-  // Each sample at its own (trimmed) size; the tallest decides the strip's scale.
-  float tallest = 0;
-  CreateScrollList<SpritePtr, engine::Image>(content ? &content->GetGameObject() : nullptr, list, ui::kSimpleImagePath,
-                                             [&tallest](const SpritePtr& sprite, engine::Image* image) {
-                                               if (image == nullptr) return;
-                                               image->SetSprite(sprite ? TrimAlpha(sprite) : nullptr);
-                                               image->SetNativeSize();
-                                               image->SetEnabled(sprite != nullptr);
-                                               tallest = std::max(tallest, image->GetTransform().SizeDelta().y);
+  // Each sample on a card of its own, its picture filling the card and its name under it,
+  // so a pair of earrings reads as well as a dress.
+  CreateScrollList<SpritePtr, GachaListItem>(content ? &content->GetGameObject() : nullptr, list,
+                                             GachaListItem::kTemplatePath,
+                                             [](const SpritePtr& sprite, GachaListItem* card) {
+                                               if (card != nullptr) card->SetIcon(sprite, false);
                                              });
-  if (engine::Transform* parent = view ? view->GetTransform().Parent() : nullptr) {
-    engine::Transform& holder = *parent;
-    const float scale = tallest > 0 ? std::min(1.0f, kPreviewSize.y * kPreviewFill / tallest) : 1.0f;
-    holder.SetLocalScale({scale, scale, 1});
-    holder.SetSizeDelta({kPreviewSize.x / scale, kPreviewSize.y / scale});
-  }
   ScrollToTop(view, true);
   ScrollToLeft(view, true);
 }

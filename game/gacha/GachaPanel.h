@@ -23,7 +23,6 @@ class GachaPanel : public engine::Component {
  public:
   // The preview strip as the page shows it; its samples are scaled as a whole to fit it.
   static constexpr engine::Vector2 kPreviewSize{900, 220};
-  static constexpr float kPreviewFill = 0.85f;
 
   engine::Ref<engine::ScrollRect> scrollRect;
   engine::Ref<engine::Text> gachaPriceLabel;

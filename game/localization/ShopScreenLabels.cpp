@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr std::array<ScreenLabelText, 24> kShopLabels = {{
+constexpr std::array<ScreenLabelText, 25> kShopLabels = {{
     {"Items", "アイテム", "ไอเท็ม"},
     {"Packs", "パック", "แพ็ก"},
     {"Gacha", "ガチャ", "กาชา"},
@@ -19,6 +19,9 @@ constexpr std::array<ScreenLabelText, 24> kShopLabels = {{
     {"Coins", "コイン", "เหรียญ"},
     {"Diamonds", "ダイヤ", "เพชร"},
     {"Sold out", "売り切れ", "ขายหมดแล้ว"},
+    // In place of the list when the shop could not be filled for want of a connection.
+    {"Offline: connect to the internet to see the shop.", "オフラインです。ショップを見るにはインターネットに接続してください。",
+     "ออฟไลน์อยู่ เชื่อมต่ออินเทอร์เน็ตเพื่อดูร้านค้า"},
     {"Owned", "所持", "มีแล้ว"},
     {"No packs left here.", "ここにはもうパックがありません。", "ไม่มีแพ็กเหลือแล้ว"},
     {"Rules", "ルール", "กติกา"},

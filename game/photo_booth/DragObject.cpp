@@ -38,6 +38,8 @@ float ShiftInside(float low, float high, float roomLow, float roomHigh, float sh
 }  // namespace
 
 void DragObject::OnBeginDrag(engine::PointerEventData& data) {
+  pickUpPosition = GetTransform().LocalPosition();
+  pickedUp = true;
   // The finger travelled a little before the drag began; catch up with it, so the object
   // stays under the very spot it was picked up by.
   if (engine::EventSystem::Current().PointersDown() <= 1) {
@@ -56,6 +58,10 @@ void DragObject::OnDrag(engine::PointerEventData& data) {
 void DragObject::OnEndDrag(engine::PointerEventData&) {
   KeepInsideParent();
   if (endDragAction) endDragAction(&GetGameObject());
+}
+
+void DragObject::ReturnToPickUp() {
+  if (pickedUp) GetTransform().SetLocalPosition(pickUpPosition);
 }
 
 void DragObject::KeepInsideParent() {

@@ -34,6 +34,14 @@ class DragObject : public engine::Component,
   // bounds of what takes touches in it (turned and scaled; else its first child) lies
   // inside the parent's rectangle.
   void KeepInsideParent();
+
+  // ReturnToPickUp: puts the object back where the last drag picked it up (a drop on the
+  // trash must not leave it under the menu, whatever the player answers).
+  void ReturnToPickUp();
+
+ private:
+  engine::Vector3 pickUpPosition{};
+  bool pickedUp = false;
 };
 
 }  // namespace game

@@ -378,10 +378,23 @@ void PhotoBoothController::BeforePhoto() {
   // The picture shows the room only: no control bar and no selection frame.
   if (engine::GameObject* bar = avatarControl.Get()) bar->SetActive(false);
   if (AvatarControl* selected = Selected()) selected->SetSelected(false);
+  // Nor a bubble's delete cross: nothing of the editing controls is in a photo.
+  hiddenForPhoto.clear();
+  if (engine::GameObject* container = avatarContainer.Get())
+    for (const auto& child : container->Children()) {
+      auto* bubble = child->GetComponent<InputTextBubble>();
+      engine::GameObject* cross = bubble != nullptr ? bubble->buttonContainer.Get() : nullptr;
+      if (cross == nullptr || !cross->IsActiveSelf()) continue;
+      cross->SetActive(false);
+      hiddenForPhoto.emplace_back(cross);
+    }
 }
 
 void PhotoBoothController::AfterPhoto() {
   if (AdmobsHelper::Exists()) AdmobsHelper::Instance().ShowBanner();
+  for (const engine::Ref<engine::GameObject>& cross : hiddenForPhoto)
+    if (engine::GameObject* shown = cross.Get()) shown->SetActive(true);
+  hiddenForPhoto.clear();
   if (wasControllingBeforePhoto && Selected() != nullptr) {
     OnAvatarControl(true);
     Selected()->SetSelected(true);

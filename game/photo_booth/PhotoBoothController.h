@@ -118,6 +118,8 @@ class PhotoBoothController : public engine::Component {
   };
   std::vector<StashedObject> stash;
   bool wasControllingBeforePhoto = false;
+  // The bubbles' delete crosses the photo hid, shown again after it.
+  std::vector<engine::Ref<engine::GameObject>> hiddenForPhoto;
   bool editingLastFrame = false;
   TwoFingerGesture gesture;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/localization/LocalizeTerms.h"
+#include "game/photo_booth/DragObject.h"
 #include "game/ui/CommonPopup.h"
 
 namespace game {
@@ -10,6 +11,9 @@ void TrashBox::OnDrop(engine::PointerEventData& data) {
   engine::GameObject* object = data.pointerDrag.Get();
   if (object == nullptr) return;
   dropped = object;
+  // Back where it was picked up before the question: kept (Cancel) or brought back (Undo),
+  // it is in view and can be touched, never left under the menu.
+  if (auto* drag = object->GetComponent<DragObject>()) drag->ReturnToPickUp();
   CommonPopup::Instance().ShowWithCancel(
       kQuestion,
       ButtonElement(kDeleteLabel,

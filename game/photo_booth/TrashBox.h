@@ -1,6 +1,7 @@
 #pragma once
 // TrashBox: a drop target that throws away the object dropped on it, once the player has
-// confirmed ("Do you want to delete?"). Cancelling leaves the object where it was dropped.
+// confirmed ("Do you want to delete?"). The object goes back where it was picked up first,
+// so Cancel keeps it there and an undo of the throw brings it back there.
 
 #include <functional>
 

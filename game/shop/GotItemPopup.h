@@ -1,7 +1,7 @@
 #pragma once
-// GotItemPopup: presents an item the player has just won ("Rewards/GotItemPopup"). An item
-// whose picture is missing from its atlas is still shown as won: a capsule stands in for
-// the picture and the item's name is written under it.
+// GotItemPopup: presents an item the player has just won ("Rewards/GotItemPopup"): its
+// picture scaled to fill the card, and its name under it. An item whose picture is
+// missing from its atlas is still shown as won: a capsule stands in for the picture.
 
 #include <string>
 
@@ -23,10 +23,10 @@ class GotItemPopup : public BasePopup {
   static constexpr const char* kPlaceholderSprite = "capsule";
 
   engine::Ref<engine::Image> itemImage;
-  engine::Ref<engine::Text> itemName;  // shown only for a placeholder
+  engine::Ref<engine::Text> itemName;
 
   static GotItemPopup* Show(SpritePtr spriteIcon);
-  // Show: the same for a won item that may have no sprite (then its name is shown).
+  // Show: the same for a won item (its identifier) that may have no sprite.
   static GotItemPopup* Show(SpritePtr spriteIcon, const std::string& name);
 };
 

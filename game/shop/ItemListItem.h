@@ -11,6 +11,7 @@
 
 namespace engine {
 class Image;
+class Text;
 }
 
 namespace game {
@@ -18,9 +19,12 @@ namespace game {
 class ItemListItem : public engine::Component {
  public:
   static constexpr const char* kTemplatePath = "Purchases/ItemListItem";
-  static constexpr float kPictureSize = 130;
+  static constexpr float kPictureSize = 116;
+  // The picture sits above the centre, leaving room for the name under it.
+  static constexpr float kPictureRaise = 16;
 
   engine::Ref<engine::Image> icon;
+  engine::Ref<engine::Text> nameLabel;
   engine::Ref<engine::Image> background;
 
   void SetIcon(SpritePtr x, const std::string& type);

@@ -1,6 +1,8 @@
 #include "game/shop/ShopController.h"
 
+#include <any>
 #include <system_error>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +28,11 @@ void ShopController::Start() {
 
 void ShopController::GreetOnFirstVisit() {
   if (SaveManager::LoadIdInt(firstTimeAccessKey, 0) != 0) return;
-  CommonPopup::Instance().Show(LocalizeTerms::Instance().ShopFirstMessage(), std::nullopt, nullptr);
+  // Its button closes through the service, so a message that came meanwhile (the internet
+  // message of a shop opened offline) is shown next rather than left in the queue.
+  std::vector<ButtonElement> close{
+      ButtonElement(LocalizeTerms::Instance().Close(), [](const std::any&) { CommonPopup::Instance().Close(); })};
+  CommonPopup::Instance().Show(LocalizeTerms::Instance().ShopFirstMessage(), std::move(close), nullptr);
   try {
     SaveManager::SaveIdInt(firstTimeAccessKey, 1);
   } catch (const std::system_error& error) {

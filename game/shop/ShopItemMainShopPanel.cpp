@@ -14,6 +14,7 @@
 #include "game/core/SpriteModel.h"
 #include "game/localization/PurchaseMessage.h"
 #include "game/localization/SaveFailureText.h"
+#include "game/localization/ScreenLabels.h"
 #include "game/model/MainGameModel.h"
 #include "game/shop/ShopItemView.h"
 #include "game/sound/ButtonSound.h"
@@ -45,7 +46,16 @@ void ShopItemMainShopPanel::OnMaleShopItems() { SetupIfOnline(MainGameModel::Mal
 void ShopItemMainShopPanel::OnRoomShopItems() { SetupIfOnline(MainGameModel::Room); }
 
 void ShopItemMainShopPanel::SetupIfOnline(const std::string& type) {
-  if (OnlineCheck::DidMeetRequirementToPlay()) Setup(type);
+  if (OnlineCheck::DidMeetRequirementToPlay()) {
+    Setup(type);
+    return;
+  }
+  // Nothing listed yet: the empty page says why, rather than "Sold out".
+  if (!shopType.empty()) return;
+  if (engine::Text* label = soldOutLabel.Get()) {
+    label->SetText(ScreenLabel(kOfflineLabel));
+    label->GetGameObject().SetActive(true);
+  }
 }
 
 void ShopItemMainShopPanel::SwitchButtonColors(const std::string& type) {
@@ -107,7 +117,10 @@ void ShopItemMainShopPanel::SetItems(const std::string& category) {
   MainGameModel& model = MainGameModel::Instance();
   std::vector<ShopItem> items = category.empty() ? std::vector<ShopItem>{} : model.AvailableShopItems(shopType, category);
   std::stable_sort(items.begin(), items.end(), [](const ShopItem& a, const ShopItem& b) { return a.Price < b.Price; });
-  if (engine::Text* label = soldOutLabel.Get()) label->GetGameObject().SetActive(items.empty());
+  if (engine::Text* label = soldOutLabel.Get()) {
+    label->SetText(ScreenLabel("Sold out"));
+    label->GetGameObject().SetActive(items.empty());
+  }
   CreateScrollList<ShopItem, ShopItemView>(ContentOf(scrollRect), items, ShopItemView::kTemplatePath,
                                            [this, &model](const ShopItem& item, ShopItemView* card) {
                                              if (card == nullptr) return;

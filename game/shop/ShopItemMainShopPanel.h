@@ -27,6 +27,8 @@ class ShopItemMainShopPanel : public engine::Component {
  public:
   static constexpr const char* kCategoryButtonTemplate = "Dressup/DressBigCategoryButton";
   static constexpr float kCategoryTileSize = 150;
+  // What the empty page says when it could not be filled for want of a connection.
+  static constexpr const char* kOfflineLabel = "Offline: connect to the internet to see the shop.";
 
   engine::Ref<engine::Text> totalCoins;
   engine::Ref<engine::Text> totalDiamonds;

@@ -82,7 +82,7 @@ void BuildItemPage(GameObject* page) {
     list->padding = {0, 0, 14, 14};
   }
   panel->scrollRect = ui::NewScrollArea(page, "Items", {95, 30}, {870, 1010}, false, ui::ScrollGrid{{220, 300}, 3});
-  panel->soldOutLabel = ui::NewText(page, "SoldOut", ScreenLabel("Sold out"), 64, {95, 30}, {700, 120});
+  panel->soldOutLabel = ui::NewText(page, "SoldOut", ScreenLabel("Sold out"), 64, {95, 30}, {700, 300});
 
   GameObject* bar = ui::NewNode(page, "CartBar", {0, -600}, {1060, 130});
   GameObject* totals = ui::NewNode(bar, "Totals", {-250, 0}, {560, 110});
@@ -147,7 +147,7 @@ void BuildGachaPage(GameObject* page) {
   ui::NewImage(price, "CoinIcon", "coin", {-120, 2}, {64, 64});
   panel->gachaPriceLabel = ui::NewText(price, "Label", "", 56, {40, 2}, {220, 84});
 
-  // The preview: the samples at their own size, the whole strip scaled so they read well.
+  // The preview: a strip of the samples, each on its card with its name.
   ui::NewImage(page, "PreviewStrip", "preview_strip", {0, -80});
   GameObject* holder = ui::NewNode(page, "Preview", {0, -80}, GachaPanel::kPreviewSize);
   engine::ScrollRect* samples = ui::NewScrollView(holder, "Samples", {0, 0}, GachaPanel::kPreviewSize, false, 40);

@@ -27,6 +27,11 @@ namespace {
 
 using engine::GameObject;
 
+// The name under the picture of a list entry (182 x 182).
+constexpr int kEntryNameSize = 26;
+constexpr engine::Vector2 kEntryNameAt{0, -70};
+constexpr engine::Vector2 kEntryNameBox{174, 36};
+
 // A transparent image over the whole object, so a press anywhere on it counts.
 engine::Image* HitArea(GameObject* object) {
   auto* hit = object->AddComponent<engine::Image>();
@@ -115,6 +120,7 @@ GameObject* BuildItemListItem(GameObject* parent) {
   auto* item = root->AddComponent<ItemListItem>();
   item->background = ui::NewImage(root, "Background", "tab07", {0, 0}, {182, 182});
   item->icon = ui::NewImage(root, "Icon", "", {0, 0}, {130, 130});
+  item->nameLabel = ui::NewText(root, "Name", "", kEntryNameSize, kEntryNameAt, kEntryNameBox, ui::kInk);
   return root;
 }
 
@@ -123,6 +129,7 @@ GameObject* BuildGachaListItem(GameObject* parent) {
   ui::NewImage(root, "Background", "cell", {0, 0}, {182, 182});
   auto* item = root->AddComponent<GachaListItem>();
   item->icon = ui::NewImage(root, "Icon", "", {0, 0}, {130, 130});
+  item->nameLabel = ui::NewText(root, "Name", "", kEntryNameSize, kEntryNameAt, kEntryNameBox, ui::kInk);
   engine::Image* check = ui::NewImage(root, "Check", "check_badge", {58, 58});
   item->checkMask = check;
   return root;

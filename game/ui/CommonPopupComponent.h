@@ -1,6 +1,8 @@
 #pragma once
 // CommonPopupComponent: the message popup of the "Share/CommonPopup" template: a message
-// and up to two text buttons (left and right, or one in the middle) plus its cross.
+// and up to two text buttons (left and right, or one in the middle) plus its cross. A
+// message that does not fit the window even at its smallest size makes the window taller,
+// so no message is ever cut.
 
 #include <functional>
 #include <string>
@@ -12,6 +14,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -28,6 +31,9 @@ class CommonPopupComponent : public BasePopup {
   engine::Ref<engine::Text> dialogMessage;
   std::vector<engine::Ref<PopupButton>> buttons;  // left, middle, right
   engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::GameObject> badge;
+  // The tallest the window grows, in canvas units: the canvas keeps a margin around it.
+  static constexpr float kTallestWindow = 1700;
 
   // Open: lays out the buttons for the element count (2: left and right, 1: middle,
   // otherwise none), then plays the show clip; the message appears when it has ended.
@@ -40,6 +46,11 @@ class CommonPopupComponent : public BasePopup {
 
  protected:
   void Start() override;
+
+ private:
+  // FitWindowTo: grows the window (and moves its header and buttons apart) until `message`
+  // fits the message box at the text's smallest size; the window's own size otherwise.
+  void FitWindowTo(const std::string& message);
 };
 
 }  // namespace game

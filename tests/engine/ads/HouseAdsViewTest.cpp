@@ -11,6 +11,7 @@
 #include "engine/ads/HouseAdsView.h"
 #include "engine/backend/null/NullBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -91,6 +92,45 @@ TEST_F(HouseAdsViewTest, CloseButtonEndsTheInterstitial) {
   Frame();
   EXPECT_FALSE(Shown("HouseAds/FullScreen"));
   EXPECT_EQ(recorder.Events().back(), "closed");
+}
+
+TEST_F(HouseAdsViewTest, TheBackKeyClosesTheFullScreenAdAndIsUsedUpByIt) {
+  // What updates after the view (every screen's components) in the same frame.
+  struct KeyReader : Component {
+    bool sawBack = false;
+    void Update() override {
+      sawBack = sawBack || Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Back);
+    }
+  };
+  auto* reader = GameObject::Create("Screen")->AddComponent<KeyReader>();
+  auto press = [&](KeyCode key) {
+    InputEvent e;
+    e.type = InputEventType::Key;
+    e.key = key;
+    runtime.InjectEvent(e);
+    Frame();
+  };
+  for (KeyCode key : {KeyCode::Escape, KeyCode::Back}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    const std::size_t before = recorder.Events().size();
+    reader->sawBack = false;
+    auto ad = sdk->CreateInterstitial("unit");
+    ad->onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+    ad->onAdClosed.Subscribe([&] { recorder.Add("closed"); });
+    ad->LoadAd({});
+    ASSERT_TRUE(recorder.WaitFor(before + 1));
+    ad->Show();
+    Frame();
+    ASSERT_TRUE(Shown("HouseAds/FullScreen"));
+    press(key);
+    ASSERT_TRUE(recorder.WaitFor(before + 2));
+    Frame();
+    EXPECT_FALSE(Shown("HouseAds/FullScreen"));
+    EXPECT_FALSE(reader->sawBack);
+    // With no ad up the key is the screen's.
+    press(key);
+    EXPECT_TRUE(reader->sawBack);
+  }
 }
 
 TEST_F(HouseAdsViewTest, RewardedVideoCountsDownAndMayBeClosedEarly) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -13,8 +14,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "DressupScreenFixture.h"
+#include "engine/ads/HouseAdsView.h"
 #include "engine/core/Templates.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/FileFaults.h"
@@ -645,6 +649,25 @@ TEST_F(DressupMenuTest, PaletteButtonTintsItsDiscAndReportsItsColour) {
   button->Setup(Gender::Female, "ha_03", "not a colour", "ha", nullptr);
   EXPECT_EQ(button->icon->GetColor().a, 1.0f) << "a bad colour leaves a visible disc";
   button->Choose();  // no action: nothing happens
+}
+
+TEST_F(DressupMenuTest, TheAvatarsCanvasWhereEveryItemIsDrawnStaysUnderTheBannerWhetherThePanelIsOpenOrNot) {
+  // The tallest hats and ribbons reach the very top of the avatar's canvas.
+  const float bannerBottom = 1920 - engine::ads::HouseAdsView::kBannerHeight;
+  auto extent = [&] {
+    float top = -1e9f, bottom = 1e9f;
+    for (const engine::Vector2& corner : avatar->GetTransform().WorldCorners()) {
+      top = std::max(top, corner.y);
+      bottom = std::min(bottom, corner.y);
+    }
+    return std::pair{top, bottom};
+  };
+  auto [top, bottom] = extent();
+  EXPECT_LE(top, bannerBottom);
+  EXPECT_GE(bottom, 0);  // the feet stay on the screen
+  Open("OutfitMenu");
+  std::tie(top, bottom) = extent();
+  EXPECT_LE(top, bannerBottom);
 }
 
 }  // namespace

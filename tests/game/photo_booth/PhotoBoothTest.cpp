@@ -235,7 +235,7 @@ TEST_F(PhotoBoothTest, ADragEndsWithAQuarterOfTheObjectStillInTheRoom) {
   EXPECT_NEAR(1080 - corners[0].x, figureWidth * DragObject::kShareKeptInside, 0.5f);
 }
 
-TEST_F(PhotoBoothTest, TheTrashAsksBeforeThrowingTheDroppedObjectAway) {
+TEST_F(PhotoBoothTest, TheTrashAsksBeforeThrowingTheDroppedObjectAwayAndCancelOrUndoPutsItWhereItWasPickedUp) {
   Open();
   PlaceDeco("emo_01");
   AvatarControl* deco = PlaceDeco();  // on top, so the finger picks it up
@@ -243,18 +243,30 @@ TEST_F(PhotoBoothTest, TheTrashAsksBeforeThrowingTheDroppedObjectAway) {
   GameObject* trash = Find("Canvas/AvatarControl/Buttons/TrashButton");
   ASSERT_NE(trash, nullptr);
   const Vector2 trashAt = trash->GetTransform().WorldPosition();
+  // Picked up a little off its centre, so "where it was" is the object's spot, not the finger's.
+  deco->GetTransform().SetWorldPosition({560, 1000});
+  const Vector2 pickedUpAt = At(deco);
   Drag({540, 960}, trashAt);
   EXPECT_EQ(Message(), TrashBox::kQuestion);
   PressPopup("LeftButton");  // cancel
   EXPECT_EQ(Placed(), 2);
   EXPECT_EQ(CurrentPopup(), nullptr);
-  EXPECT_NEAR(At(deco).y, trashAt.y, 0.01f);  // kept where it was dropped
-  deco->GetTransform().SetWorldPosition({540, 960});
+  EXPECT_NEAR(At(deco).x, pickedUpAt.x, 0.01f);
+  EXPECT_NEAR(At(deco).y, pickedUpAt.y, 0.01f);
   Drag({540, 960}, trashAt);
   PressPopup("RightButton");  // "Delete"
   EXPECT_EQ(Placed(), 1);
   EXPECT_EQ(booth->Selected(), nullptr);
   EXPECT_FALSE(booth->IsControlling());
+  // Ctrl+Z brings it back into view where the drag began.
+  engine::InputEvent undo;
+  undo.type = InputEventType::Key;
+  undo.key = engine::KeyCode::Undo;
+  runtime.InjectEvent(undo);
+  Frames(2);
+  ASSERT_EQ(Placed(), 2);
+  EXPECT_NEAR(At(deco).x, pickedUpAt.x, 0.01f);
+  EXPECT_NEAR(At(deco).y, pickedUpAt.y, 0.01f);
 }
 
 TEST_F(PhotoBoothTest, DeleteAllCancelledKeepsEverythingConfirmedEmptiesAndCountsTowardAnAd) {
@@ -563,6 +575,34 @@ TEST_F(PhotoBoothTest, ThePhotoHidesTheMenusTheControlBarAndTheSelectionFrameThe
   finishPhoto();
   EXPECT_TRUE(booth->buttonMenu->IsActiveSelf());
   EXPECT_TRUE(booth->sideMenu->IsActiveSelf());
+}
+
+TEST_F(PhotoBoothTest, ThePhotoNeverShowsABubblesDeleteCrossAndTheCrossComesBackAfterIt) {
+  Open();
+  AvatarControl* placed = booth->PlaceTextBubble(RoomSprite("txtB_02"));
+  ASSERT_NE(placed, nullptr);
+  Frames(1);
+  auto* field = placed->GetGameObject().GetComponent<engine::InputField>();
+  auto* bubble = placed->GetGameObject().GetComponent<InputTextBubble>();
+  Tap({500, 915});
+  ASSERT_TRUE(field->IsFocused());
+  field->DeactivateInputField();
+  Frames(1);
+  Drag({500, 915}, {560, 1055});  // the drag brings the cross back
+  ASSERT_TRUE(bubble->buttonContainer->IsActiveSelf());
+  ShareButton* camera = booth->shareButton.Get();
+  ASSERT_NE(camera, nullptr);
+  camera->Share();
+  bool crossInPhoto = false;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (camera->IsTakingPhoto() && std::chrono::steady_clock::now() < giveUp) {
+    crossInPhoto = crossInPhoto || bubble->buttonContainer->IsActiveInHierarchy();
+    runtime.RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(camera->IsTakingPhoto());
+  EXPECT_FALSE(crossInPhoto);
+  EXPECT_TRUE(bubble->buttonContainer->IsActiveSelf());
 }
 
 TEST_F(PhotoBoothTest, AvatarsShowTheSlotOutfitLeaveTheEquipStatusAloneAndStopAtTen) {

@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ShopScreenFixture.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/shop/ExchangeMoneyPopup.h"
+#include "game/gacha/GachaListItem.h"
+#include "game/localization/ItemNames.h"
 #include "game/shop/GotItemPopup.h"
+#include "game/shop/ItemListItem.h"
 #include "game/shop/MoneyBar.h"
 
 namespace game::testing {
@@ -87,16 +95,84 @@ TEST_F(MoneyPopupsTest, AWonItemWithoutAPictureIsStillPresentedAsWon) {
   engine::GameObject* root = &popup->GetGameObject();
   Frames(30);
   EXPECT_TRUE(ActiveAt(root, "Window/ItemName"));
-  EXPECT_EQ(TextAt(root, "Window/ItemName"), "dr_07");
+  EXPECT_EQ(TextAt(root, "Window/ItemName"), "Dress 7");
   EXPECT_EQ(TextAt(root, "Window/Title"), "You won!");
 
   auto sprite = MainGameModel::Instance().GetSpriteBy("female", "dr_02");
   ASSERT_NE(sprite, nullptr);
   GotItemPopup* withPicture = GotItemPopup::Show(sprite, "dr_02");
   ASSERT_NE(withPicture, nullptr);
-  EXPECT_FALSE(ActiveAt(&withPicture->GetGameObject(), "Window/ItemName"));
+  EXPECT_EQ(TextAt(&withPicture->GetGameObject(), "Window/ItemName"), "Dress 2");
   auto* image = At(&withPicture->GetGameObject(), "Window/Item/ItemImage")->GetComponent<engine::Image>();
   EXPECT_NE(image->GetSprite(), nullptr);
+}
+
+// A sprite of `w` x `h` units, named as a catalogue names its item.
+SpritePtr ArtOf(const std::string& name, float w, float h) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = name;
+  sprite->frame = {0, 0, static_cast<int>(w), static_cast<int>(h)};
+  sprite->size = sprite->trimSize = {w, h};
+  return sprite;
+}
+
+TEST_F(MoneyPopupsTest, EveryPrizeAndListEntryFillsItsCardWithItsNameHoweverSmallItsArt) {
+  Start(0, 0);
+  struct Case {
+    std::string id;
+    float w, h;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"ea_03", 6, 10, "Earrings 3"}, {"ch_12", 40, 20, "Cheeks 12"}, {"dr_01", 600, 1200, "Dress 1"}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.id);
+    const SpritePtr art = ArtOf(test.id, test.w, test.h);
+    auto longer = [](engine::GameObject* o) {
+      const engine::Vector2 size = o->GetTransform().SizeDelta();
+      return std::max(size.x, size.y);
+    };
+    auto aspect = [](engine::GameObject* o) {
+      const engine::Vector2 size = o->GetTransform().SizeDelta();
+      return size.x / size.y;
+    };
+    GotItemPopup* popup = GotItemPopup::Show(art, test.id);
+    ASSERT_NE(popup, nullptr);
+    Frames(30);
+    engine::GameObject* won = At(&popup->GetGameObject(), "Window/Item/ItemImage");
+    EXPECT_FLOAT_EQ(longer(won), GotItemPopup::kPictureSize);
+    EXPECT_FLOAT_EQ(aspect(won), test.w / test.h);
+    EXPECT_EQ(TextAt(&popup->GetGameObject(), "Window/ItemName"), test.name);
+    engine::Object::Destroy(&popup->GetGameObject());
+    for (const char* path : {GachaListItem::kTemplatePath, ItemListItem::kTemplatePath}) {
+      SCOPED_TRACE(path);
+      engine::GameObject* entry = engine::Templates::Instantiate(path, nullptr);
+      ASSERT_NE(entry, nullptr);
+      if (auto* gacha = entry->GetComponent<GachaListItem>()) gacha->SetIcon(art, false);
+      if (auto* pack = entry->GetComponent<ItemListItem>()) pack->SetIcon(art, MainGameModel::Female);
+      Frames(1);
+      EXPECT_FLOAT_EQ(longer(At(entry, "Icon")), GachaListItem::kPictureSize);
+      EXPECT_FLOAT_EQ(aspect(At(entry, "Icon")), test.w / test.h);
+      EXPECT_EQ(TextAt(entry, "Name"), test.name);
+      engine::Object::Destroy(entry);
+    }
+    Frames(1);
+  }
+}
+
+TEST(ItemNamesTest, AnItemIsNamedByItsKindAndNumberInEachLanguageAndAnUnknownOneByItsIdentifier) {
+  struct Case {
+    std::string id;
+    DisplayLanguage language;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"ea_03", DisplayLanguage::ENGLISH, "Earrings 3"}, {"ea_03", DisplayLanguage::JAPANESE, "イヤリング 3"},
+      {"pet_10", DisplayLanguage::THAI, "สัตว์เลี้ยง 10"}, {"txtB_02", DisplayLanguage::ENGLISH, "Text bubble 2"},
+      {"zz_01", DisplayLanguage::ENGLISH, "zz_01"},      {"dr_x1", DisplayLanguage::ENGLISH, "dr_x1"},
+      {"capsule", DisplayLanguage::ENGLISH, "capsule"},  {"", DisplayLanguage::ENGLISH, ""},
+  };
+  for (const Case& test : cases) EXPECT_EQ(ItemName(test.id, test.language), test.name) << test.id;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "PopupTestScene.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/ui/CommonPopup.h"
 #include "game/ui/CommonPopupComponent.h"
 
@@ -60,6 +62,45 @@ TEST_F(CommonPopupTest, ButtonLayoutFollowsTheNumberOfElements) {
       EXPECT_EQ(TextAt(popup, "Window/LeftButton"), "A");
       EXPECT_EQ(TextAt(popup, "Window/RightButton"), "B");
     }
+    CommonPopup::Instance().CloseAll();
+    Frames(1);
+  }
+}
+
+TEST_F(CommonPopupTest, EveryMessageFitsItsBoxWholeAndTheWindowGrowsOnlyForOneThatWouldBeCut) {
+  std::string longEnglish, longJapanese;
+  for (int i = 0; i < 16; ++i) longEnglish += "Saved to the folder Pictures/Frillora/avatar_" + std::to_string(i) + ".png ";
+  for (int i = 0; i < 80; ++i) longJapanese += "ピクチャに保存しました。";
+  struct Case {
+    std::string message;
+    bool grows;
+  };
+  const std::vector<Case> cases = {{"Saved to Pictures", false}, {"ピクチャに保存しました", false},
+                                   {longEnglish, true}, {longJapanese, true}};
+  float usualHeight = 0;  // the window of the first, short message
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.message.substr(0, 40));
+    CommonPopup::Instance().Show(test.message, std::nullopt, nullptr);
+    GameObject* popup = Current();
+    ASSERT_NE(popup, nullptr);
+    Settle();
+    engine::Transform* window = popup->GetTransform().Find("Window");
+    engine::Transform* message = popup->GetTransform().Find("Window/Message");
+    engine::Transform* button = popup->GetTransform().Find("Window/MiddleButton");
+    ASSERT_NE(message, nullptr);
+    auto* text = message->GetGameObject().GetComponent<engine::Text>();
+    EXPECT_EQ(text->GetText(), test.message);
+    // Every line is drawn: none is left below the box.
+    EXPECT_LE(static_cast<float>(text->Lines().size()) * text->LineHeight(), message->SizeDelta().y + 0.5f);
+    if (usualHeight == 0) usualHeight = window->SizeDelta().y;
+    EXPECT_GT(usualHeight, 0);
+    EXPECT_EQ(window->SizeDelta().y > usualHeight, test.grows);
+    EXPECT_LE(window->SizeDelta().y, CommonPopupComponent::kTallestWindow);
+    // The button stays below the message and inside the window.
+    const float boxBottom = message->AnchoredPosition().y - message->SizeDelta().y / 2;
+    const float buttonTop = button->AnchoredPosition().y + button->SizeDelta().y / 2;
+    EXPECT_LE(buttonTop, boxBottom + 40);
+    EXPECT_GE(button->AnchoredPosition().y - button->SizeDelta().y / 2, -window->SizeDelta().y / 2);
     CommonPopup::Instance().CloseAll();
     Frames(1);
   }
