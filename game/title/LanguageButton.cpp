@@ -15,7 +15,7 @@ void LanguageButton::Setup(DisplayLanguage l) {
 }
 
 void LanguageButton::OnClick() {
-  LocalizeTerms::Instance().ChangeLanguage(lang);
+  LocalizeTerms::Instance().SelectLanguage(lang);
   engine::SceneManager::ReloadActiveScene();
 }
 

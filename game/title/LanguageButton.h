@@ -22,7 +22,8 @@ class LanguageButton : public engine::Component {
   // a player stranded in a language they cannot read still finds theirs; the current
   // language carries the mark.
   void Setup(DisplayLanguage l);
-  // OnClick: that language becomes current and the active scene is loaded again (the
+  // OnClick: that language becomes current and is kept for the next start
+  // (LocalizeTerms::SelectLanguage), and the active scene is loaded again (the
   // scene history is left as it is).
   void OnClick();
 };

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/SceneControl.h"
 #include "game/localization/LocalizeText.h"
@@ -25,6 +30,13 @@ using game::LocalizeTerms;
 class LanguageTest : public PopupTest {
  protected:
   LanguageTest() {
+    // A choice is saved at once: into a store of this test's own.
+    prefsFolder = std::filesystem::temp_directory_path() / ("frillora-language-popup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(prefsFolder);
+    std::filesystem::create_directories(prefsFolder);
+    previousPrefs = engine::DataPaths::PersistentDataPath();
+    engine::DataPaths::SetPersistentDataPath(prefsFolder);
+    engine::PlayerPrefs::Reload();
     // A scene with one label named by its term, as the screen templates make them.
     engine::SceneManager::RegisterScene("Labelled", [] {
       GameObject* canvas = game::ui::NewCanvas("Canvas");
@@ -45,7 +57,15 @@ class LanguageTest : public PopupTest {
   static game::LanguageButton* ButtonFor(LanguagePopup* popup, int index) {
     return popup->scrollRect->content->GetChild(index)->GetGameObject().GetComponent<game::LanguageButton>();
   }
+  ~LanguageTest() override {
+    engine::PlayerPrefs::Reload();
+    engine::DataPaths::SetPersistentDataPath(previousPrefs);
+    engine::PlayerPrefs::Reload();
+    std::filesystem::remove_all(prefsFolder);
+  }
   GameObject* Canvas() { return runtime.ActiveScene().Roots().front().get(); }
+  std::filesystem::path prefsFolder;
+  std::filesystem::path previousPrefs;
 };
 
 TEST_F(LanguageTest, PopupNamesEachLanguageInItselfInOrderAndMarksTheCurrentOne) {
@@ -85,6 +105,19 @@ TEST_F(LanguageTest, ChoosingALanguageRebuildsTheSceneInItAndLeavesTheHistoryAlo
   EXPECT_EQ(engine::SceneManager::GetActiveSceneName(), "Labelled");
   EXPECT_EQ(TextAt(Canvas(), "Caption"), "ปิด");
   EXPECT_EQ(game::SceneControl::Instance()->SceneOrder(), history);
+}
+
+TEST_F(LanguageTest, TheChoiceIsOnDiskForTheNextStart) {
+  for (int index : {2, 1, 0}) {
+    LanguagePopup* popup = LanguagePopup::Show();
+    Frames(30);
+    game::LanguageButton* button = ButtonFor(popup, index);
+    ASSERT_NE(button, nullptr);
+    button->OnClick();
+    Frames(2);
+    engine::PlayerPrefs::Reload();  // what the next start reads
+    EXPECT_EQ(LocalizeTerms::StoredLanguage(), button->lang) << "button " << index;
+  }
 }
 
 }  // namespace
