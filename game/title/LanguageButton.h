@@ -23,8 +23,8 @@ class LanguageButton : public engine::Component {
   // language carries the mark.
   void Setup(DisplayLanguage l);
   // OnClick: that language becomes current and is kept for the next start
-  // (LocalizeTerms::SelectLanguage), and the active scene is loaded again (the
-  // scene history is left as it is).
+  // (LocalizeTerms::SelectLanguage), the house ads speak it, and the active scene is
+  // loaded again (the scene history is left as it is).
   void OnClick();
 };
 

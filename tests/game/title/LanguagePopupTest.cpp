@@ -6,12 +6,14 @@
 
 #include <unistd.h>
 
+#include "engine/ads/HouseAdsView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/ads/HouseAdsSetup.h"
 #include "game/core/SceneControl.h"
 #include "game/localization/LocalizeText.h"
 #include "game/title/LanguageButton.h"
@@ -113,11 +115,38 @@ TEST_F(LanguageTest, TheChoiceIsOnDiskForTheNextStart) {
     Frames(30);
     game::LanguageButton* button = ButtonFor(popup, index);
     ASSERT_NE(button, nullptr);
+    const DisplayLanguage chosen = button->lang;  // the reload takes the button away
     button->OnClick();
     Frames(2);
     engine::PlayerPrefs::Reload();  // what the next start reads
-    EXPECT_EQ(LocalizeTerms::StoredLanguage(), button->lang) << "button " << index;
+    EXPECT_EQ(LocalizeTerms::StoredLanguage(), chosen) << "button " << index;
   }
+}
+
+TEST_F(LanguageTest, TheHouseAdsOnScreenSpeakTheChosenLanguage) {
+  game::HouseAdsSetup::Install();
+  GameObject* ads = runtime.FindObject("HouseAds");
+  ASSERT_NE(ads, nullptr);
+  auto* view = ads->GetComponent<engine::ads::HouseAdsView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Texts().adMark, "Ad");
+  struct Case {
+    int button;
+    const char* mark;
+    const char* firstHeadline;
+  };
+  for (const Case& c : {Case{2, "โฆษณา", "แต่งตัวไปปาร์ตี้กัน!"}, Case{1, "広告", "パーティーの服を選ぼう！"},
+                        Case{0, "Ad", "Dress up for the party!"}}) {
+    LanguagePopup* popup = LanguagePopup::Show();
+    Frames(30);
+    ButtonFor(popup, c.button)->OnClick();
+    Frames(2);
+    EXPECT_EQ(view->Texts().adMark, c.mark) << "button " << c.button;
+    ASSERT_FALSE(view->Texts().headlines.empty());
+    EXPECT_EQ(view->Texts().headlines.front(), c.firstHeadline) << "button " << c.button;
+  }
+  game::HouseAdsSetup::Uninstall();
+  Frames(1);
 }
 
 }  // namespace
