@@ -84,7 +84,9 @@ TEST(TermLineBreaksTest, ThaiBreaksOnlyBetweenWords) {
       ASSERT_EQ(starts.size(), lines.size()) << text;
       for (std::size_t n = 1; n < starts.size(); ++n) {
         const std::size_t at = starts[n];
-        if (at < points.size()) EXPECT_FALSE(BelongsToTheLetterBefore(points[at])) << text << " at " << width;
+        if (at < points.size()) {
+          EXPECT_FALSE(BelongsToTheLetterBefore(points[at])) << text << " at " << width;
+        }
         if (cut || at == 0 || !engine::IsThai(points[at - 1]) || !engine::IsThai(points[at])) continue;
         // The Thai run around the break, and where in it the line broke.
         std::size_t begin = at, end = at;
