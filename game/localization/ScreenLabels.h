@@ -16,6 +16,8 @@ struct ScreenLabelText {
   std::string_view english, japanese, thai;
 };
 
+// The dress-up screen's and the photo booth's labels (ScreenLabels.cpp).
+std::span<const ScreenLabelText> DressupScreenLabels();
 // The shop's, the gacha's and the money popups' labels (ShopScreenLabels.cpp).
 std::span<const ScreenLabelText> ShopScreenLabels();
 // The money game's labels (MoneyScreenLabels.cpp).

@@ -31,7 +31,7 @@ std::vector<std::string> TextsOf(const std::string& file, std::string_view Scree
   whole << in.rdbuf();
   std::vector<std::string> texts;
   for (const auto& [key, text] : TermFileParser::Parse(whole.str())) texts.push_back(text);
-  for (auto labels : {ShopScreenLabels(), MoneyScreenLabels(), AdScreenLabels()})
+  for (auto labels : {DressupScreenLabels(), ShopScreenLabels(), MoneyScreenLabels(), AdScreenLabels()})
     for (const ScreenLabelText& label : labels) texts.emplace_back(label.*language);
   return texts;
 }
