@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Placeholders.h"
 #include "engine/core/Redraw.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Resources.h"
@@ -81,6 +82,7 @@ HouseAdsView* HouseAdsView::Create(std::shared_ptr<HouseAdsStage> stage, const H
   HouseAdsView* view = root->AddComponent<HouseAdsView>();
   view->stage_ = std::move(stage);
   view->creatives_ = config.creatives;
+  view->texts_ = config.texts;
   view->closeAtlasPath_ = config.closeAtlasPath;
   view->closeSpriteName_ = config.closeSpriteName;
   view->art_.assign(view->creatives_.size(), nullptr);
@@ -116,9 +118,9 @@ void HouseAdsView::Build() {
     t.SetSizeDelta({-(left + kCornerMargin), 0});
     t.SetAnchoredPosition({(left - kCornerMargin) / 2, 0});
   }
-  Text* bannerMark = Label(banner_, "AdMark", static_cast<int>(kAdMarkSize), TextAnchor::UpperRight, kInk);
-  bannerMark->SetText("Ad");
-  Place(&bannerMark->GetGameObject(), {1, 1}, {1, 1}, {80, 40}, {-12, -8});
+  // The marks are wide enough for the longest word of the languages ("โฆษณา").
+  bannerMark_ = Label(banner_, "AdMark", static_cast<int>(kAdMarkSize), TextAnchor::UpperRight, kInk);
+  Place(&bannerMark_->GetGameObject(), {1, 1}, {1, 1}, {160, 40}, {-12, -8});
 
   fullScreen_ = Child("FullScreen", root);
   Stretch(fullScreen_);
@@ -132,9 +134,8 @@ void HouseAdsView::Build() {
   Place(&fullHeadline_->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {960, 200}, {0, kFullHeadlineY});
   countdown_ = Label(fullScreen_, "Countdown", static_cast<int>(kCountdownSize), TextAnchor::MiddleLeft, kInk);
   Place(&countdown_->GetGameObject(), {0, 1}, {0, 1}, {760, kCloseSize}, {kCornerMargin, -kCornerMargin});
-  Text* fullMark = Label(fullScreen_, "AdMark", static_cast<int>(kAdMarkSize), TextAnchor::LowerLeft, kInk);
-  fullMark->SetText("Ad");
-  Place(&fullMark->GetGameObject(), {0, 0}, {0, 0}, {120, 60}, {kCornerMargin, kCornerMargin});
+  fullMark_ = Label(fullScreen_, "AdMark", static_cast<int>(kAdMarkSize), TextAnchor::LowerLeft, kInk);
+  Place(&fullMark_->GetGameObject(), {0, 0}, {0, 0}, {200, 60}, {kCornerMargin, kCornerMargin});
 
   GameObject* close = Child("Close", fullScreen_);
   Place(close, {1, 1}, {1, 1}, {kCloseSize, kCloseSize}, {-kCornerMargin, -kCornerMargin});
@@ -166,6 +167,13 @@ void HouseAdsView::Update() {
   Refresh();
 }
 
+void HouseAdsView::SetTexts(HouseAdTexts texts) {
+  texts_ = std::move(texts);
+  shownRevision_ = ~std::uint64_t{0};  // the next Refresh draws everything again
+  shownSeconds_ = -1;
+  Refresh();
+}
+
 void HouseAdsView::OnClose() {
   if (stage_) stage_->CloseFullScreen();
 }
@@ -184,7 +192,9 @@ void HouseAdsView::ShowCreative(int index, Image* art, Text* headline, Image* ba
   const bool known = index >= 0 && index < static_cast<int>(creatives_.size());
   const HouseAdCreative creative = known ? creatives_[static_cast<std::size_t>(index)] : HouseAdCreative{};
   background->SetColor({creative.red, creative.green, creative.blue, 1});
-  headline->SetText(creative.headline);
+  const bool translated = known && static_cast<std::size_t>(index) < texts_.headlines.size() &&
+                          !texts_.headlines[static_cast<std::size_t>(index)].empty();
+  headline->SetText(translated ? texts_.headlines[static_cast<std::size_t>(index)] : creative.headline);
   std::shared_ptr<Sprite> sprite = ArtOf(index);
   art->SetSprite(sprite);
   FitArt(art, art == bannerArt_ ? kBannerArtSize : kFullArtSize);
@@ -216,13 +226,15 @@ void HouseAdsView::Refresh() {
     const BannerState banner = stage_->Banner();
     banner_->SetActive(banner.visible);
     if (banner.visible) ShowCreative(banner.creative, bannerArt_, bannerHeadline_, bannerBackground_);
+    bannerMark_->SetText(texts_.adMark);
+    fullMark_->SetText(texts_.adMark);
     fullScreen_->SetActive(full.kind != FullScreenKind::None);
     if (full.kind != FullScreenKind::None) ShowCreative(full.creative, fullArt_, fullHeadline_, fullBackground_);
   }
   countdown_->GetGameObject().SetActive(full.kind == FullScreenKind::Rewarded);
   if (full.kind == FullScreenKind::Rewarded) {
-    countdown_->SetText(full.rewardEarned || seconds == 0 ? std::string("Reward earned!")
-                                                          : "Reward in " + std::to_string(seconds) + " s");
+    countdown_->SetText(full.rewardEarned || seconds == 0 ? texts_.rewardEarned
+                                                          : ReplacePlaceholders(texts_.rewardIn, {std::to_string(seconds)}));
   }
 }
 

@@ -37,6 +37,10 @@ class HouseAdsView : public Component {
   GameObject* FullScreenObject() const { return fullScreen_; }
   Text* CountdownText() const { return countdown_; }
 
+  // SetTexts: the words shown from now on (the ad on screen is drawn again at once).
+  void SetTexts(HouseAdTexts texts);
+  const HouseAdTexts& Texts() const { return texts_; }
+
   // Refresh: brings the objects up to date with the stage; Update does it every frame.
   void Refresh();
 
@@ -54,6 +58,7 @@ class HouseAdsView : public Component {
 
   std::shared_ptr<HouseAdsStage> stage_;
   std::vector<HouseAdCreative> creatives_;
+  HouseAdTexts texts_;
   std::string closeAtlasPath_;
   std::string closeSpriteName_;
   std::vector<std::shared_ptr<Sprite>> art_;
@@ -70,6 +75,8 @@ class HouseAdsView : public Component {
   Image* fullArt_ = nullptr;
   Text* fullHeadline_ = nullptr;
   Text* countdown_ = nullptr;
+  Text* bannerMark_ = nullptr;
+  Text* fullMark_ = nullptr;
 };
 
 }  // namespace engine::ads

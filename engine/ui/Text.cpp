@@ -60,12 +60,15 @@ float Text::LineHeightAt(int size) const {
   return (h > 0 ? static_cast<float>(h) : static_cast<float>(size)) * lineSpacing_;
 }
 
-std::vector<std::string> Text::WrapAt(int size, float width) const {
-  return TextLayout::Wrap(text_, width, [this, size](std::string_view s) { return MeasureWidth(s, size); });
+std::vector<std::string> Text::WrapAt(int size, float width, bool* cutInsideWord) const {
+  return TextLayout::Wrap(
+      text_, width, [this, size](std::string_view s) { return MeasureWidth(s, size); }, cutInsideWord);
 }
 
-bool Text::Fits(int size, const Rect& r) const {
-  std::vector<std::string> lines = WrapAt(size, WrapWidth(r));
+bool Text::Fits(int size, const Rect& r, bool wholeWords) const {
+  bool cut = false;
+  std::vector<std::string> lines = WrapAt(size, WrapWidth(r), &cut);
+  if (wholeWords && cut) return false;
   if (static_cast<float>(lines.size()) * LineHeightAt(size) > r.height + 1e-3f) return false;
   for (const std::string& line : lines)
     if (MeasureWidth(line, size) > r.width + 1e-3f) return false;
@@ -78,18 +81,24 @@ void Text::Relayout(const Rect& r) const {
   if (!layoutStale_ && width == layoutWidth_ && height == layoutHeight_) return;
   int size = fontSize_;
   if (bestFit_) {
-    // The largest size that fits: fitting only gets easier as the size shrinks.
-    int low = minSize_, high = maxSize_;
-    size = minSize_;
-    while (low <= high) {
-      int mid = (low + high) / 2;
-      if (Fits(mid, r)) {
-        size = mid;
-        low = mid + 1;
-      } else {
-        high = mid - 1;
+    // The largest size that fits with every word whole, else the largest that fits at
+    // all: fitting only gets easier as the size shrinks.
+    auto largestFitting = [&](bool wholeWords) {
+      int low = minSize_, high = maxSize_, found = -1;
+      while (low <= high) {
+        int mid = (low + high) / 2;
+        if (Fits(mid, r, wholeWords)) {
+          found = mid;
+          low = mid + 1;
+        } else {
+          high = mid - 1;
+        }
       }
-    }
+      return found;
+    };
+    size = largestFitting(true);
+    if (size < 0) size = largestFitting(false);
+    if (size < 0) size = minSize_;
   }
   lines_ = WrapAt(size, width);
   layoutSize_ = size;

@@ -57,8 +57,9 @@ class Text : public Graphic {
   FontStyle Style(int pixelSize) const { return {pixelSize, bold_}; }
   float MeasureWidth(std::string_view line, int size) const;
   float LineHeightAt(int size) const;
-  std::vector<std::string> WrapAt(int size, float width) const;
-  bool Fits(int size, const Rect& r) const;
+  std::vector<std::string> WrapAt(int size, float width, bool* cutInsideWord = nullptr) const;
+  // Fits: the text at `size` fits the rectangle; with wholeWords, without breaking a word.
+  bool Fits(int size, const Rect& r, bool wholeWords) const;
   void Relayout(const Rect& r) const;
   float WrapWidth(const Rect& r) const { return horizontalOverflow_ == HorizontalOverflow::Wrap ? r.width : -1.0f; }
 

@@ -9,6 +9,8 @@
 #include "engine/ads/HouseAdsView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/localization/LocalizeTerms.h"
+#include "game/localization/ScreenLabels.h"
 
 namespace game {
 
@@ -28,9 +30,25 @@ std::vector<engine::ads::HouseAdCreative> HouseAdsSetup::Creatives() {
   };
 }
 
+engine::ads::HouseAdTexts HouseAdsSetup::Texts(DisplayLanguage language) {
+  // The English words are the labels' keys (AdScreenLabels.cpp).
+  engine::ads::HouseAdTexts texts;
+  for (const engine::ads::HouseAdCreative& creative : Creatives())
+    texts.headlines.push_back(ScreenLabel(creative.headline, language));
+  texts.adMark = ScreenLabel("Ad", language);
+  texts.rewardEarned = ScreenLabel("Reward earned!", language);
+  texts.rewardIn = ScreenLabel("Reward in {0} s", language);
+  return texts;
+}
+
+void HouseAdsSetup::ShowCurrentLanguage() {
+  if (auto* shown = view.Get()) shown->SetTexts(Texts(LocalizeTerms::Instance().CurrentLanguage()));
+}
+
 engine::ads::HouseAdsConfig HouseAdsSetup::Config() {
   engine::ads::HouseAdsConfig config;
   config.creatives = Creatives();
+  config.texts = Texts(LocalizeTerms::Instance().CurrentLanguage());
   config.closeAtlasPath = "UIAtlas";
   config.closeSpriteName = "buttonPink_close";
   if (const char* rate = std::getenv("FRILLORA_ADS_FAILURE_RATE")) {
@@ -53,7 +71,11 @@ engine::ads::HouseAdsSdk& HouseAdsSetup::Install() {
     }) == 0;
     (void)stopsAtExit;
   }
-  if (!view.Get()) view = engine::ads::HouseAdsView::Create(installed->Stage(), installed->Config());
+  if (!view.Get()) {
+    // The language may have changed since the SDK started.
+    view = engine::ads::HouseAdsView::Create(installed->Stage(), installed->Config());
+    ShowCurrentLanguage();
+  }
   return *installed;
 }
 

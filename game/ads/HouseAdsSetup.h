@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ads/HouseAdsConfig.h"
+#include "game/localization/DisplayLanguage.h"
 
 namespace engine::ads {
 class HouseAdsSdk;
@@ -25,7 +26,13 @@ class HouseAdsSetup {
   // of the frame (application end, tests). Ads still held stay safe to call.
   static void Uninstall();
   static std::vector<engine::ads::HouseAdCreative> Creatives();
+  // Config: the SDK's settings, with the texts in the current language.
   static engine::ads::HouseAdsConfig Config();
+  // Texts: the ads' words in a language (the creatives' headlines are their English).
+  static engine::ads::HouseAdTexts Texts(DisplayLanguage language);
+  // ShowCurrentLanguage: the view on screen speaks the current language from now on
+  // (after the player chose one); nothing without a view.
+  static void ShowCurrentLanguage();
 };
 
 }  // namespace game

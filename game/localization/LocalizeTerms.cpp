@@ -1,6 +1,9 @@
 #include "game/localization/LocalizeTerms.h"
 
+#include <system_error>
+
 #include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "game/core/Util.h"
 
@@ -63,7 +66,10 @@ void LocalizeTerms::DestroyInstance() {
   created.reset();
 }
 
-void LocalizeTerms::ReadTermFiles() { ReadTermFiles(engine::Application::SystemLanguage()); }
+void LocalizeTerms::ReadTermFiles() {
+  ReadTermFiles(engine::Application::SystemLanguage());
+  if (std::optional<DisplayLanguage> stored = StoredLanguage()) currentLanguage = *stored;
+}
 
 void LocalizeTerms::ReadTermFiles(std::string_view systemLanguage) {
   SetTables(ReadTermFile("Terms_en", true), ReadTermFile("Terms_jp", false), ReadTermFile("Terms_th", false));
@@ -123,6 +129,41 @@ std::string LocalizeTerms::GetByKey(TermKey key) const { return std::string(Trim
 
 std::optional<std::string> LocalizeTerms::FindInCurrent(TermKey key) const {
   if (const std::string* text = Find(TableOf(currentLanguage), TermKeyName(key))) return *text;
+  return std::nullopt;
+}
+
+namespace {
+
+// The stored names are the engine's language names, which LanguageForSystem reads back.
+const char* StoredName(DisplayLanguage lang) {
+  switch (lang) {
+    case DisplayLanguage::JAPANESE:
+      return "Japanese";
+    case DisplayLanguage::THAI:
+      return "Thai";
+    case DisplayLanguage::ENGLISH:
+      break;
+  }
+  return "English";
+}
+
+}  // namespace
+
+void LocalizeTerms::SelectLanguage(DisplayLanguage lang) {
+  ChangeLanguage(lang);
+  engine::PlayerPrefs::SetString(kLanguageKeyName, StoredName(currentLanguage));
+  try {
+    engine::PlayerPrefs::Save();
+  } catch (const std::system_error& error) {
+    // The store keeps the value in memory and writes it with its next save.
+    engine::LogWarning(std::string("The language choice could not be saved: ") + error.what());
+  }
+}
+
+std::optional<DisplayLanguage> LocalizeTerms::StoredLanguage() {
+  const std::string stored = engine::PlayerPrefs::GetString(kLanguageKeyName);
+  for (DisplayLanguage lang : {DisplayLanguage::ENGLISH, DisplayLanguage::JAPANESE, DisplayLanguage::THAI})
+    if (stored == StoredName(lang)) return lang;
   return std::nullopt;
 }
 

@@ -39,7 +39,8 @@ class LocalizeTerms {
   static void DestroyInstance();
 
   // ReadTermFiles: reads the three files and picks the current table by systemLanguage
-  // (the engine's name, "Japanese", "Thai", ...). The no-argument form asks the engine.
+  // (the engine's name, "Japanese", "Thai", ...). The no-argument form takes the player's
+  // stored choice (SelectLanguage) and, with none stored, asks the engine.
   void ReadTermFiles();
   void ReadTermFiles(std::string_view systemLanguage);
 
@@ -115,6 +116,16 @@ class LocalizeTerms {
   // ChangeLanguage: THAI and JAPANESE pick their tables, any other value the English one.
   void ChangeLanguage(DisplayLanguage lang);
   DisplayLanguage CurrentLanguage() const { return currentLanguage; }
+
+  // SelectLanguage: the player's choice: ChangeLanguage, and the choice kept in the
+  // preference store (saved at once) so the next start opens in it. A store that cannot be
+  // written is logged; the language still changes for this run.
+  void SelectLanguage(DisplayLanguage lang);
+  // StoredLanguage: the choice kept by SelectLanguage, or nothing when none is stored (or
+  // the stored value names no language offered).
+  static std::optional<DisplayLanguage> StoredLanguage();
+  // The preference key of the choice; its value is the language's engine name.
+  static constexpr const char* kLanguageKeyName = "displayLanguage";
 
   // The languages offered, in the order the language popup lists them.
   std::vector<DisplayLanguage> DisplayLanguages{DisplayLanguage::ENGLISH, DisplayLanguage::JAPANESE,

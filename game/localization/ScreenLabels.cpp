@@ -85,8 +85,11 @@ constexpr auto kLabels = std::to_array<Label>({
 
 }  // namespace
 
+std::span<const ScreenLabelText> DressupScreenLabels() { return kLabels; }
+
 std::string ScreenLabel(std::string_view english, DisplayLanguage language) {
-  for (std::span<const Label> table : {std::span<const Label>(kLabels), ShopScreenLabels(), MoneyScreenLabels()}) {
+  for (std::span<const Label> table :
+       {DressupScreenLabels(), ShopScreenLabels(), MoneyScreenLabels(), AdScreenLabels()}) {
     for (const Label& label : table) {
       if (label.english != english) continue;
       if (language == DisplayLanguage::JAPANESE) return std::string(label.japanese);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/ads/HouseAdsSetup.h"
 #include "game/localization/LocalizeTerms.h"
 
 namespace game {
@@ -15,7 +16,8 @@ void LanguageButton::Setup(DisplayLanguage l) {
 }
 
 void LanguageButton::OnClick() {
-  LocalizeTerms::Instance().ChangeLanguage(lang);
+  LocalizeTerms::Instance().SelectLanguage(lang);
+  HouseAdsSetup::ShowCurrentLanguage();  // the ads outlive the scene
   engine::SceneManager::ReloadActiveScene();
 }
 

@@ -22,8 +22,9 @@ class LanguageButton : public engine::Component {
   // a player stranded in a language they cannot read still finds theirs; the current
   // language carries the mark.
   void Setup(DisplayLanguage l);
-  // OnClick: that language becomes current and the active scene is loaded again (the
-  // scene history is left as it is).
+  // OnClick: that language becomes current and is kept for the next start
+  // (LocalizeTerms::SelectLanguage), the house ads speak it, and the active scene is
+  // loaded again (the scene history is left as it is).
   void OnClick();
 };
 

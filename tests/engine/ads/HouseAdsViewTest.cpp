@@ -168,5 +168,54 @@ TEST_F(HouseAdsViewTest, WatchedVideoSaysTheRewardIsEarned) {
   EXPECT_TRUE(Shown("HouseAds/FullScreen/Close"));
 }
 
+TEST_F(HouseAdsViewTest, EveryWordComesFromTheTextsTheGameHandsOver) {
+  auto banner = sdk->CreateBanner("unit", AdSize::FullWidth(), AdPosition::Top);
+  auto ad = sdk->CreateRewarded("unit");
+  for (auto* events : {&banner->onAdLoaded, &ad->onAdLoaded}) events->Subscribe([&] { recorder.Add("loaded"); });
+  banner->LoadAd({});
+  ad->LoadAd({});
+  ASSERT_TRUE(recorder.WaitFor(2));
+  ad->Show();
+  Frame();
+  // The texts change while both ads are on screen: they are drawn again at once.
+  struct Case {
+    HouseAdTexts texts;
+    std::string headline, mark, countdown;
+  };
+  for (const Case& c : {Case{{{"ひとつだけ"}, "広告", "報酬ゲット！", "あと{0}秒で報酬"}, "ひとつだけ", "広告", "あと60秒で報酬"},
+                        Case{{{"มีอันเดียว"}, "โฆษณา", "ได้รับรางวัลแล้ว!", "รับรางวัลใน {0} วินาที"}, "มีอันเดียว",
+                             "โฆษณา", "รับรางวัลใน 60 วินาที"},
+                        Case{{{}, "Ad", "Reward earned!", "{0}s"}, "Only one", "Ad", "60s"},
+                        Case{{{""}, "Ad", "Reward earned!", "{0}s"}, "Only one", "Ad", "60s"}}) {
+    view->SetTexts(c.texts);
+    EXPECT_EQ(TextOf("HouseAds/Banner/Headline"), c.headline) << c.headline;
+    EXPECT_EQ(TextOf("HouseAds/FullScreen/Headline"), c.headline) << c.headline;
+    EXPECT_EQ(TextOf("HouseAds/Banner/AdMark"), c.mark);
+    EXPECT_EQ(TextOf("HouseAds/FullScreen/AdMark"), c.mark);
+    EXPECT_EQ(TextOf("HouseAds/FullScreen/Countdown"), c.countdown);
+  }
+}
+
+TEST_F(HouseAdsViewTest, TextsOfTheConfigAreThereFromTheStart) {
+  HouseAdsConfig config = Config();
+  config.rewardedLength = 5ms;
+  config.texts = {{"ひとつだけ"}, "広告", "報酬ゲット！", "あと{0}秒で報酬"};
+  sdk = std::make_unique<HouseAdsSdk>(config);
+  Object::Destroy(&view->GetGameObject());
+  Frame();
+  view = HouseAdsView::Create(sdk->Stage(), config);
+  auto ad = sdk->CreateRewarded("unit");
+  ad->onAdLoaded.Subscribe([&] { recorder.Add("loaded"); });
+  ad->onUserEarnedReward.Subscribe([&](const Reward&) { recorder.Add("earned"); });
+  ad->LoadAd({});
+  ASSERT_TRUE(recorder.WaitFor(1));
+  ad->Show();
+  ASSERT_TRUE(recorder.WaitFor(2));
+  Frame();
+  EXPECT_EQ(TextOf("HouseAds/FullScreen/Headline"), "ひとつだけ");
+  EXPECT_EQ(TextOf("HouseAds/FullScreen/AdMark"), "広告");
+  EXPECT_EQ(TextOf("HouseAds/FullScreen/Countdown"), "報酬ゲット！");
+}
+
 }  // namespace
 }  // namespace engine::ads::testing

@@ -82,7 +82,11 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
   for (const Case& c : {Case{"abcdefghij", {200, 60}, Text::HorizontalOverflow::Overflow, 40},
                         Case{"abcdefghij", {100, 60}, Text::HorizontalOverflow::Overflow, 20},
                         Case{"aaaa bbbb", {100, 100}, Text::HorizontalOverflow::Wrap, 50},
-                        Case{"abcdefghijklmnopqrstuvwxyz", {20, 20}, Text::HorizontalOverflow::Wrap, 12}}) {
+                        Case{"abcdefghijklmnopqrstuvwxyz", {20, 20}, Text::HorizontalOverflow::Wrap, 12},
+                        // Size 40 would fit on two lines only by cutting the word: a smaller
+                        // size keeps it whole.
+                        Case{"abcdefghij", {100, 100}, Text::HorizontalOverflow::Wrap, 20},
+                        Case{"aaaa bbbbbbbb", {100, 100}, Text::HorizontalOverflow::Wrap, 25}}) {
     Text* label = Label(c.text, c.box);
     label->SetHorizontalOverflow(c.overflow);
     label->SetBestFit(true, 12, 60);

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataPaths.h"
+#include "engine/io/PlayerPrefs.h"
 #include "game/core/Util.h"
 
 namespace game {
@@ -173,6 +179,92 @@ TEST_F(LocalizeTermsTest, UnreadableFilesGiveEmptyTables) {
   terms.ReadTermFiles("English");
   EXPECT_EQ(terms.Close(), "close");
   EXPECT_EQ(terms.FindInCurrent(TermKey::close), std::nullopt);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The system's language for the engine, from LC_ALL (which gettext reads first), restored
+// afterwards; and a preference store of the test's own.
+class LanguageChoiceTest : public LocalizeTermsTest {
+ protected:
+  void SetUp() override {
+    LocalizeTermsTest::SetUp();
+    for (const char* name : {"LC_ALL", "LANGUAGE"})
+      if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+    ::unsetenv("LANGUAGE");
+    prefsFolder = fs::temp_directory_path() / ("frillora-language-" + std::to_string(::getpid()));
+    fs::remove_all(prefsFolder);
+    fs::create_directories(prefsFolder);
+    previousPrefs = engine::DataPaths::PersistentDataPath();
+    engine::DataPaths::SetPersistentDataPath(prefsFolder);
+    engine::PlayerPrefs::Reload();
+    assets.Write("Terms_en.txt", "close\tClose\n");
+    assets.Write("Terms_jp.txt", "close\t閉じる\n");
+    assets.Write("Terms_th.txt", "close\tปิด\n");
+  }
+  void TearDown() override {
+    ::unsetenv("LC_ALL");
+    for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+    engine::PlayerPrefs::Reload();
+    engine::DataPaths::SetPersistentDataPath(previousPrefs);
+    engine::PlayerPrefs::Reload();
+    fs::remove_all(prefsFolder);
+    LocalizeTermsTest::TearDown();
+  }
+  static void SetSystemLocale(const char* locale) { ::setenv("LC_ALL", locale, 1); }
+  // Start: the next run of the game: the store read back from its file, the terms anew.
+  static LocalizeTerms& Start() {
+    engine::PlayerPrefs::Reload();
+    LocalizeTerms::DestroyInstance();
+    return LocalizeTerms::Instance();
+  }
+
+  TempAssets assets;
+  std::vector<std::pair<std::string, std::string>> saved;
+  fs::path prefsFolder;
+  fs::path previousPrefs;
+};
+
+TEST_F(LanguageChoiceTest, WithNoChoiceStoredTheSystemLanguageDecides) {
+  for (const auto& [locale, expected] : {std::pair{"ja_JP.UTF-8", "閉じる"}, std::pair{"th_TH.UTF-8", "ปิด"},
+                                         std::pair{"en_US.UTF-8", "Close"}, std::pair{"de_DE.UTF-8", "Close"}}) {
+    SetSystemLocale(locale);
+    EXPECT_EQ(Start().Close(), expected) << locale;
+  }
+}
+
+TEST_F(LanguageChoiceTest, TheChosenLanguageOutlivesTheRunAndOverridesTheSystem) {
+  struct Case {
+    const char* system;
+    DisplayLanguage chosen;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"ja_JP.UTF-8", DisplayLanguage::THAI, "ปิด"},
+                        Case{"th_TH.UTF-8", DisplayLanguage::ENGLISH, "Close"},
+                        Case{"en_US.UTF-8", DisplayLanguage::JAPANESE, "閉じる"}}) {
+    SetSystemLocale(c.system);
+    Start().SelectLanguage(c.chosen);
+    EXPECT_EQ(LocalizeTerms::Instance().Close(), c.expected) << "this run, " << c.system;
+    LocalizeTerms& next = Start();
+    EXPECT_EQ(next.CurrentLanguage(), c.chosen) << "next run, " << c.system;
+    EXPECT_EQ(next.Close(), c.expected) << "next run, " << c.system;
+  }
+}
+
+TEST_F(LanguageChoiceTest, ChangeLanguageAloneKeepsNothingAndAStrangeStoredValueIsIgnored) {
+  SetSystemLocale("ja_JP.UTF-8");
+  Start().ChangeLanguage(DisplayLanguage::THAI);
+  engine::PlayerPrefs::Save();
+  EXPECT_EQ(Start().CurrentLanguage(), DisplayLanguage::JAPANESE) << "only the player's choice is kept";
+  for (const char* stored : {"Klingon", "", "thai", "2"}) {
+    engine::PlayerPrefs::SetString(LocalizeTerms::kLanguageKeyName, stored);
+    engine::PlayerPrefs::Save();
+    EXPECT_EQ(Start().CurrentLanguage(), DisplayLanguage::JAPANESE) << "stored '" << stored << "'";
+  }
 }
 
 }  // namespace
