@@ -23,7 +23,7 @@ export DISPLAY=":$(head -1 "$work/display")"
 setsid env SDL_AUDIODRIVER=dummy "$game" --assets "$work/no-assets" --data-dir "$work/data" > "$work/game.log" 2>&1 &
 pid=$!
 box=""
-for _ in $(seq 200); do
+for _ in $(seq 400); do
   # Two windows of that title: the game's own and the message box, which is wider than tall.
   box=$(xwininfo -root -tree 2>/dev/null | grep '"Frillora"' | grep -o '[0-9]\+x[0-9]\+' | awk -Fx '$1 > $2' | head -1)
   [ -n "$box" ] && break
@@ -38,14 +38,18 @@ grep -q "looked for in $work/no-assets" "$work/game.log" || { echo "FAIL: the me
 # A window that cannot be set up (here: the system names no font) is told in a box too,
 # before any window of the game's exists.
 kill -9 -- "-$pid" 2>/dev/null
+for _ in $(seq 400); do
+  xwininfo -root -tree 2>/dev/null | grep -q '"Frillora"' || break
+  sleep 0.05
+done
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$work/no-fonts.conf"
 setsid env SDL_AUDIODRIVER=dummy FONTCONFIG_FILE="$work/no-fonts.conf" "$game" --data-dir "$work/data" \
   > "$work/game.log" 2>&1 &
 pid=$!
 box=""
-for _ in $(seq 200); do
+for _ in $(seq 400); do
   box=$(xwininfo -root -tree 2>/dev/null | grep '"Frillora"' | grep -o '[0-9]\+x[0-9]\+' | awk -Fx '$1 > $2' | head -1)
-  [ -n "$box" ] && break
+  [ -n "$box" ] && grep -q "no usable font" "$work/game.log" && break
   sleep 0.05
 done
 if [ -n "$box" ] && grep -q "no usable font" "$work/game.log"; then

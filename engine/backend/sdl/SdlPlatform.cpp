@@ -122,7 +122,8 @@ std::string WrappedForBox(const std::string& message) {
 
 void ShowStartupErrorBox(const std::string& message) {
   if (os::MissingDisplay()) return;  // no display at all: standard error is all there is
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Frillora", WrappedForBox(message).c_str(), nullptr);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Frillora", WrappedForBox(message).c_str(), nullptr) != 0)
+    LogWarning(std::string("the message could not be shown in a window: ") + SDL_GetError());
 }
 
 namespace {
