@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFileSteps.h"
+#include "engine/platform/OperatingSystem.h"
 #include "engine/io/FileFaults.h"
 #include "engine/io/FileTransaction.h"
 
@@ -114,8 +115,9 @@ int SyncFolder(const std::filesystem::path& folder) {
   int error = errno;
   ::close(dirFd);
   // Some file systems cannot flush a folder at all; nothing more can be done there.
-  if (result == 0 || error == EINVAL) return 0;
-  return error;
+  if (result != 0 && error != EINVAL) return error;
+  os::FolderStored(folder);
+  return 0;
 }
 
 bool AllDigits(std::string_view text) {
