@@ -8,9 +8,12 @@
   const params = new URLSearchParams(location.search);
   // ?script=FILE: an automation script served beside the page, played as on the desktop
   // (--script); its results go to the console.
+  // A test may hand the script over instead (window.frilloraScriptText, set before the
+  // page's scripts run), for a visit with the network off.
   const script = params.get('script');
+  const handed = typeof window.frilloraScriptText === 'string' ? window.frilloraScriptText : null;
   const args = [];
-  if (script) args.push('--script', '/script.txt');
+  if (script || handed !== null) args.push('--script', '/script.txt');
 
   window.Module = {
     canvas : canvas,
@@ -35,7 +38,9 @@
   };
   window.frilloraPage = {firstFrameAt : null, ended : null};
 
-  if (script) {
+  if (handed !== null) {
+    Module.preRun.push(function() { FS.writeFile('/script.txt', handed); });
+  } else if (script) {
     Module.preRun.push(function() {
       addRunDependency('frillora-script');
       fetch(script, {cache : 'no-store'})
