@@ -86,6 +86,8 @@ void EnsureFolder(const std::filesystem::path& folder, FileAccess access) {
   std::filesystem::path made;
   for (const std::filesystem::path& part : folder) {
     made /= part;
+    // Some file systems answer EINVAL, not EEXIST, for a root that exists (MEMFS for "/").
+    if (std::filesystem::is_directory(made, ec)) continue;
     if (::mkdir(made.c_str(), FolderMode(access)) != 0 && errno != EEXIST)
       ThrowErrno(errno, "cannot create folder", made);
   }

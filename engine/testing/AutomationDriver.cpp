@@ -346,7 +346,17 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
       return !finished_;
     case Kind::Print: {
       std::string actual;
-      TextIs(command.target.path, "", &actual);
+      if (command.text == "scale") {
+        const GameObject* object = Find(command.target.path);
+        char scale[64] = "no such object";
+        if (object != nullptr) {
+          const Vector3 s = object->GetTransform().LocalScale();
+          std::snprintf(scale, sizeof scale, "scale %.3f %.3f", static_cast<double>(s.x), static_cast<double>(s.y));
+        }
+        actual = scale;
+      } else {
+        TextIs(command.target.path, "", &actual);
+      }
       std::printf("print %d: %s\n", command.line, actual.c_str());
       std::fflush(stdout);
       return true;

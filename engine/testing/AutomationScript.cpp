@@ -289,8 +289,9 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
   }
   if (verb == "print") {
     command->kind = Kind::Print;
-    if (Lower(NextWord(rest)) != "text") {
-      *reason = "expects 'text PATH'";
+    command->text = Lower(NextWord(rest));
+    if (command->text != "text" && command->text != "scale") {
+      *reason = "expects 'text PATH' or 'scale PATH'";
       return false;
     }
     return ExpectPath(rest, &command->target, reason) && noMore();
