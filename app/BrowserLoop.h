@@ -1,7 +1,8 @@
 #pragma once
 // BrowserLoop: the frame loop of the browser build, where the browser owns the loop. Each
-// animation frame runs a frame of the game only when one is due (Runtime::RunFrameIfDue):
-// a screen at rest costs a few comparisons a refresh and draws nothing. A frame that
+// animation frame runs a frame of the game only when one is due (Runtime::RunFrameIfDue);
+// once nothing is due the loop pauses (no animation frames asked for at all) until input
+// reaches the page or the next timed change comes (a timer). A frame that
 // follows a save is held back from the screen until IndexedDB has committed the save.
 // Under a script every animation frame runs one fixed-step frame, as on the desktop.
 

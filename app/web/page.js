@@ -54,6 +54,71 @@
     });
   }
 
+  // The bubble's text field. While the game edits a text it is placed over the text and
+  // focused, so a phone opens its keyboard and an input method composes; committed text
+  // goes to the game (frillora_text_typed) and the field empties again. Keys that edit
+  // (Backspace, Enter, the arrows) go on to SDL's listeners as they are; the characters of
+  // a key press do not, or the game would get them twice.
+  const field = document.getElementById('textfield');
+  let composing = false;
+  function Commit(text) {
+    if (text && Module._frillora_text_typed) {
+      const size = lengthBytesUTF8(text) + 1;
+      const buffer = _malloc(size);
+      stringToUTF8(text, buffer, size);
+      Module._frillora_text_typed(buffer);
+      _free(buffer);
+      Module.frilloraWake();
+    }
+    field.value = '';
+  }
+  field.addEventListener('keypress', function(event) { event.stopPropagation(); });
+  field.addEventListener('compositionstart', function() { composing = true; });
+  field.addEventListener('compositionend', function(event) {
+    composing = false;
+    Commit(event.data || field.value);
+  });
+  field.addEventListener('input', function(event) {
+    if (composing || event.isComposing) return;
+    Commit(field.value);
+  });
+  Module.frilloraTextField = {
+    active : false,
+    open : function() {
+      this.active = true;
+      field.value = '';
+      field.focus({preventScroll : true});
+    },
+    close : function() {
+      this.active = false;
+      field.blur();
+      field.style.left = '-1000px';
+    },
+    place : function(x, y, width, height) {
+      const box = canvas.getBoundingClientRect();
+      field.style.left = (box.left + x) + 'px';
+      field.style.top = (box.top + y) + 'px';
+      field.style.width = Math.max(width, 10) + 'px';
+      field.style.height = Math.max(height, 10) + 'px';
+    },
+  };
+  // A phone opens its keyboard only for a focus inside a touch: the touch that started the
+  // editing ends here, and focuses the field again if the game's frame took the focus.
+  window.addEventListener('touchend', function() {
+    if (Module.frilloraTextField.active && document.activeElement !== field) field.focus({preventScroll : true});
+  }, {passive : true});
+
+  // The game pauses its loop at rest; anything the player does on the page resumes it
+  // (SDL's own listeners have queued the event by then).
+  Module.frilloraWake = function() {
+    if (Module._frillora_wake) Module._frillora_wake();
+  };
+  for (const type of ['pointerdown', 'pointerup', 'pointermove', 'pointercancel', 'mousedown', 'mouseup', 'mousemove',
+                      'wheel', 'touchstart', 'touchmove', 'touchend', 'touchcancel', 'keydown', 'keyup', 'keypress',
+                      'input', 'compositionend', 'resize', 'orientationchange', 'focus', 'blur', 'visibilitychange',
+                      'fullscreenchange', 'online', 'offline'])
+    window.addEventListener(type, function() { setTimeout(Module.frilloraWake, 0); }, {capture : true, passive : true});
+
   // Sound: browsers start an audio context only after a gesture; SDL's starts suspended.
   function ResumeSound() {
     const sdl = Module.SDL2;
@@ -75,11 +140,29 @@
     canvas.focus();
   });
 
+  // The offline copy: the service worker keeps every file of the game as the page loads
+  // it, so a first visit transfers each file once. The game's own files load once the
+  // worker controls the page (a moment on the first visit, at once afterwards); without
+  // a worker (an old browser, file://, a refusal) they load straight away.
+  function LoadGame() {
+    if (LoadGame.done) return;
+    LoadGame.done = true;
+    const script = document.createElement('script');
+    script.src = 'frillora.js';
+    document.body.appendChild(script);
+  }
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', function() {
+    if (navigator.serviceWorker.controller) {
+      LoadGame();
+    } else {
+      navigator.serviceWorker.addEventListener('controllerchange', LoadGame);
       navigator.serviceWorker.register('service-worker.js').catch(function(error) {
         console.log('frillora: no offline copy: ' + error);
+        LoadGame();
       });
-    });
+      setTimeout(LoadGame, 4000);
+    }
+  } else {
+    LoadGame();
   }
 })();

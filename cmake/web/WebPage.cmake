@@ -11,7 +11,8 @@ target_link_options(frillora PRIVATE
   -sINITIAL_MEMORY=134217728
   -sMAXIMUM_MEMORY=2147483648
   -sTOTAL_STACK=8388608
-  -sEXPORTED_RUNTIME_METHODS=['FS','callMain']
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=FS,callMain,lengthBytesUTF8,stringToUTF8
   -sENVIRONMENT=web
   # SDL's audio calls these of Emscripten's library (the ports build adds them itself):
   # the audio context resumes at the first touch, click or key. From a file: a '$' on the

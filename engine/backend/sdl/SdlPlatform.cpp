@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlBrowserTextField.h"
 #include "engine/backend/sdl/SdlFontBackend.h"
 #include "engine/backend/sdl/SdlFullscreen.h"
 #include "engine/backend/sdl/SdlLeakCheck.h"
@@ -237,14 +238,28 @@ class SdlPlatformImpl final : public SdlPlatform {
     SDL_RenderReadPixels(renderer_->Handle(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
   }
 
+#ifdef __EMSCRIPTEN__
+  void StartTextInput() override {
+    SDL_StartTextInput();
+    OpenBrowserTextField();
+  }
+  void StopTextInput() override {
+    SDL_StopTextInput();
+    CloseBrowserTextField();
+  }
+#else
   void StartTextInput() override { SDL_StartTextInput(); }
   void StopTextInput() override { SDL_StopTextInput(); }
+#endif
 
   void SetTextInputRect(const RectInt& rect) override {
     const Vector2 scale = WindowPerOutputPixel();
     SDL_Rect r{static_cast<int>(static_cast<float>(rect.x) * scale.x), static_cast<int>(static_cast<float>(rect.y) * scale.y),
                static_cast<int>(static_cast<float>(rect.width) * scale.x), static_cast<int>(static_cast<float>(rect.height) * scale.y)};
     SDL_SetTextInputRect(&r);
+#ifdef __EMSCRIPTEN__
+    PlaceBrowserTextField(r);
+#endif
   }
 
   void SetFullscreen(bool fullscreen) override {

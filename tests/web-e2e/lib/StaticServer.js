@@ -1,6 +1,7 @@
 // A static file server on 127.0.0.1 for the page's folder, as any static host serves it:
-// files by path, a MIME type by extension, no special headers. It counts the bytes it sent
-// per path, so a test can tell what a visit transferred.
+// files by path, a MIME type by extension, Last-Modified and 304 for a copy still current,
+// no special headers. It counts the bytes of the bodies it sent per path, so a test can
+// tell what a visit transferred.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -34,8 +35,14 @@ function Start(root, extra) {
         response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
         return;
       }
+      const modified = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
+      const since = request.headers['if-modified-since'];
+      if (since && Date.parse(since) >= modified.getTime()) {
+        response.writeHead(304).end();
+        return;
+      }
       response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                               'Content-Length': bytes.length, 'Cache-Control': 'no-cache'});
+                               'Content-Length': bytes.length, 'Last-Modified': modified.toUTCString()});
       response.end(bytes);
       sent.set(pathname, (sent.get(pathname) || 0) + bytes.length);
     });

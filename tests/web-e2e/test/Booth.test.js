@@ -8,7 +8,7 @@ const path = require('node:path');
 const {test} = require('node:test');
 const {Launch, OpenGame, WaitForFirstFrame} = require('../lib/Browser');
 const {Start} = require('../lib/StaticServer');
-const {PagePoint, WaitForLine, WaitForEnd} = require('../lib/Game');
+const {PagePoint, Tap, WaitForLine, WaitForEnd} = require('../lib/Game');
 
 const WEB = path.resolve(__dirname, '../../../build-web/web');
 const SCRIPTS = path.resolve(__dirname, '../scripts');
@@ -80,4 +80,29 @@ test('a photo arrives as a PNG download of the game canvas\'s size', {timeout: 3
   } finally {
     fs.rmSync(downloads, {recursive: true, force: true});
   }
+});
+
+test('a tap on a text bubble opens the page\'s text field, which takes typed and composed text', {timeout: 300000}, async () => {
+  await WithGame('booth_bubble.txt', async (page) => {
+    await WaitForFirstFrame(page);
+    await WaitForLine(page, /^print \d+: /);
+    await Tap(page, 540, 960);
+    await page.waitForFunction(() => document.activeElement === document.getElementById('textfield'), {timeout: 10000});
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('textfield').getBoundingClientRect();
+      return {x: r.x, y: r.y, width: r.width, height: r.height};
+    });
+    await page.keyboard.type('Hi! ');
+    const cdp = await page.createCDPSession();
+    await cdp.send('Input.insertText', {text: 'こんにちは'});
+    await page.keyboard.press('Enter');
+    assert.strictEqual(await WaitForEnd(page), 0, page.lines.join('\n'));
+    const texts = page.lines.filter((line) => /^print \d+: /.test(line));
+    assert.strictEqual(texts.length, 2, page.lines.join('\n'));
+    assert.ok(texts[1].endsWith('Hi! こんにちは"'), texts.join('\n'));
+    // The field sat over the bubble while it was edited (the middle of the canvas).
+    const middle = PagePoint(page.viewport(), 540, 960);
+    assert.ok(box.x <= middle.x + 200 && box.x + box.width >= middle.x - 200 && Math.abs(box.y - middle.y) < 300,
+              `field at ${JSON.stringify(box)}, bubble near ${JSON.stringify(middle)}`);
+  });
 });

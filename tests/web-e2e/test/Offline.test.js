@@ -24,11 +24,13 @@ test('offline after the first visit: the title comes up and a purchase is stored
     await WaitForFirstFrame(page);
     // The worker activates once every file is in its cache, then takes the page over.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 60000});
-    const cached = await page.evaluate(async () => {
+    // Every file of the game is in the worker's cache once the page has loaded them.
+    await page.waitForFunction(async () => {
       const names = (await caches.keys()).filter((name) => name.startsWith('frillora-'));
-      return names.length === 1 ? (await (await caches.open(names[0])).keys()).length : -names.length;
-    });
-    assert.ok(cached >= 8, `cached files: ${cached}`);
+      if (names.length !== 1) return false;
+      const keys = (await (await caches.open(names[0])).keys()).map((request) => new URL(request.url).pathname);
+      return ['frillora.js', 'frillora.wasm', 'frillora.data', 'index.html'].every((file) => keys.some((k) => k.endsWith('/' + file)));
+    }, {timeout: 60000, polling: 250});
     await WaitForLine(page, /^print \d+: "100,000"/);
     await page.setOfflineMode(true);
     assert.strictEqual(await WaitForEnd(page), 0, page.lines.join('\n'));
