@@ -41,13 +41,17 @@ function ProcessSeconds() {
   return out;
 }
 
+// RendererRssMiB: the resident memory of those processes, in all and of the largest (the
+// page's own renderer; the others are Chromium's spares and helpers).
 function RendererRssMiB(pids) {
-  let kib = 0;
+  let kib = 0, largest = 0;
   for (const pid of pids) {
     const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
-    kib += Number((status.match(/VmRSS:\s+(\d+)/) || [0, 0])[1]);
+    const rss = Number((status.match(/VmRSS:\s+(\d+)/) || [0, 0])[1]);
+    kib += rss;
+    largest = Math.max(largest, rss);
   }
-  return kib / 1024;
+  return `${(kib / 1024).toFixed(0)} MiB in all, the largest ${(largest / 1024).toFixed(0)} MiB`;
 }
 
 async function NewPage(browser, size) {
@@ -105,7 +109,9 @@ async function NewPage(browser, size) {
     }
     // The dress-up screen: frames under a script (each drawn), and the memory at phone size.
     for (const size of ['desktop', 'phone']) {
-      const {context, page} = await NewPage(browser, size);
+      // The phone's memory is read in a browser of its own, so its renderers are this page's.
+      const host = size === 'phone' ? await Launch() : browser;
+      const {context, page} = await NewPage(host, size);
       await page.goto(server.url + 'index.html?script=extra/dressup_frames.txt');
       const start = await (async () => {
         for (;;) {
@@ -127,18 +133,21 @@ async function NewPage(browser, size) {
         const heap = await page.evaluate(() => Module.HEAP8.length);
         const cdp = await page.createCDPSession();
         const metrics = Object.fromEntries((await cdp.send('Performance.enable').then(() => cdp.send('Performance.getMetrics'))).metrics.map((m) => [m.name, m.value]));
+        const profile = host.process().spawnargs.find((a) => a.startsWith('--user-data-dir='));
         const renderers = fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n)).filter((pid) => {
           try {
-            return fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer');
+            const cmdline = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+            return cmdline.includes('--type=renderer') && cmdline.includes(profile);
           } catch {
             return false;
           }
         });
         console.log(`memory on the dress-up screen (390 x 844, ratio 3): WebAssembly memory ${(heap / 1048576).toFixed(0)} MiB, ` +
                     `JS heap ${(metrics.JSHeapUsedSize / 1048576).toFixed(1)} MiB, renderer processes' RSS ` +
-                    `${RendererRssMiB(renderers).toFixed(0)} MiB (${renderers.length} renderers)`);
+                    `${RendererRssMiB(renderers)} (${renderers.length} renderers)`);
       }
       await context.close();
+      if (host !== browser) await host.close();
     }
   } finally {
     await browser.close();
