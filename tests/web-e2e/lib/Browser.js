@@ -18,6 +18,7 @@ const SIZES = {
 
 async function Launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'frillora-chromium-'));
+  // With no GPU, WebGL is SwiftShader, which Chromium offers a page only when told to.
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--disable-quic', `--user-data-dir=${profile}`,
                 '--enable-unsafe-swiftshader'];
@@ -46,7 +47,7 @@ async function OpenGame(browser, url, size) {
   return page;
 }
 
-// WaitForTitleFrame: the game's first frame is up (the page's loading text is gone).
+// WaitForFirstFrame: the game's first frame is up (the page's loading text is gone).
 async function WaitForFirstFrame(page, timeout = 60000) {
   await page.waitForFunction(() => window.frilloraPage && window.frilloraPage.firstFrameAt !== null, {timeout});
 }
