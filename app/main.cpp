@@ -18,6 +18,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/FileTransaction.h"
+#include "engine/io/Resources.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/OperatingSystem.h"
@@ -228,6 +229,11 @@ int main(int argc, char** argv) {
     }
   }
 
+#ifdef __EMSCRIPTEN__
+  // The page carries the small art set alone: a large screen draws it scaled rather than
+  // asking for pages that are not there (docs/ARCHITECTURE.md, "The game in the browser").
+  engine::Resources::SetLargestScale(0.5f);
+#endif
   // A window nobody would see (no display, or one that does not answer) is refused here.
   std::string error;
   std::unique_ptr<engine::SdlPlatform> platform = engine::SdlPlatform::Create(line.sdl, &error);
