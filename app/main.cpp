@@ -11,12 +11,14 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/BrowserLoop.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlLargeBlocks.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/FileTransaction.h"
+#include "engine/io/Resources.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/OperatingSystem.h"
@@ -185,6 +187,28 @@ void SavePreferencesAtExit() {
   }
 }
 
+// StartGame: the game's scenes on the runtime, and the first of them loaded; false (and
+// told) when there is no such scene.
+bool StartGame(engine::Runtime& runtime, const CommandLine& line) {
+  // Prefetched atlas pages reach the renderer while the splash and title show.
+  runtime.GetSystem<engine::TextureWarmer>();
+  game::RegisterGameScenes();
+  if (!runtime.HasScene(line.scene)) {
+    std::fprintf(stderr, "frillora: there is no scene '%s'\n", line.scene.c_str());
+    return false;
+  }
+  runtime.LoadSceneNow(line.scene);
+  return true;
+}
+
+void PrintFrameStats(const engine::Runtime& runtime) {
+  const engine::Texture::Resident textures = engine::Texture::ResidentBytes();
+  constexpr double kMiB = 1024.0 * 1024.0;
+  std::fprintf(stderr, "frillora: %lld frames drawn; textures at exit: %.1f MiB uploaded, %.1f MiB decoded pixels\n",
+               static_cast<long long>(runtime.FramesDrawn()), static_cast<double>(textures.uploaded) / kMiB,
+               static_cast<double>(textures.decoded) / kMiB);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,6 +232,11 @@ int main(int argc, char** argv) {
     }
   }
 
+#ifdef __EMSCRIPTEN__
+  // The page carries the small art set alone: a large screen draws it scaled rather than
+  // asking for pages that are not there (docs/ARCHITECTURE.md, "The game in the browser").
+  engine::Resources::SetLargestScale(0.5f);
+#endif
   // The window opens where the player left it, when that still lies on a display.
   line.sdl.remembered = engine::ParseWindowRect(engine::PlayerPrefs::GetString(kWindowKey, ""));
   // A window nobody would see (no display, or one that does not answer) is refused here.
@@ -219,17 +248,31 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Application::SetPlatform(platform.get());
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: everything the frames need lives on the heap, and main
+  // returns while the game goes on.
+  auto game = std::make_unique<app::BrowserGame>();
+  game->runtime = std::make_unique<engine::Runtime>(
+      engine::RuntimeBackends{platform.get(), &platform->Renderer(), &platform->Fonts(), platform->Audio()});
+  if (!StartGame(*game->runtime, line)) return 2;
+  if (script) {
+    game->runtime->SetFixedTimeStep(kScriptFrameSeconds);
+    game->driver = std::make_unique<engine::AutomationDriver>(*game->runtime, std::move(*script), line.screenshotDir);
+  }
+  game->platform = std::move(platform);
+  game->atEnd = [game = game.get(), frameStats = line.frameStats](int) {
+    game->platform->PrepareToExit();
+    if (frameStats) PrintFrameStats(*game->runtime);
+    engine::Application::SetPlatform(nullptr);
+    SavePreferencesAtExit();
+  };
+  app::RunInBrowser(std::move(game));
+  return 0;
+#else
   int status = 0;
   {
     engine::Runtime runtime({platform.get(), &platform->Renderer(), &platform->Fonts(), platform->Audio()});
-    // Prefetched atlas pages reach the renderer while the splash and title show.
-    runtime.GetSystem<engine::TextureWarmer>();
-    game::RegisterGameScenes();
-    if (!runtime.HasScene(line.scene)) {
-      std::fprintf(stderr, "frillora: there is no scene '%s'\n", line.scene.c_str());
-      return 2;
-    }
-    runtime.LoadSceneNow(line.scene);
+    if (!StartGame(runtime, line)) return 2;
     if (script) {
       // Scripts run on a fixed clock: the same frames every run, as fast as they draw.
       runtime.SetFixedTimeStep(kScriptFrameSeconds);
@@ -244,16 +287,11 @@ int main(int argc, char** argv) {
     // Whatever the game saves is durable when its call returns, so nothing waits for the
     // sound to drain.
     platform->PrepareToExit();
-    if (line.frameStats) {
-      const engine::Texture::Resident textures = engine::Texture::ResidentBytes();
-      constexpr double kMiB = 1024.0 * 1024.0;
-      std::fprintf(stderr, "frillora: %lld frames drawn; textures at exit: %.1f MiB uploaded, %.1f MiB decoded pixels\n",
-                   static_cast<long long>(runtime.FramesDrawn()), static_cast<double>(textures.uploaded) / kMiB,
-                   static_cast<double>(textures.decoded) / kMiB);
-    }
+    if (line.frameStats) PrintFrameStats(runtime);
   }
   engine::Application::SetPlatform(nullptr);
   SavePreferencesAtExit();
   if (engine::TeardownIsSkippable()) engine::EndProcessWithoutTeardown(status);
   return status;
+#endif
 }

@@ -8,10 +8,16 @@
 
 namespace engine::ads {
 
-AdsThread::AdsThread() : thread_([this] { Run(); }) {}
+AdsThread::AdsThread(Mode mode) : mode_(mode) {
+  if (mode_ == Mode::MainLoop)
+    turn_ = BetweenFrames::Add([this] { return RunDueTask(); });
+  else
+    thread_ = std::thread([this] { Run(); });
+}
 
 AdsThread::~AdsThread() {
   Stop();
+  if (turn_ != 0) BetweenFrames::Remove(turn_);
   if (thread_.joinable()) thread_.detach();  // only when stopped from a task of its own
 }
 
@@ -21,6 +27,14 @@ void AdsThread::PostAfter(Clock::duration delay, std::function<void()> task) {
     std::lock_guard<std::mutex> guard(mutex_);
     if (stopping_) return;
     tasks_.emplace(std::make_pair(Clock::now() + delay, sequence_++), std::move(task));
+  }
+  if (mode_ == Mode::MainLoop) {
+    // The loop may rest until then: a frame (and so a turn) is asked for at the due time.
+    if (delay <= Clock::duration::zero())
+      BetweenFrames::NoteWork();
+    else
+      Redraw::RequestIn(std::chrono::duration<double>(delay).count());
+    return;
   }
   wake_.notify_one();
 }
@@ -41,6 +55,34 @@ int AdsThread::Pending() const {
   return static_cast<int>(tasks_.size());
 }
 
+bool AdsThread::RunDueTask() {
+  std::function<void()> task;
+  {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (stopping_ || tasks_.empty() || tasks_.begin()->first.first > Clock::now()) return false;
+    task = std::move(tasks_.begin()->second);
+    tasks_.erase(tasks_.begin());
+  }
+  runningTask_ = true;
+  RunTask(task);
+  runningTask_ = false;
+  std::lock_guard<std::mutex> guard(mutex_);
+  return !stopping_ && !tasks_.empty() && tasks_.begin()->first.first <= Clock::now();
+}
+
+void AdsThread::RunTask(std::function<void()>& task) {
+  try {
+    task();
+  } catch (const std::exception& e) {
+    LogError(std::string("An ads SDK task failed: ") + e.what());
+  } catch (...) {
+    LogError("An ads SDK task failed.");
+  }
+  task = nullptr;  // whatever the task held goes now, outside the lock
+  // An SDK event may change what is shown, or queue work for the main thread.
+  Redraw::WakeFromAnyThread();
+}
+
 void AdsThread::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!stopping_) {
@@ -57,16 +99,7 @@ void AdsThread::Run() {
     std::function<void()> task = std::move(first->second);
     tasks_.erase(first);
     lock.unlock();
-    try {
-      task();
-    } catch (const std::exception& e) {
-      LogError(std::string("An ads SDK task failed: ") + e.what());
-    } catch (...) {
-      LogError("An ads SDK task failed.");
-    }
-    task = nullptr;  // whatever the task held goes now, outside the lock
-    // An SDK event may change what is shown, or queue work for the main thread.
-    Redraw::WakeFromAnyThread();
+    RunTask(task);
     lock.lock();
   }
 }

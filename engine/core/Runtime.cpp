@@ -5,6 +5,7 @@
 
 #include "engine/backend/PlatformBackend.h"
 #include "engine/backend/RenderBackend.h"
+#include "engine/core/BetweenFrames.h"
 #include "engine/core/Component.h"
 #include "engine/core/FrameSignature.h"
 #include "engine/core/GameObject.h"
@@ -450,7 +451,12 @@ void Runtime::RunFrame() {
   LateUpdateComponents();
   LayoutFrame();
   // The frame before Run() returns for a quit is never seen: it is not drawn.
-  if (drawing_ && !(running_ && (quitEvent_ || QuitRequest::IsAsked()))) DrawFrame();
+  if (drawing_ && !(running_ && (quitEvent_ || QuitRequest::IsAsked()))) {
+    if (drawHold_ && drawHold_())
+      frameRequested_ = true;  // drawn once the hold ends
+    else
+      DrawFrame();
+  }
   ResumeRoutines(true);
   FlushDestroyed();
   SweepRoutines();
@@ -461,6 +467,8 @@ void Runtime::RunFrame() {
     FlushDestroyed();
   }
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
+  // Where there are no threads, their work takes its turn now (nothing registers otherwise).
+  BetweenFrames::RunTurns();
 }
 
 int Runtime::Run(const std::function<void()>& afterFrame) {
@@ -485,6 +493,11 @@ void Runtime::RequestFrameIn(double seconds) {
 }
 
 double Runtime::SecondsUntilNextFrame() const {
+  if (BetweenFrames::HasWork()) return 0;
+  return SecondsUntilScreenChanges();
+}
+
+double Runtime::SecondsUntilScreenChanges() const {
   if (continuous_ || frameRequested_ || screenChanged_ || !pendingScene_.empty() || !injected_.empty()) return 0;
   for (const auto& system : systems_)
     if (system->NeedsFrame()) return 0;
@@ -499,6 +512,31 @@ double Runtime::SecondsUntilNextFrame() const {
     if (scale > 0) wait = std::min(wait, (w.until - gameNow) / scale);
   }
   return std::max(0.0, wait);
+}
+
+bool Runtime::RunFrameIfDue() {
+  PlatformBackend* platform = backends_.platform;
+  if (platform == nullptr) {
+    RunFrame();
+    return true;
+  }
+  // An event read here is kept by the platform for the frame's PollEvents.
+  const bool due = Redraw::TakeWake() || SecondsUntilScreenChanges() <= 0 || platform->WaitForEvents(0);
+  const double now = platform->NowSeconds();
+  if (!due) {
+    if (restingSince_ < 0) restingSince_ = now;
+    if (BetweenFrames::HasWork()) BetweenFrames::RunTurns();
+    return false;
+  }
+  if (restingSince_ >= 0) {
+    // The rest is not a frame: routines waiting seconds count it, no animation jumps by it.
+    const double idle = now - restingSince_;
+    Time::SkipIdle(idle);
+    if (lastClock_ >= 0) lastClock_ += idle;
+    restingSince_ = -1;
+  }
+  RunFrame();
+  return true;
 }
 
 void Runtime::WaitForNextFrame() {

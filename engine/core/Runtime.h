@@ -76,6 +76,11 @@ class Runtime {
   // waking for an event, a wake from another thread or the next timed wake-up, then sleeps
   // until the display's next refresh unless the present itself waits for it.
   void WaitForNextFrame();
+  // RunFrameIfDue: for a loop the host owns (a browser's animation frames): one frame when
+  // one is due (as WaitForNextFrame would decide: something moves, an event or a wake
+  // came, a timed wake-up is reached), else only a turn of the work between frames. The
+  // time spent resting is skipped, as after WaitForNextFrame. True when a frame ran.
+  bool RunFrameIfDue();
   // SecondsUntilNextFrame: 0 when the next frame is due at the next refresh (something
   // moves, input or a scene load is pending, the last frame differed from the one before);
   // the real seconds until the earliest timed wake-up; infinity when only an event can
@@ -95,6 +100,10 @@ class Runtime {
   void SetFixedTimeStep(double seconds) { fixedStep_ = seconds; }
   // SetDrawing: off skips layout drawing and presenting (benchmarks of the update cost).
   void SetDrawing(bool drawing) { drawing_ = drawing; }
+  // SetDrawHold: while `hold` answers true, frames update but draw nothing and the next
+  // frame stays due: where a save is done only once a store of its own has it (the
+  // browser's IndexedDB), a purchase shows as done only after that.
+  void SetDrawHold(std::function<bool()> hold) { drawHold_ = std::move(hold); }
 
   // InjectEvent: queues an input event as if the platform had sent it (automation).
   // Pointer positions are output pixels, like the backend's.
@@ -190,6 +199,7 @@ class Runtime {
   void SwitchScene(const std::string& name);
   static void RunDestroyHooksOfScene(Scene& scene);
   void CollectActiveComponents(std::vector<Component*>& out) const;
+  double SecondsUntilScreenChanges() const;
 
   RuntimeBackends backends_;
   Runtime* previous_ = nullptr;
@@ -219,6 +229,8 @@ class Runtime {
   bool screenChanged_ = true;   // the last frame differed from the one before
   double wakeAt_ = std::numeric_limits<double>::infinity();  // platform seconds of the earliest timed wake-up
   double nextFrameAt_ = -std::numeric_limits<double>::infinity();  // platform seconds the next frame may start
+  std::function<bool()> drawHold_;
+  double restingSince_ = -1;  // RunFrameIfDue: platform seconds the rest began, -1 while frames run
   double frameStartedAt_ = 0;
   std::uint64_t lastSignature_ = 0;
   std::int64_t framesDrawn_ = 0;

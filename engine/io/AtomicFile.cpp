@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AtomicFileSteps.h"
+#include "engine/platform/OperatingSystem.h"
 #include "engine/io/FileFaults.h"
 #include "engine/io/FileTransaction.h"
 
@@ -85,6 +86,8 @@ void EnsureFolder(const std::filesystem::path& folder, FileAccess access) {
   std::filesystem::path made;
   for (const std::filesystem::path& part : folder) {
     made /= part;
+    // Some file systems answer EINVAL, not EEXIST, for a root that exists (MEMFS for "/").
+    if (std::filesystem::is_directory(made, ec)) continue;
     if (::mkdir(made.c_str(), FolderMode(access)) != 0 && errno != EEXIST)
       ThrowErrno(errno, "cannot create folder", made);
   }
@@ -114,8 +117,9 @@ int SyncFolder(const std::filesystem::path& folder) {
   int error = errno;
   ::close(dirFd);
   // Some file systems cannot flush a folder at all; nothing more can be done there.
-  if (result == 0 || error == EINVAL) return 0;
-  return error;
+  if (result != 0 && error != EINVAL) return error;
+  os::FolderStored(folder);
+  return 0;
 }
 
 bool AllDigits(std::string_view text) {

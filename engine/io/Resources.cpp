@@ -26,6 +26,7 @@ Cache& TheCache() { return Runtime::Current().GetSystem<ResourceCache>(); }
 // The density follows the one window of the process (the platform sets it before any
 // runtime exists), so it is not part of a runtime's cache.
 std::atomic<float> preferredScale{1.0f};
+std::atomic<float> largestScale{1.0f};  // SetLargestScale
 
 const char* DensityFolder(float scale) { return scale >= 1.0f ? "1x" : "0.5x"; }
 
@@ -263,8 +264,10 @@ std::shared_future<std::shared_ptr<AudioClip>> Resources::LoadAudioClipSoon(cons
 void Resources::SetOutputSize(Vector2Int output) {
   if (output.x <= 0 || output.y <= 0) return;
   const float canvasScale = std::min(static_cast<float>(output.x) / 1080.0f, static_cast<float>(output.y) / 1920.0f);
-  preferredScale.store(canvasScale >= 0.75f ? 1.0f : 0.5f);
+  preferredScale.store(canvasScale >= 0.75f && largestScale.load() >= 1.0f ? 1.0f : 0.5f);
 }
+
+void Resources::SetLargestScale(float scale) { largestScale.store(scale >= 1.0f ? 1.0f : 0.5f); }
 
 float Resources::PreferredScale() { return preferredScale.load(); }
 

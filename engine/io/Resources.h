@@ -57,6 +57,10 @@ class Resources {
   // is drawn at 0.75 or more of its 1080 x 1920 reference, else 0.5x). Cached art of the
   // other density stays valid; new loads use the new one.
   static void SetOutputSize(Vector2Int outputPixels);
+  // SetLargestScale: the largest density this install ships (1.0 by default; the browser
+  // build ships the small set alone, 0.5, so a large screen never asks for pages that would
+  // only fall back). Takes effect at the next SetOutputSize.
+  static void SetLargestScale(float scale);
   // PreferredScale: 1.0 or 0.5.
   static float PreferredScale();
 

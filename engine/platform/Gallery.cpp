@@ -52,8 +52,13 @@ std::filesystem::path Gallery::NewPictureFile(const std::string& title) {
 
 std::future<ScreenCapture::SaveResult> Gallery::SavePicture(PixelImage pixels, const std::string& title,
                                                            const std::string& description, ScreenCapture::Done done) {
+  // Where the gallery is no folder the player can open, the stored picture is offered.
+  ScreenCapture::Done offered = [done = std::move(done)](const ScreenCapture::SaveResult& result) {
+    if (result.saved) os::PictureStored(result.file);
+    if (done) done(result);
+  };
   return ScreenCapture::SavePngWithResultAsync(std::move(pixels), NewPictureFile(title), PngText{title, description},
-                                     std::move(done));
+                                     std::move(offered));
 }
 
 bool Gallery::SharePicture(const std::string& address) {

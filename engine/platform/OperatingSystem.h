@@ -38,6 +38,11 @@ std::filesystem::path PicturesFolder();
 // system cannot rename that way at all (the caller then looks first and renames).
 int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// FolderStored: a folder's entries were just flushed (the last step of a durable save).
+// Where the file system lives in memory and a store of its own keeps it (the browser:
+// IndexedDB), this starts the copy into that store; elsewhere nothing more is needed.
+void FolderStored(const std::filesystem::path& folder);
+
 // ---- Desktop services -----------------------------------------------------------------
 
 // OpenAddress: hands the address to the system's default handler without a shell and
@@ -50,6 +55,11 @@ bool OpenAddress(const std::string& address);
 // other programs (Linux: opens it with the desktop's default handler). False when
 // nothing could be started.
 bool SharePicture(const std::string& fileAddress);
+
+// PictureStored: the gallery has just written a new picture (a photo, an exported
+// avatar). Where the gallery is not a folder the player can open (the browser), it is
+// offered as a download of that name; elsewhere nothing happens.
+void PictureStored(const std::filesystem::path& file);
 
 // HasNetworkInterface: some interface other than loopback is up and running with an
 // IPv4 or IPv6 address (what the internet check can know without a request).

@@ -25,6 +25,7 @@ struct DecodeJob {
   std::condition_variable done;
   std::function<PixelImage()> decode;  // kept so dropped pixels can be decoded again
   bool started = false;
+  bool queued = false;  // posted to the pool, not yet taken by it
   bool finished = false;
   bool dropped = false;          // pixels let go after an upload that still lives
   bool discardWhenDone = false;  // unloaded while decoding: the running decode is not wanted
@@ -107,10 +108,13 @@ void Texture::StartDecode() {
     job->discardWhenDone = false;  // wanted again while an unloaded decode still runs
     if (job->started) return;      // decoding, decoded, or its pixels live on the renderer
     job->started = true;
+    job->queued = true;
   }
   WorkerPool::Shared().Post(
       [job] {
         std::unique_lock<std::mutex> lock(job->mutex);
+        if (!job->queued) return;  // the main loop could not wait for it and decoded it itself
+        job->queued = false;
         if (job->discardWhenDone) {  // unloaded before a worker got to it
           job->discardWhenDone = false;
           job->ForgetPixels();
@@ -126,6 +130,11 @@ const PixelImage& Texture::Pixels() {
   std::unique_lock<std::mutex> lock(job.mutex);
   if (!job.started) {
     // Nobody asked for it early: decoding here is quicker than queuing and waiting.
+    job.RunLocked(lock);
+  } else if (!job.finished && job.queued && WorkerPool::kBuildMode == WorkerPool::Mode::MainLoop) {
+    // The pool runs on this very thread, between frames: waiting for it would never end.
+    job.queued = false;
+    job.discardWhenDone = false;
     job.RunLocked(lock);
   } else if (!job.finished) {
     job.discardWhenDone = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -16,7 +17,7 @@ std::atomic<bool> gSharedMade{false};
 }
 
 WorkerPool& WorkerPool::Shared() {
-  static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 1u, 4u), true);
+  static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 1u, 4u), true, kBuildMode);
   gSharedMade = true;
   return pool;
 }
@@ -25,7 +26,21 @@ void WorkerPool::FinishShared() {
   if (gSharedMade) Shared().Finish();
 }
 
-WorkerPool::WorkerPool(unsigned threadCount, bool endsWithProcess) : endsWithProcess_(endsWithProcess) {
+void WorkerPool::DrainShared() {
+  if (gSharedMade) Shared().RunQueuedHere(std::numeric_limits<std::size_t>::max());
+}
+
+WorkerPool::WorkerPool(unsigned threadCount, bool endsWithProcess, Mode mode)
+    : endsWithProcess_(endsWithProcess), mode_(mode) {
+  if (mode_ == Mode::MainLoop) {
+    // One job a turn: a frame waits for one decode at most.
+    turn_ = BetweenFrames::Add([this] {
+      RunQueuedHere(1);
+      std::lock_guard<std::mutex> lock(mutex_);
+      return !jobs_.empty();
+    });
+    return;
+  }
   for (unsigned i = 0; i < std::max(threadCount, 1u); ++i) threads_.emplace_back([this] { Run(); });
 }
 
@@ -36,6 +51,12 @@ void WorkerPool::Finish() {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
     std::erase_if(jobs_, [](const Queued& queued) { return queued.kind == Job::MayBeAbandoned; });
+  }
+  if (mode_ == Mode::MainLoop) {
+    if (turn_ != 0) BetweenFrames::Remove(turn_);
+    turn_ = 0;
+    RunQueuedHere(std::numeric_limits<std::size_t>::max());  // what must finish, finishes here
+    return;
   }
   // The process is ending: a page still decoding would only hold up the exit.
   if (endsWithProcess_) AbandonPngDecodes();
@@ -49,12 +70,45 @@ void WorkerPool::Post(std::function<void()> job, Job kind) {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back({std::move(job), kind});
   }
+  if (mode_ == Mode::MainLoop) {
+    BetweenFrames::NoteWork();
+    return;
+  }
   wake_.notify_one();
 }
 
 bool WorkerPool::Stopping() {
   std::lock_guard<std::mutex> lock(mutex_);
   return stopping_;
+}
+
+std::size_t WorkerPool::RunQueuedHere(std::size_t maxJobs) {
+  if (mode_ != Mode::MainLoop) return 0;
+  std::size_t ran = 0;
+  while (ran < maxJobs) {
+    std::function<void()> job;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (jobs_.empty()) break;
+      job = std::move(jobs_.front().run);
+      jobs_.pop_front();
+    }
+    RunJob(job);
+    ++ran;
+  }
+  return ran;
+}
+
+void WorkerPool::RunJob(std::function<void()>& job) {
+  try {
+    job();
+  } catch (const std::exception& error) {
+    LogError(std::string("background job failed: ") + error.what());
+  } catch (...) {
+    LogError("background job failed");
+  }
+  // What it made (pixels, a saved file) is taken up by the main loop, which may be resting.
+  Redraw::WakeFromAnyThread();
 }
 
 void WorkerPool::Run() {
@@ -67,15 +121,7 @@ void WorkerPool::Run() {
       job = std::move(jobs_.front().run);
       jobs_.pop_front();
     }
-    try {
-      job();
-    } catch (const std::exception& error) {
-      LogError(std::string("background job failed: ") + error.what());
-    } catch (...) {
-      LogError("background job failed");
-    }
-    // What it made (pixels, a saved file) is taken up by the main loop, which may be resting.
-    Redraw::WakeFromAnyThread();
+    RunJob(job);
   }
 }
 

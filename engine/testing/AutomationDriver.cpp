@@ -19,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/WorkerPool.h"
 #include "engine/testing/CellFit.h"
 #include "engine/testing/ScreenshotPlace.h"
 #include "engine/testing/TextContrast.h"
@@ -72,6 +73,8 @@ AutomationDriver::AutomationDriver(Runtime& runtime, AutomationScript script, st
     : runtime_(runtime), script_(std::move(script)), screenshotFolder_(std::move(screenshotFolder)) {}
 
 AutomationDriver::~AutomationDriver() {
+  // Without threads the encodings are queued jobs of the main loop, which ends here.
+  WorkerPool::DrainShared();
   for (PendingShot& shot : shots_)
     if (shot.saved.valid()) shot.saved.wait();
 }
@@ -343,7 +346,17 @@ bool AutomationDriver::Step(const ScriptCommand& command) {
       return !finished_;
     case Kind::Print: {
       std::string actual;
-      TextIs(command.target.path, "", &actual);
+      if (command.text == "scale") {
+        const GameObject* object = Find(command.target.path);
+        char scale[64] = "no such object";
+        if (object != nullptr) {
+          const Vector3 s = object->GetTransform().LocalScale();
+          std::snprintf(scale, sizeof scale, "scale %.3f %.3f", static_cast<double>(s.x), static_cast<double>(s.y));
+        }
+        actual = scale;
+      } else {
+        TextIs(command.target.path, "", &actual);
+      }
       std::printf("print %d: %s\n", command.line, actual.c_str());
       std::fflush(stdout);
       return true;
@@ -477,6 +490,7 @@ void AutomationDriver::Finish() {
   if (finished_) return;
   finished_ = true;
   // Screenshots are written by workers: the run passes only when they all landed.
+  WorkerPool::DrainShared();
   for (PendingShot& shot : shots_) {
     if (shot.saved.get() || !failure_.empty()) continue;
     failure_ = script_.name + ":" + std::to_string(shot.line) + ": could not write the screenshot " + shot.file;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <locale>
 #include <sstream>
 
 namespace engine {
@@ -36,8 +37,18 @@ std::string Lower(std::string_view s) {
 std::optional<double> ParseNumber(std::string_view word) {
   if (word.empty()) return std::nullopt;
   double value = 0;
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 16000
+  // LLVM 14's libc++ (the browser build's) has no from_chars for doubles: the classic
+  // locale's stream, with what from_chars refuses (a sign '+', spaces) refused first.
+  if (word.front() == '+' || std::isspace(static_cast<unsigned char>(word.front()))) return std::nullopt;
+  std::istringstream in{std::string(word)};
+  in.imbue(std::locale::classic());
+  in >> std::noskipws >> value;
+  if (in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value)) return std::nullopt;
+#else
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+#endif
   return value;
 }
 
@@ -278,8 +289,9 @@ bool ParseLine(std::string_view line, ScriptCommand* command, std::string* reaso
   }
   if (verb == "print") {
     command->kind = Kind::Print;
-    if (Lower(NextWord(rest)) != "text") {
-      *reason = "expects 'text PATH'";
+    command->text = Lower(NextWord(rest));
+    if (command->text != "text" && command->text != "scale") {
+      *reason = "expects 'text PATH' or 'scale PATH'";
       return false;
     }
     return ExpectPath(rest, &command->target, reason) && noMore();

@@ -29,6 +29,8 @@
 //   check order PATH NAME...        fails unless its active children are named so, in order
 //   print text PATH                 prints "print LINE: TEXT", the object's text now, for
 //                                   scripts whose runner checks the output
+//   print scale PATH                prints "print LINE: scale X Y", the object's own scale now
+//                                   (what a pinch changed, for a runner that pinches)
 //   network online|offline          what the game sees of the internet from now on (as
 //                                   FRILLORA_REACHABILITY=network|none would say)
 //   check contrast                  fails when a label on screen is under its contrast goal
@@ -79,7 +81,7 @@ struct ScriptCommand {
   ScriptTarget target;     // tap, tap2, drag (from), waits and checks (path)
   Vector2 to;              // drag
   std::string text;        // type, waitfor/check text, screenshot file, scene name, stopwatch label,
-                           // network ("online" or "offline")
+                           // network ("online" or "offline"), print ("text" or "scale")
   KeyCode key = KeyCode::Unknown;
   int frames = 0;           // wait: frames; pictures, children: how many
   Color color;              // check color

@@ -17,6 +17,7 @@ sys.path.insert(0, SCRIPTS)
 import deb_src_sources  # noqa: E402
 import static_pkgconfig  # noqa: E402
 import subset_fonts  # noqa: E402
+import write_service_worker  # noqa: E402
 
 
 def WriteTree(root, files):
@@ -179,6 +180,53 @@ class SubsetFontsTest(unittest.TestCase):
         for path, index, family, expected in cases:
             with self.subTest(expected):
                 self.assertEqual(subset_fonts.OutputName(path, index, family), expected)
+
+
+
+class ServiceWorkerTest(unittest.TestCase):
+    """The offline copy's list of files and its version, written from the page's folder."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.web = self.folder.name
+        for name, text in [('index.html', 'page'), ('frillora.data', 'assets'), ('service-worker.js', 'old'),
+                           ('icons/icon-256.png', 'icon'), ('bare-page/bare-page.html', 'bare')]:
+            os.makedirs(os.path.dirname(os.path.join(self.web, name)), exist_ok=True)
+            with open(os.path.join(self.web, name), 'w') as f:
+                f.write(text)
+        self.template = os.path.join(self.web, 'template.js')
+        with open(self.template, 'w') as f:
+            f.write("const VERSION = '@VERSION@';\nconst FILES = @FILES@;\n")
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def Written(self):
+        argv = sys.argv
+        sys.argv = ['write_service_worker.py', self.template, self.web]
+        try:
+            write_service_worker.main()
+        finally:
+            sys.argv = argv
+        with open(os.path.join(self.web, 'service-worker.js')) as f:
+            return f.read()
+
+    def testListsThePagesFilesAndIconsButNotTheWorkerOrOtherPages(self):
+        files = write_service_worker.PageFiles(self.web)
+        self.assertIn('index.html', files)
+        self.assertIn('frillora.data', files)
+        self.assertIn('icons/icon-256.png', files)
+        self.assertNotIn('service-worker.js', files)
+        self.assertFalse(any(name.startswith('bare-page') for name in files), files)
+
+    def testTheVersionFollowsTheContents(self):
+        first = self.Written()
+        self.assertIn('"./"', first)
+        self.assertNotIn('@FILES@', first)
+        self.assertEqual(self.Written(), first, 'the same files, the same worker')
+        with open(os.path.join(self.web, 'frillora.data'), 'w') as f:
+            f.write('other assets')
+        self.assertNotEqual(self.Written(), first, 'a changed file makes a new version')
 
 
 if __name__ == '__main__':

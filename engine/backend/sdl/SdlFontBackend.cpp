@@ -12,6 +12,7 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/backend/sdl/SdlLeakCheck.h"
+#include "engine/core/BetweenFrames.h"
 #include "engine/core/Log.h"
 #include "engine/platform/OperatingSystem.h"
 
@@ -96,6 +97,8 @@ bool LoadConfiguration() {
 }  // namespace
 
 void SdlFontBackend::StartLoadingConfiguration() {
+  // Without threads the configuration is read when the fonts are made.
+  if constexpr (!kThreadsAvailable) return;
   std::future<bool>& load = ConfigurationLoad();
   if (!load.valid()) load = std::async(std::launch::async, LoadConfiguration);
 }

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlBrowserTextField.h"
 #include "engine/backend/sdl/SdlDisplayDensity.h"
 #include "engine/backend/sdl/SdlFontBackend.h"
 #include "engine/backend/sdl/SdlFullscreen.h"
@@ -128,6 +129,7 @@ void ShowStartupErrorBox(const std::string& message) {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // PlaceWindow: the window the player left, when it still lies on a display; else one
 // that fits the first display (SdlWindowPlacement).
 WindowRect PlaceWindow(const std::optional<WindowRect>& remembered) {
@@ -141,6 +143,7 @@ WindowRect PlaceWindow(const std::optional<WindowRect>& remembered) {
     if (std::optional<WindowRect> kept = RememberedWindowOn(*remembered, areas)) return *kept;
   return FitFirstWindow(areas.front(), FirstDisplayDensity());
 }
+#endif
 
 class SdlPlatformImpl final : public SdlPlatform {
  public:
@@ -193,7 +196,10 @@ class SdlPlatformImpl final : public SdlPlatform {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.headless) flags |= SDL_WINDOW_HIDDEN;
     WindowRect placed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+#ifndef __EMSCRIPTEN__
+    // In a browser the page sizes the canvas; a desktop window fits its display.
     if (!options.headless && !options.sizeGiven) placed = PlaceWindow(options.remembered);
+#endif
     window_ = SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.w, placed.h, flags);
     if (window_ == nullptr) {
       *error = NoDisplayMessage(SDL_GetError());
@@ -202,7 +208,9 @@ class SdlPlatformImpl final : public SdlPlatform {
     fullscreen_ = std::make_unique<SdlFullscreen>(window_);
     if (!CreateRenderer(options.renderer, error)) return false;
     // After the renderer: SDL may make the window anew for it, without its icon.
+#ifndef __EMSCRIPTEN__
     if (!options.headless) SetWindowIcon();
+#endif
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StopTextInput();  // SDL starts with text input on; it belongs to focused text fields only
 
@@ -322,14 +330,28 @@ class SdlPlatformImpl final : public SdlPlatform {
     SDL_RenderReadPixels(renderer_->Handle(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
   }
 
+#ifdef __EMSCRIPTEN__
+  void StartTextInput() override {
+    SDL_StartTextInput();
+    OpenBrowserTextField();
+  }
+  void StopTextInput() override {
+    SDL_StopTextInput();
+    CloseBrowserTextField();
+  }
+#else
   void StartTextInput() override { SDL_StartTextInput(); }
   void StopTextInput() override { SDL_StopTextInput(); }
+#endif
 
   void SetTextInputRect(const RectInt& rect) override {
     const Vector2 scale = WindowPerOutputPixel();
     SDL_Rect r{static_cast<int>(static_cast<float>(rect.x) * scale.x), static_cast<int>(static_cast<float>(rect.y) * scale.y),
                static_cast<int>(static_cast<float>(rect.width) * scale.x), static_cast<int>(static_cast<float>(rect.height) * scale.y)};
     SDL_SetTextInputRect(&r);
+#ifdef __EMSCRIPTEN__
+    PlaceBrowserTextField(r);
+#endif
   }
 
   void SetFullscreen(bool fullscreen) override {

@@ -25,6 +25,9 @@ bool os::OpenAddress(const std::string& address) { return StartDetached({"xdg-op
 
 bool os::SharePicture(const std::string& fileAddress) { return StartDetached({"xdg-open", fileAddress}); }
 
+// The gallery is a folder of the player's own: the picture is already where it belongs.
+void os::PictureStored(const std::filesystem::path&) {}
+
 bool os::HasNetworkInterface() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;

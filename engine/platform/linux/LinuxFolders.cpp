@@ -79,4 +79,7 @@ int os::RenameWithoutReplacing(const std::filesystem::path& from, const std::fil
   return errno;
 }
 
+// The disk keeps what fsync flushed: nothing more to do.
+void os::FolderStored(const std::filesystem::path&) {}
+
 }  // namespace engine

@@ -14,9 +14,11 @@ std::filesystem::path os::DefaultAssetsRoot() { return "assets"; }
 std::filesystem::path os::DefaultPlayerDataFolder() { return "frillora-data"; }
 std::filesystem::path os::PicturesFolder() { return "pictures"; }
 int os::RenameWithoutReplacing(const std::filesystem::path&, const std::filesystem::path&) { return ENOSYS; }
+void os::FolderStored(const std::filesystem::path&) {}
 
 bool os::OpenAddress(const std::string&) { return false; }
 bool os::SharePicture(const std::string&) { return false; }
+void os::PictureStored(const std::filesystem::path&) {}
 bool os::HasNetworkInterface() { return false; }
 std::string os::UserLocale(LocaleUse) { return {}; }
 std::optional<std::string> os::MissingDisplay() { return std::nullopt; }

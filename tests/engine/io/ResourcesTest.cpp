@@ -75,6 +75,23 @@ TEST_F(ResourcesTest, PathsThatCouldLeaveTheResourcesFolderAreRefused) {
   EXPECT_EQ(Resources::LoadAtlas("1x/../../outside"), nullptr);
 }
 
+// An install with the small set alone (the browser build) never prefers the large one,
+// however large the screen; told again that it has both, it follows the output again.
+TEST_F(ResourcesTest, ALargestScaleOfHalfKeepsLargeScreensOnTheSmallSet) {
+  AddAtlas("0.5x", "UIAtlas", 0.5f, 4);
+  Resources::SetLargestScale(0.5f);
+  for (const Vector2Int output : {Vector2Int{1080, 1920}, Vector2Int{3240, 7200}, Vector2Int{540, 960}}) {
+    Resources::SetOutputSize(output);
+    EXPECT_FLOAT_EQ(Resources::PreferredScale(), 0.5f) << output.x << " x " << output.y;
+  }
+  std::shared_ptr<SpriteAtlas> atlas = Resources::LoadAtlas("UIAtlas");
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_EQ(atlas->GetSprite("s")->frame.width, 4);
+  Resources::SetLargestScale(1.0f);
+  Resources::SetOutputSize({1080, 1920});
+  EXPECT_FLOAT_EQ(Resources::PreferredScale(), 1.0f);
+}
+
 TEST_F(ResourcesTest, TheDensityOfTheOutputIsPreferredAndTheOtherIsTheFallback) {
   AddAtlas("1x", "UIAtlas", 1.0f, 8);
   AddAtlas("0.5x", "UIAtlas", 0.5f, 4);

@@ -199,6 +199,21 @@ TEST_F(AutomationDriverTest, IndexedNamesPickAmongChildrenOfOneNameAndPrintShows
   EXPECT_NE(out.find("print 2: no such object\n"), std::string::npos) << out;
 }
 
+// A runner that pinches reads the object's own scale back (the web build's browser tests).
+TEST_F(AutomationDriverTest, PrintScaleShowsTheObjectsOwnScale) {
+  GameObject* canvas = runtime.FindObject("Canvas");
+  GameObject* object = GameObject::Create("Placed", canvas);
+  object->GetTransform().SetLocalScale({1.25f, 0.5f, 1});
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Play("print scale /Canvas/Placed\nprint scale /Canvas/Nothing\n"), "");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("print 1: scale 1.250 0.500\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("print 2: no such object\n"), std::string::npos) << out;
+  std::string error;
+  EXPECT_FALSE(engine::ParseAutomationScript("print size /Canvas/Placed\n", "s.txt", &error));
+  EXPECT_NE(error.find("s.txt:1: expects 'text PATH' or 'scale PATH'"), std::string::npos) << error;
+}
+
 TEST_F(AutomationDriverTest, TimeoutCountsGameSecondsOfTheFixedClock) {
   std::string failure = Play("timeout 0.5s\nwaitfor text /Canvas/Button Stop\n");
   EXPECT_NE(failure.find("s.txt:2: "), std::string::npos);
