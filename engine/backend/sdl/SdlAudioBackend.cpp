@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -66,19 +68,25 @@ constexpr std::uintmax_t kStreamFromBytes = 1024 * 1024;
 
 int ToMixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+#ifndef __EMSCRIPTEN__
 // IgnoreAlsa: ALSA's error handler, with its C signature.
 void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 // QuietAlsa: on a machine without a sound card, SDL's ALSA driver makes ALSA print a dozen
 // "ALSA lib ... cannot find card '0'" lines; the game says once, in its developer log, that
 // it plays silent instead. ALSA is loaded here as SDL loads it, and stays loaded, so SDL
 // finds the same library with the quiet handler; without ALSA nothing changes.
 void QuietAlsa() {
+#ifdef __EMSCRIPTEN__
+  // A browser has no ALSA, and a dlopen there stops the page.
+#else
   void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
   if (alsa == nullptr) return;
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
   using SetHandler = int (*)(Handler);
   if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsa);
+#endif
 }
 
 }  // namespace
