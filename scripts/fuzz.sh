@@ -18,7 +18,12 @@ seconds=${1:-10}
 harnesses=(Nrbf JsonRecord TermFile AtlasIndex PngPage Journal)
 build=build-fuzz
 cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "${FUZZ_JOBS:-4}" >/dev/null
+# Quiet unless it fails: then its output says why.
+if ! cmake --build "$build" -j "${FUZZ_JOBS:-4}" > "$build/build.log" 2>&1; then
+  tail -n 40 "$build/build.log" >&2
+  echo "fuzz: the harnesses do not build (the whole log is $build/build.log)" >&2
+  exit 1
+fi
 mkdir -p "$build/crashes"
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
